@@ -1,0 +1,32 @@
+#pragma once
+// The about box window, drawn from the about box model.
+
+#include <QDialog>
+#include <QPoint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/control_widgets.h"
+#include "ui/about_box.h"
+
+namespace tarvo {
+
+class AboutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  AboutDialog(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked);
+  // Shows the box modally; the first time centred over the main window, later where it was last.
+  void ShowModal();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Render();
+  AboutBox& box_;
+  std::vector<ControlBinding> bindings_;
+  std::optional<QPoint> lastPlace_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,194 @@
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "app/link_label.h"
+#include "app/text_bridge.h"
+
+namespace tarvo {
+
+namespace {
+
+Key KeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Escape:
+      return Key::Escape;
+    case Qt::Key_PageUp:
+      return Key::PageUp;
+    case Qt::Key_PageDown:
+      return Key::PageDown;
+    case Qt::Key_F1:
+      return Key::F1;
+    default:
+      return Key::Other;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainForm& form)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      form_(form) {
+  setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b));
+  setPalette(p);
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+
+  for (Control* control : form_.AllControls()) {
+    QWidget* widget = CreateWidget(*control, this);
+    widget->setMouseTracking(true);
+    bindings_.emplace_back(*control, widget);
+    controlOfWidget_[widget] = control;
+
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      auto* field = static_cast<EditField*>(control);
+      connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        form_.UserTypes(*field, FromQString(text));
+        AfterEvent();
+      });
+    } else if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
+      auto* model = static_cast<LinkLabel*>(control);
+      connect(link, &QtLinkLabel::clicked, this, [this, model] { form_.UserClicksLink(*model); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      connect(button, &QAbstractButton::clicked, this, [this, control] {
+        form_.UserActivates(*control);
+        AfterEvent();
+      });
+    }
+    if (!control->CanFocus()) widget->setFocusPolicy(Qt::NoFocus);
+  }
+
+  stopTimer_.setInterval(MainForm::kTimerIntervalMs);
+  connect(&stopTimer_, &QTimer::timeout, this, [this] {
+    form_.TimerTick();
+    AfterEvent();
+  });
+  stopTimer_.start();
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QWidget* MainWindow::WidgetOf(const Control& control) const {
+  for (const ControlBinding& binding : bindings_)
+    if (&binding.control() == &control) return binding.widget();
+  return nullptr;
+}
+
+void MainWindow::Render() {
+  setWindowTitle(ToQString(form_.Caption));
+  for (ControlBinding& binding : bindings_) binding.Render();
+
+  if (form_.Edit2.selectAllPending) {
+    form_.Edit2.selectAllPending = false;
+    static_cast<QLineEdit*>(WidgetOf(form_.Edit2))->selectAll();
+  }
+  const Control* focus = form_.Focused();
+  if (focus && focus != shownFocus_ && isActiveWindow()) {
+    QWidget* widget = WidgetOf(*focus);
+    const bool selectAll = form_.FocusByKeyboard() && focus == &form_.Edit2;
+    widget->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (selectAll) static_cast<QLineEdit*>(widget)->selectAll();
+    shownFocus_ = focus;
+  }
+}
+
+void MainWindow::AfterEvent() {
+  Render();
+  if (form_.CloseRequested()) close();
+}
+
+Control* MainWindow::ControlAt(QObject* object) const {
+  for (QObject* o = object; o && o != this; o = o->parent()) {
+    const auto found = controlOfWidget_.find(o);
+    if (found != controlOfWidget_.end()) return found->second;
+  }
+  return nullptr;
+}
+
+bool MainWindow::OwnsWidget(QObject* object) const {
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && widget->window() == this;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      if (watched == this) {
+        form_.WindowActivated();
+        shownFocus_ = nullptr;  // the window system may have put the focus elsewhere
+        AfterEvent();
+      }
+      break;
+    case QEvent::KeyPress:
+      if (OwnsWidget(watched)) return HandleKeyPress(watched, static_cast<QKeyEvent*>(event));
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (OwnsWidget(watched)) return HandleMousePress(watched, static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::MouseMove:
+      if (OwnsWidget(watched)) HandleMouseMove(watched);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::HandleKeyPress(QObject* watched, QKeyEvent* event) {
+  // Every key reaches the model first; a key ignored by a child comes by again for its parent.
+  QWidget* focused = QApplication::focusWidget();
+  if (watched != (focused ? static_cast<QObject*>(focused) : this)) return false;
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    if (event->modifiers() & Qt::ControlModifier) return false;
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    form_.UserTabs(forward);
+    AfterEvent();
+    return true;  // the model moves the focus
+  }
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  form_.UserKeyDown(KeyOf(event->key()), Modifiers{(mods & Qt::ShiftModifier) != 0, (mods & Qt::AltModifier) != 0,
+                                                   (mods & Qt::ControlModifier) != 0});
+  AfterEvent();
+  return false;  // the focused control still gets the key
+}
+
+bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return false;
+  Control* control = ControlAt(watched);
+  if (!control || !control->CanFocus()) return false;
+  const bool accepted = form_.UserPresses(*control);
+  AfterEvent();
+  return !accepted;  // a refused press does nothing more: no focus change, no click
+}
+
+void MainWindow::HandleMouseMove(QObject* watched) {
+  Control* control = ControlAt(watched);
+  if (!control && watched != this) return;
+  const std::string before = form_.StatusBar1.Text();
+  form_.UserMovesMouse(control);
+  if (form_.StatusBar1.Text() != before) AfterEvent();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (form_.Busy()) {  // never while a handler runs; the close comes again once it has ended
+    event->ignore();
+    return;
+  }
+  form_.Left = x();
+  form_.Top = y();
+  form_.Closing();
+  stopTimer_.stop();
+  event->accept();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,92 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QUrl>
+
+#include "app/about_dialog.h"
+#include "app/text_bridge.h"
+#include "coding/errors.h"
+
+namespace tarvo {
+
+namespace {
+
+QString SettingsKey(std::string_view section, std::string_view key) {
+  return QString::fromStdString(std::string(section) + "/" + std::string(key));
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QString settingsFile, QString applicationTitle)
+    : settingsFile_(std::move(settingsFile)), applicationTitle_(std::move(applicationTitle)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
+                        std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox) {
+  mainWindow_ = mainWindow;
+  beforeModal_ = std::move(beforeModal);
+  aboutDialog_ = std::make_unique<AboutDialog>(aboutBox, mainWindow, std::move(onLinkClicked));
+}
+
+void QtPlatform::ShowMessage(std::string_view text) {
+  BeforeModal();
+  QMessageBox box(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
+  box.exec();
+}
+
+void QtPlatform::ShowError(std::string_view text) {
+  BeforeModal();
+  QMessageBox box(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
+  box.exec();
+}
+
+std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequest& request) {
+  BeforeModal();
+  const QString filter = ToQString(request.filter);
+  const qsizetype bar = filter.indexOf('|');
+  const QString description = bar < 0 ? filter : filter.left(bar);
+  const QString pattern = bar < 0 ? QString() : filter.mid(bar + 1);
+  QFileDialog dialog(mainWindow_, ToQString(request.title));
+  dialog.setDirectory(QString::fromStdU16String(request.initialFolder.u16string()));
+  dialog.setNameFilter(description.contains(pattern) ? description : description + " (" + pattern + ")");
+  dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the dialog
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (!request.lastChosen.empty()) dialog.selectFile(QString::fromStdU16String(request.lastChosen.u16string()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
+}
+
+void QtPlatform::CopyToClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+
+bool QtPlatform::OpenUrl(std::string_view url) { return QDesktopServices::openUrl(QUrl(ToQString(url))); }
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::ShowAboutBox(AboutBox&) {
+  BeforeModal();
+  aboutDialog_->ShowModal();
+}
+
+std::optional<std::string> QtPlatform::ReadSetting(std::string_view section, std::string_view key) {
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  const QVariant value = settings.value(SettingsKey(section, key));
+  if (!value.isValid()) return std::nullopt;
+  return FromQString(value.toString());
+}
+
+void QtPlatform::WriteSettings(std::string_view section,
+                               const std::vector<std::pair<std::string, std::string>>& values) {
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  for (const auto& [key, value] : values) settings.setValue(SettingsKey(section, key), ToQString(value));
+  settings.sync();
+  if (settings.status() != QSettings::NoError)
+    throw FileError("Cannot write the settings file \"" + FromQString(settingsFile_) + "\"");
+}
+
+}  // namespace tarvo

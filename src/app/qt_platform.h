@@ -1,0 +1,52 @@
+#pragma once
+// The desktop's side of the window: message boxes, the file dialog, the clipboard, links, settings.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ui/about_box.h"
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace tarvo {
+
+class AboutDialog;
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform(QString settingsFile, QString applicationTitle);
+  ~QtPlatform() override;
+
+  // The main window: parent of the dialogs; beforeModal runs before any dialog opens (the window
+  // renders itself there, so that it shows the state the dialog speaks of).
+  void Attach(QWidget* mainWindow, std::function<void()> beforeModal,
+              std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox);
+
+  void ShowMessage(std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
+  void CopyToClipboard(std::string_view text) override;
+  bool OpenUrl(std::string_view url) override;
+  void Beep() override;
+  void ShowAboutBox(AboutBox& box) override;
+  std::optional<std::string> ReadSetting(std::string_view section, std::string_view key) override;
+  void WriteSettings(std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& values) override;
+
+ protected:
+  QWidget* mainWindow() const { return mainWindow_; }
+  void BeforeModal() const {
+    if (beforeModal_) beforeModal_();
+  }
+
+ private:
+  QString settingsFile_;
+  QString applicationTitle_;
+  QWidget* mainWindow_ = nullptr;
+  std::function<void()> beforeModal_;
+  std::unique_ptr<AboutDialog> aboutDialog_;
+};
+
+}  // namespace tarvo

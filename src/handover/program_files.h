@@ -1,0 +1,34 @@
+#pragma once
+// The files in the program folder that the diagnostic program and the window share.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+inline constexpr std::string_view kHandOverFileName = "from-lch.txt";
+inline constexpr std::string_view kStopFileName = "stop-lch.txt";
+inline constexpr std::string_view kSettingsFileName = "Tarvo.ini";
+inline constexpr std::string_view kLabelsFolderName = "Labels";
+
+// A path below folder for a name in the edition's code page.
+std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view codePageName);
+
+// A path's last part in the edition's code page.
+std::string FileNameOf(const std::filesystem::path& path);
+
+// Creates from-lch.txt anew with the three lines, each ended by CR LF. Throws FileError with the
+// system's reason when the file cannot be written.
+void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
+                       std::string_view moduleText);
+
+// Deletes a stop-lch.txt left from an earlier run; a failure is ignored.
+void DeleteStaleStopFile(const std::filesystem::path& folder);
+
+bool StopRequested(const std::filesystem::path& folder);
+
+// Whole content of a file. Throws FileError when it cannot be opened or read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace tarvo

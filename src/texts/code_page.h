@@ -1,0 +1,27 @@
+#pragma once
+// 8-bit Windows code pages and UTF-8. The core keeps its texts in the edition's code page so that
+// positions and lengths count characters; these conversions run only at the edges (display, typing,
+// command line, label files).
+
+#include <string>
+#include <string_view>
+
+namespace tarvo {
+
+enum class CodePage { Windows1250, Windows1252 };
+
+// Every byte maps to one character; bytes the code page leaves undefined map to the code point of
+// the same number, so that any byte string survives a round trip.
+std::string CodePageToUtf8(std::string_view text, CodePage codePage);
+
+// Characters the code page cannot hold become "?". Invalid UTF-8 bytes are taken as code page bytes.
+std::string Utf8ToCodePage(std::string_view text, CodePage codePage);
+
+// True when text is well-formed UTF-8 and holds at least one character outside ASCII.
+bool IsUtf8WithNonAscii(std::string_view text);
+
+// Text of a label file as read from disk: UTF-8 (with or without a byte order mark) is converted to
+// the code page, anything else is taken as code page text already.
+std::string DecodeLabelFile(std::string_view bytes, CodePage codePage);
+
+}  // namespace tarvo

@@ -1,0 +1,60 @@
+#pragma once
+// Keys of the translatable text table, in the table's order.
+
+#include <cstddef>
+
+namespace tarvo {
+
+enum class TextKey : std::size_t {
+  SAboutCaption,
+  SCaptionLong,
+  SCaptionShort,
+  SOpenXplTitle,
+  SOpenSxpTitle,
+  SXplFilter,
+  SSxpFilter,
+  SFunction1,
+  SFunction2,
+  SFunction3,
+  SFunction4,
+  SFunction5,
+  SFunction6,
+  SFunction7,
+  SFunction8,
+  SReadInfoButton,
+  SBinaryCaption,
+  SCopyButton,
+  SStartHint,
+  SEnterCodingFirst,
+  STranslationCredit,
+  SMakerSite,
+  SFreeUseNotice,
+  SNotLongCoding,
+  SByteTooLong,
+  SReadInfoHint,
+  SCheckBoxHint,
+  SByteFieldHint,
+  SCodingFieldHint,
+  SCopyHint,
+  SExampleSiteCaption,
+  SExampleSiteUrl,
+  SMakerPageUrl,
+  SExampleHint,
+  SDecimalHint,
+  SBinaryHint,
+  SXplError,
+  SSxpErrorAtLine,
+  SVersionLabel,
+  SUseShortDigits,
+  SFromDiagTool,
+  STransferButton,
+  SHelpFile,
+  SNotFound,
+  // Added for values that do not fit a byte.
+  SValueOutOfRange,
+  Count
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextKey::Count);
+
+}  // namespace tarvo

@@ -1,0 +1,30 @@
+#pragma once
+// The text table: every text the program shows comes from here. The edition (language and code page)
+// is chosen when the program is built.
+
+#include <array>
+#include <string_view>
+
+#include "texts/code_page.h"
+#include "texts/text_key.h"
+
+namespace tarvo {
+
+struct Edition {
+  std::string_view name;  // "cs", "en"
+  CodePage codePage;      // code page of the texts, the label files and the hand-over file
+  std::array<std::string_view, kTextCount> texts;
+};
+
+// The edition this program was built with.
+const Edition& CurrentEdition();
+
+// The text under key, in the edition's code page.
+inline std::string_view Text(TextKey key) { return CurrentEdition().texts[static_cast<std::size_t>(key)]; }
+
+// The Function caption of bit k (0 … 7): SFunction1 … SFunction8.
+inline std::string_view FunctionCaption(int bit) {
+  return Text(static_cast<TextKey>(static_cast<std::size_t>(TextKey::SFunction1) + static_cast<std::size_t>(bit)));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,54 @@
+// Czech edition, written without diacritics.
+#include "texts/texts.h"
+
+namespace tarvo {
+
+const Edition& CurrentEdition() {
+  static const Edition edition{
+      "cs",
+      CodePage::Windows1250,
+      {
+          " O programu TarvoCZ",                                                   // SAboutCaption
+          "Dlouhe kodovani",                                                       // SCaptionLong
+          "Kratke kodovani",                                                       // SCaptionShort
+          "Nacti xpl informaci ze souboru dlouheho kodovani",                      // SOpenXplTitle
+          "Nacti sxp informaci ze souboru kratkeho kodovani",                      // SOpenSxpTitle
+          "Informace ze souboru kodovani (*.xpl)|*.xpl",                           // SXplFilter
+          "Informace ze souboru kodovani (*.sxp)|*.sxp",                           // SSxpFilter
+          "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce",  // SFunction1-8
+          "&Cti info ze souboru",                                                  // SReadInfoButton
+          "Binarni:",                                                              // SBinaryCaption
+          "&Kopiruj novy kod",                                                     // SCopyButton
+          " 1) Vloz dlouhe nebo kratke kodovani z VAG-COM (Ctrl V)",               // SStartHint
+          "Nejdrive vlozte kodovani! Priklad je pro skupinu 19-CAN Gateway",       // SEnterCodingFirst
+          "Tarvo, ceske vydani (CZ)",                                              // STranslationCredit
+          "tarvo.example.org",                                                     // SMakerSite
+          "Tarvo muzete volne pouzivat. Poslete nam prosim na nasi stranku "
+          "modelovy rok a kod motoru sveho vozu, at muzeme doplnit soubory napovedy.",  // SFreeUseNotice
+          " Toto kodovani neni dlouhe",                                            // SNotLongCoding
+          " Byte je dlouhy",                                                       // SByteTooLong
+          " Nacist kodovani z prilozenych souboru (plati i pro kratke kodovani)",  // SReadInfoHint
+          " Oznac nebo odznac pro provedeni zmeny",                                // SCheckBoxHint
+          " Klikni na HEX hodnotu.Tato muze byt zmenena (rozsah 00-FF)",           // SByteFieldHint
+          " Po vlozeni hodnoty se zmeni kodovani",                                 // SCodingFieldHint
+          " Nez vytisknete kodovani, je toto ulozeno v zasobniku Windows",         // SCopyHint
+          "tarvo.example.org/priklady",                                            // SExampleSiteCaption
+          "https://tarvo.example.org/priklady",                                    // SExampleSiteUrl
+          "https://tarvo.example.org/cz",                                          // SMakerPageUrl
+          "Podivejte se na napovedu (bublinove menu) nebo na priklad Audi A6 (4F) zde:",  // SExampleHint
+          " Zmena dekadicke hodnoty (hodnota 0-254)",                              // SDecimalHint
+          " Zmena binarni hodnoty (hodnota 0-1)",                                  // SBinaryHint
+          " Chyba v xpl souboru!",                                                 // SXplError
+          " Chyba v sxp souboru na radku:",                                        // SSxpErrorAtLine
+          "[Form]",                                                                // SVersionLabel
+          " Pouzivejte cisla kratkeho kodovani!",                                  // SUseShortDigits
+          " Dlouhe kodovani z VAG-COM",                                            // SFromDiagTool
+          "&Prenos kodu",                                                          // STransferButton
+          "Soubor napovedy:",                                                      // SHelpFile
+          " nelze najit.",                                                         // SNotFound
+          "Hodnota mimo rozsah 00-FF (0-255)",                                     // SValueOutOfRange
+      }};
+  return edition;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,55 @@
+// English edition.
+#include "texts/texts.h"
+
+namespace tarvo {
+
+const Edition& CurrentEdition() {
+  static const Edition edition{
+      "en",
+      CodePage::Windows1252,
+      {
+          " About Tarvo",                                                          // SAboutCaption
+          "Long coding",                                                           // SCaptionLong
+          "Short coding",                                                          // SCaptionShort
+          "Read xpl labels for a long coding",                                     // SOpenXplTitle
+          "Read sxp labels for a short coding",                                    // SOpenSxpTitle
+          "Coding labels (*.xpl)|*.xpl",                                           // SXplFilter
+          "Coding labels (*.sxp)|*.sxp",                                           // SSxpFilter
+          "Function", "Function", "Function", "Function", "Function", "Function", "Function",
+          "Function",                                                              // SFunction1-8
+          "&Read labels from file",                                                // SReadInfoButton
+          "Binary:",                                                               // SBinaryCaption
+          "&Copy new coding",                                                      // SCopyButton
+          " 1) Paste a long or short coding from VAG-COM (Ctrl V)",                // SStartHint
+          "Enter a coding first! The example is for group 19-CAN Gateway",         // SEnterCodingFirst
+          "Tarvo, English edition (EN)",                                           // STranslationCredit
+          "tarvo.example.org",                                                     // SMakerSite
+          "Tarvo is free to use. Please send the model year and engine code of "
+          "your car to our site so that we can extend the label files.",          // SFreeUseNotice
+          " This coding is not a long coding",                                     // SNotLongCoding
+          " bytes long",                                                           // SByteTooLong
+          " Read the labels from the supplied files (short codings too)",          // SReadInfoHint
+          " Tick or untick to change the bit",                                     // SCheckBoxHint
+          " Click a HEX value. It can be changed (range 00-FF)",                   // SByteFieldHint
+          " Pasting a value changes the coding",                                   // SCodingFieldHint
+          " Before you print the coding, it is kept on the Windows clipboard",     // SCopyHint
+          "tarvo.example.org/examples",                                            // SExampleSiteCaption
+          "https://tarvo.example.org/examples",                                    // SExampleSiteUrl
+          "https://tarvo.example.org/en",                                          // SMakerPageUrl
+          "See the hints (hover help) or the example Audi A6 (4F) here:",          // SExampleHint
+          " Change the decimal value (value 0-254)",                               // SDecimalHint
+          " Change the binary value (value 0-1)",                                  // SBinaryHint
+          " Error in xpl file!",                                                   // SXplError
+          " Error in sxp file at line:",                                           // SSxpErrorAtLine
+          "[Form]",                                                                // SVersionLabel
+          " Use the digits of a short coding!",                                    // SUseShortDigits
+          " Long coding from VAG-COM",                                             // SFromDiagTool
+          "&Transfer coding",                                                      // STransferButton
+          "Label file:",                                                           // SHelpFile
+          " cannot be found.",                                                     // SNotFound
+          "Value out of range 00-FF (0-255)",                                      // SValueOutOfRange
+      }};
+  return edition;
+}
+
+}  // namespace tarvo

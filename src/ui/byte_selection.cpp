@@ -1,0 +1,35 @@
+// Choosing the byte to look at, and entering and leaving the coding field.
+#include "texts/texts.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+void MainForm::E_ByteClick(int i) {
+  SelectedByte = static_cast<std::uint8_t>(i + 1);
+  E_Byte[static_cast<std::size_t>(i)]->color = colors::kYellow;
+  if (!Edit2.Text().empty()) EditChange();
+}
+
+void MainForm::Edit2Enter() {
+  if (ShortCodingMode) ShortCode();
+  ShortTextsActive = true;
+  EditChange();
+}
+
+void MainForm::Edit2Exit() {
+  if (ShortCodingMode) {
+    ShortCode();
+    ShortTextsActive = true;
+    EditChange();
+    return;
+  }
+  ShortTextsActive = false;
+  if (CodingText.empty() && !HandOverMode) {
+    platform_.ShowMessage(Text(TextKey::SEnterCodingFirst));
+    SetStatus("");
+    Edit2.SetText(std::string(kExampleCoding));
+  }
+  EditChange();
+}
+
+}  // namespace tarvo

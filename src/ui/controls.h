@@ -1,0 +1,120 @@
+#pragma once
+// The window's controls as plain data with the event semantics the handlers rely on: setting an edit
+// field to a different text runs its change handler at once, setting a check box to a different state
+// runs its click handler at once; the same text or state runs nothing.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tarvo {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+namespace colors {
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kLime{0, 255, 0};
+inline constexpr Rgb kYellow{255, 255, 0};
+inline constexpr Rgb kAqua{0, 255, 255};
+inline constexpr Rgb kTeal{0, 128, 128};
+inline constexpr Rgb kWindow{205, 224, 226};  // the window colour, value 14868685
+}  // namespace colors
+
+struct FontSpec {
+  std::string face = "MS Sans Serif";
+  int pixelHeight = 11;
+  bool bold = false;
+  bool underline = false;
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+struct Place {
+  int left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+enum class ControlKind { Edit, Label, Button, CheckBox, Link, StatusBar, Panel };
+enum class Align { Left, Right };
+
+class Control {
+  std::string name_;
+  ControlKind kind_;
+
+ public:
+  Control(std::string name, ControlKind kind, Place place) : name_(std::move(name)), kind_(kind), place(place) {}
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  const std::string& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
+  bool CanFocus() const { return kind_ == ControlKind::Edit || kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox; }
+
+  const std::string& Text() const { return text_; }
+  virtual void SetText(std::string text) { text_ = std::move(text); }
+
+  Place place;
+  FontSpec font;
+  Rgb color = colors::kBlack;       // text colour
+  std::optional<Rgb> background;    // none: the colour of what lies behind
+  bool visible = true;
+  Align align = Align::Left;
+  bool wordWrap = false;
+
+ protected:
+  std::string text_;
+};
+
+class EditField : public Control {
+ public:
+  EditField(std::string name, Place place) : Control(std::move(name), ControlKind::Edit, place) {}
+
+  // A different text is stored and the change handler runs; the same text runs nothing.
+  void SetText(std::string text) override {
+    if (text == text_) return;
+    text_ = std::move(text);
+    if (OnChange) OnChange();
+  }
+
+  std::function<void()> OnChange;
+  bool selectAllOnKeyboardEntry = false;
+  bool selectAllPending = false;  // the whole text is to be shown selected (set by the hand-over)
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(std::string name, Place place) : Control(std::move(name), ControlKind::CheckBox, place) {}
+
+  bool Checked() const { return checked_; }
+  // A different state is stored and the click handler runs, whether code or the user changed it.
+  void SetChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    if (OnClick) OnClick();
+  }
+
+  std::function<void()> OnClick;
+
+ private:
+  bool checked_ = false;
+};
+
+class LinkLabel : public Control {
+ public:
+  LinkLabel(std::string name, Place place) : Control(std::move(name), ControlKind::Link, place) {
+    color = colors::kBlue;
+    font.underline = true;
+  }
+  std::string url;
+  Rgb highlightColor = colors::kRed;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,71 @@
+// The window's key handler and the status-bar hints.
+#include "texts/texts.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
+  if (modifiers.ctrl) return;  // leaves Ctrl+V and the other edit shortcuts to the focused field
+  switch (key) {
+    case Key::Escape:
+      stopPending_ = true;  // closes once the event has ended
+      break;
+    case Key::PageUp:
+      StepByte(+1);
+      break;
+    case Key::PageDown:
+      StepByte(-1);
+      break;
+    case Key::F1:
+      Button4Click();
+      break;
+    case Key::Other:
+      break;
+  }
+}
+
+void MainForm::StepByte(int direction) {
+  // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
+  // leaving the field for that byte's own field commits it there before the selection moves.
+  if ((focus_ == &Edit1 || focus_ == &Edit3) && SelectedByteHasField()) MoveFocus(E_Byte[SelectedByte - 1u], true);
+
+  Edit11Exit();
+  if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;
+  if (direction < 0 && SelectedByte > 1) --SelectedByte;
+  if (!SelectedByteHasField()) return;
+  const int i = SelectedByte - 1;
+  MoveFocus(E_Byte[static_cast<std::size_t>(i)], true);
+  E_ByteClick(i);
+}
+
+// The mouse-move handlers of the input controls (Edit2MouseMove, Button2MouseMove, Edit11MouseMove,
+// Edit3MouseMove, Edit1MouseMove, CB0MouseMove, Button1MouseMove, Button3MouseMove): each puts its
+// hint into the status bar. Labels, links and the status bar have none.
+void MainForm::ShowHint(const Control& control) {
+  TextKey hint;
+  if (&control == &Edit2)
+    hint = TextKey::SCodingFieldHint;
+  else if (&control == &Button2)
+    hint = TextKey::SReadInfoHint;
+  else if (ByteFieldIndex(control) >= 0)
+    hint = TextKey::SByteFieldHint;
+  else if (&control == &Edit3)
+    hint = TextKey::SBinaryHint;
+  else if (&control == &Edit1)
+    hint = TextKey::SDecimalHint;
+  else if (CheckBoxIndex(control) >= 0)
+    hint = TextKey::SCheckBoxHint;
+  else if (&control == &Button1)
+    hint = TextKey::SCopyHint;
+  else if (&control == &Button4)
+    hint = TextKey::SAboutCaption;
+  else
+    return;
+  SetStatus(std::string(Text(hint)));
+}
+
+void MainForm::FormMouseMove() {
+  if (!StatusBar1.Text().starts_with(";")) SetStatus("");
+}
+
+}  // namespace tarvo

@@ -1,0 +1,147 @@
+// Construction, the outermost user events and the focus.
+#include "ui/main_form.h"
+
+#include <algorithm>
+
+#include "coding/errors.h"
+
+namespace tarvo {
+
+MainForm::MainForm(Platform& platform, std::filesystem::path programFolder)
+    : platform_(platform), programFolder_(std::move(programFolder)) {
+  BuildLayout();
+}
+
+// Every user event runs through here: errors end the event and go to the error box, and a close asked
+// for while handlers ran (Escape, the stop file) takes effect once the outermost event has ended.
+template <class Handler>
+void MainForm::RunEvent(Handler&& handler) {
+  ++eventDepth_;
+  try {
+    handler();
+  } catch (const UserError& error) {
+    platform_.ShowError(error.what());
+  }
+  --eventDepth_;
+  if (eventDepth_ == 0 && stopPending_) {
+    stopPending_ = false;
+    closeRequested_ = true;
+  }
+}
+
+void MainForm::Start(const std::vector<std::string>& args) {
+  RunEvent([&] { FormCreate(args); });
+}
+
+void MainForm::WindowActivated() {
+  if (activatedOnce_) return;
+  activatedOnce_ = true;
+  RunEvent([&] { MoveFocus(&Edit2, true); });
+}
+
+void MainForm::UserTypes(EditField& field, std::string text) {
+  RunEvent([&] { field.SetText(std::move(text)); });
+}
+
+bool MainForm::UserPresses(Control& control) {
+  if (!control.CanFocus()) return false;
+  RunEvent([&] {
+    MoveFocus(&control, false);
+    if (const int i = ByteFieldIndex(control); i >= 0)
+      E_ByteClick(i);
+    else if (&control == &Edit1)
+      Edit1Click();
+    else if (&control == &Edit3)
+      Edit3Click();
+  });
+  return focus_ == &control;
+}
+
+void MainForm::UserActivates(Control& control) {
+  RunEvent([&] {
+    if (&control == &Button1)
+      Button1Click();
+    else if (&control == &Button2)
+      Button2Click();
+    else if (&control == &Button4)
+      Button4Click();
+    else if (const int k = CheckBoxIndex(control); k >= 0)
+      CB[static_cast<std::size_t>(k)]->SetChecked(!CB[static_cast<std::size_t>(k)]->Checked());
+  });
+}
+
+void MainForm::UserTabs(bool forward) {
+  std::vector<Control*> order = TabOrder();
+  std::erase_if(order, [](const Control* control) { return !control->visible; });
+  if (order.empty()) return;
+  auto at = std::find(order.begin(), order.end(), focus_);
+  std::size_t index = 0;
+  if (at != order.end()) {
+    const std::size_t current = static_cast<std::size_t>(at - order.begin());
+    index = forward ? (current + 1) % order.size() : (current + order.size() - 1) % order.size();
+  }
+  RunEvent([&] { MoveFocus(order[index], true); });
+}
+
+void MainForm::UserKeyDown(Key key, Modifiers modifiers) {
+  RunEvent([&] { FormKeyDown(key, modifiers); });
+}
+
+void MainForm::UserMovesMouse(const Control* over) {
+  RunEvent([&] {
+    if (over)
+      ShowHint(*over);
+    else
+      FormMouseMove();
+  });
+}
+
+void MainForm::UserClicksLink(const LinkLabel& link) {
+  if (!platform_.OpenUrl(link.url)) platform_.Beep();
+}
+
+void MainForm::Closing() {
+  RunEvent([&] { FormClose(); });
+}
+
+void MainForm::TimerTick() {
+  RunEvent([&] { Timer1Timer(); });
+}
+
+void MainForm::MoveFocus(Control* target, bool byKeyboard) {
+  if (target == focus_) return;
+  if (focus_) RunExitHandler(*focus_);
+  focus_ = target;
+  focusByKeyboard_ = byKeyboard;
+  if (target) RunEnterHandler(*target);
+}
+
+void MainForm::RunExitHandler(Control& control) {
+  if (&control == &Edit2)
+    Edit2Exit();
+  else if (&control == &Edit1)
+    Edit1Exit();
+  else if (&control == &Edit3)
+    Edit3Exit();
+  else if (ByteFieldIndex(control) >= 0)
+    Edit11Exit();
+}
+
+void MainForm::RunEnterHandler(Control& control) {
+  if (&control == &Edit2)
+    Edit2Enter();
+  else if (const int i = ByteFieldIndex(control); i >= 0)
+    E_ByteClick(i);
+}
+
+int MainForm::ByteFieldIndex(const Control& control) const {
+  const auto at = std::find(E_Byte.begin(), E_Byte.end(), &control);
+  return at == E_Byte.end() ? -1 : static_cast<int>(at - E_Byte.begin());
+}
+
+int MainForm::CheckBoxIndex(const Control& control) const {
+  const auto at = std::find(CB.begin(), CB.end(), &control);
+  return at == CB.end() ? -1 : static_cast<int>(at - CB.begin());
+}
+
+}  // namespace tarvo

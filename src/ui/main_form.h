@@ -1,0 +1,177 @@
+#pragma once
+// The main window as a model: its controls, the coding state and every handler. The Qt front end draws
+// it and feeds it what the user does; tests drive it directly.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "explain/label_tables.h"
+#include "ui/about_box.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace tarvo {
+
+// Keys the window's key handler acts on, by their virtual key codes.
+enum class Key : int { Escape = 27, PageUp = 33, PageDown = 34, F1 = 112, Other = 0 };
+struct Modifiers {
+  bool shift = false, alt = false, ctrl = false;
+};
+
+class MainForm {
+ public:
+  static constexpr int kClientWidth = 684;
+  static constexpr int kClientHeight = 282;
+  static constexpr int kByteFields = 25;
+  static constexpr std::string_view kExampleCoding = "3D0F0340078002";
+  static constexpr std::string_view kApplicationTitle = "Long Coding";
+  static constexpr int kTimerIntervalMs = 1000;
+  // The short-coding layout's example link: caption and target.
+  static constexpr std::string_view kExampleLinkAddress = "https://tarvo.example.org/a6";
+
+  MainForm(Platform& platform, std::filesystem::path programFolder);
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  // ---- User events: the outermost entry points. Each catches the errors of its handlers and shows
+  // them in the error box. Texts are in the edition's code page.
+  void Start(const std::vector<std::string>& args);  // runs FormCreate
+  void WindowActivated();                            // the first activation puts the focus into Edit2
+  void UserTypes(EditField& field, std::string text);
+  // Mouse press on a control: moves the focus there (edit fields then run their click handler).
+  // False when the control that had the focus refused to let it go; the press then has no effect.
+  bool UserPresses(Control& control);
+  // A button pressed or a check box toggled by the user (mouse, space bar or accelerator).
+  void UserActivates(Control& control);
+  void UserTabs(bool forward);
+  void UserKeyDown(Key key, Modifiers modifiers);
+  void UserMovesMouse(const Control* over);  // nullptr: the bare window area
+  void UserClicksLink(const LinkLabel& link);
+  void TimerTick();
+  // The window is closing: stores its position. Left and Top must hold where it is.
+  void Closing();
+
+  // True once the window is to close: by Escape or by the stop file, never while a handler runs.
+  bool CloseRequested() const { return closeRequested_; }
+  bool Busy() const { return eventDepth_ > 0; }
+
+  // ---- Controls.
+  std::vector<Control*> AllControls();
+  Control* FindControl(std::string_view name);
+  const Control* Focused() const { return focus_; }
+  bool FocusByKeyboard() const { return focusByKeyboard_; }
+
+  EditField Edit2{"Edit2", {35, 8, 507, 19}};
+  Control Label34{"Label34", ControlKind::Label, {13, 10, 15, 13}};
+  Control Label2{"Label2", ControlKind::Label, {544, 9, 115, 17}};
+  Control Button2{"Button2", ControlKind::Button, {35, 29, 135, 21}};
+  Control Label33{"Label33", ControlKind::Label, {13, 33, 15, 13}};
+  Control Button4{"Button4", ControlKind::Button, {544, 29, 115, 21}};
+  Control Label1{"Label1", ControlKind::Label, {13, 55, 15, 13}};
+  std::array<EditField*, kByteFields> E_Byte{};  // E_Byte0 … E_Byte24
+  Control Label35{"Label35", ControlKind::Label, {35, 76, 115, 17}};
+  Control Label22{"Label22", ControlKind::Label, {153, 78, 40, 13}};
+  EditField Edit3{"Edit3", {195, 76, 68, 19}};
+  Control Label26{"Label26", ControlKind::Label, {272, 78, 54, 13}};
+  EditField Edit1{"Edit1", {328, 76, 33, 19}};
+  Control Label20{"Label20", ControlKind::Label, {8, 79, 466, 13}};
+  LinkLabel CiaURL2{"CiaURL2", {478, 79, 202, 13}};
+  Control Label19{"Label19", ControlKind::Label, {13, 97, 15, 13}};
+  std::array<Control*, 8> BitCaption{};      // Label3 … Label10: "Bit 0" … "Bit 7"
+  std::array<CheckBox*, 8> CB{};             // CB0 … CB7
+  std::array<Control*, 8> BitExplanation{};  // Label11 … Label18: the text of bit k
+  std::array<Control*, kShortBits> L_SCode{};  // row r is L_SCode<2^r>
+  Control Label36{"Label36", ControlKind::Label, {17, 244, 15, 13}};
+  Control Button1{"Button1", ControlKind::Button, {36, 240, 135, 21}};
+  Control StatusBar1{"StatusBar1", ControlKind::StatusBar, {0, 262, 684, 20}};
+
+  AboutBox aboutBox;
+
+  // ---- Window.
+  std::string Caption;
+  int Left = 0, Top = 0;
+
+  // ---- Coding state.
+  std::string CodingText;
+  std::uint8_t ByteCount = 0;
+  std::uint8_t SelectedByte = 1;  // counted from 1
+  std::string SelectedByteHex;
+  bool ShortCodingMode = false;
+  bool HandOverMode = false;
+  bool BitEditPending = false;
+  bool ShortTextsActive = false;
+  std::array<bool, 26> ShortRowUsed{};
+  BitTextTable ExplanationTable{};
+  ShortTextSlots ShortCodingTexts{};
+  std::size_t ShortTextSearchStart = 0;
+
+  // ---- Hand-over parameters.
+  std::string HandOverCoding, HandOverModuleKey, HandOverModuleText;
+
+  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+
+  // ---- Handlers, named as the window wires them.
+  void FormCreate(const std::vector<std::string>& args);
+  void Edit1Change();  // change handler of the coding field Edit2
+  void ShortCode();
+  void LongCode();
+  void ResetShortCoding();
+  void EditChange();
+  void ResetFontcolor();
+  void ShowShortCodeText(std::uint8_t row, const std::string& weightText);
+  void E_ByteClick(int i);
+  void Edit2Enter();
+  void Edit2Exit();
+  void CBClick(int k);
+  void Button3Click();
+  void Edit1Click();
+  void Edit3Click();
+  void Edit1Exit();
+  void Edit3Exit();
+  void Edit11Exit();
+  void FormKeyDown(Key key, Modifiers modifiers);
+  void ShowHint(const Control& control);
+  void FormMouseMove();
+  void Button1Click();
+  void Button2Click();
+  void Button4Click();
+  void Timer1Timer();
+  void FormClose();
+  void LoadExplanationFile(const std::string& name);
+
+ private:
+  void BuildLayout();
+  std::vector<Control*> TabOrder();
+  template <class Handler>
+  void RunEvent(Handler&& handler);
+  // Moves the focus: the exit handler of the control losing it, then the enter handler of the new one.
+  // An exception from the exit handler leaves the focus where it was.
+  void MoveFocus(Control* target, bool byKeyboard);
+  void RunExitHandler(Control& control);
+  void RunEnterHandler(Control& control);
+  void StepByte(int direction);
+  void ShowTableRow();
+  void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
+  void SetStatus(std::string text) { StatusBar1.SetText(std::move(text)); }
+  int ByteFieldIndex(const Control& control) const;
+  int CheckBoxIndex(const Control& control) const;
+  bool SelectedByteHasField() const { return SelectedByte >= 1 && SelectedByte <= kByteFields; }
+
+  Platform& platform_;
+  std::filesystem::path programFolder_;
+  std::filesystem::path lastChosenFile_;
+  std::vector<std::unique_ptr<Control>> owned_;  // the controls made in loops
+  Control* focus_ = nullptr;
+  bool focusByKeyboard_ = false;
+  bool activatedOnce_ = false;
+  int eventDepth_ = 0;
+  bool stopPending_ = false;
+  bool closeRequested_ = false;
+};
+
+}  // namespace tarvo

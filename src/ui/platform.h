@@ -1,0 +1,47 @@
+#pragma once
+// What only the desktop can do for the window. The Qt front end implements it; tests use a fake that
+// records the calls and answers dialogs from a script.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvo {
+
+class AboutBox;
+
+struct FileDialogRequest {
+  std::string title;   // code page texts
+  std::string filter;  // "description|pattern"
+  std::filesystem::path initialFolder;
+  std::filesystem::path lastChosen;  // empty before the first choice
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Plain message box: no icon, one OK button; waits until the user closes it. Texts in the code page.
+  virtual void ShowMessage(std::string_view text) = 0;
+  // The standard error box.
+  virtual void ShowError(std::string_view text) = 0;
+  // The file-open dialog; nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
+  virtual void CopyToClipboard(std::string_view text) = 0;
+  // Opens an address with the desktop's default handler; false when that fails.
+  virtual bool OpenUrl(std::string_view url) = 0;
+  virtual void Beep() = 0;
+  // Shows the about box modally and returns when it has been closed.
+  virtual void ShowAboutBox(AboutBox& box) = 0;
+
+  // Settings file: a value, or nothing when the file, the section or the key is missing.
+  virtual std::optional<std::string> ReadSetting(std::string_view section, std::string_view key) = 0;
+  // Writes the values; throws FileError naming the file when it cannot be written.
+  virtual void WriteSettings(std::string_view section,
+                             const std::vector<std::pair<std::string, std::string>>& values) = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,107 @@
+// The display refresh: rebuilds what the window shows from the coding state.
+#include "coding/integer_conversion.h"
+#include "coding/text_rules.h"
+#include "explain/short_rows.h"
+#include "texts/texts.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+namespace {
+
+// Clears the row flags however the refresh ends, so that the rows of the next one start at 0.
+class RowFlagsReset {
+ public:
+  explicit RowFlagsReset(std::array<bool, 26>& flags) : flags_(flags) {}
+  ~RowFlagsReset() { flags_.fill(false); }
+  RowFlagsReset(const RowFlagsReset&) = delete;
+  RowFlagsReset& operator=(const RowFlagsReset&) = delete;
+
+ private:
+  std::array<bool, 26>& flags_;
+};
+
+}  // namespace
+
+void MainForm::EditChange() {
+  RowFlagsReset rowFlagsReset(ShortRowUsed);
+  for (Control* label : BitExplanation) label->color = colors::kBlack;
+
+  if (SelectedByte <= ByteCount && !ShortCodingMode) {
+    SelectedByteHex = Copy(CodingText, 2 * SelectedByte - 1, 2);
+    if (SelectedByteHex.empty()) {
+      SetStatus(std::string(Text(TextKey::SNotLongCoding)));
+      for (CheckBox* box : CB) box->SetChecked(false);
+      return;
+    }
+    if (SelectedByte >= 7) SetStatus("");
+    SelectedByteHex = "$" + LowerAscii(SelectedByteHex);
+    const std::int32_t value = StrToInt(SelectedByteHex);
+    const std::string bits = ByteToBinary(value);
+    Edit1.SetText(std::to_string(value));
+    Edit3.SetText(bits);
+    // Boxes from bit 7 down; a box that changes runs its handler before the next one is set.
+    for (int i = 0; i < 8; ++i) {
+      const auto k = static_cast<std::size_t>(7 - i);
+      if (bits[static_cast<std::size_t>(i)] == '1') {
+        CB[k]->SetChecked(true);
+        BitExplanation[k]->color = colors::kBlue;
+      } else {
+        CB[k]->SetChecked(false);
+      }
+    }
+    ShowTableRow();
+    Label35.SetText(" Byte " + std::to_string(SelectedByte - 1));
+    Edit2.SetText(CodingText);
+  }
+  if (!ShortCodingMode) return;
+
+  if (LowerAscii(CodingText).find_first_of("abcdef") != std::string::npos) {
+    SetStatus(std::string(Text(TextKey::SUseShortDigits)));
+    return;
+  }
+  const std::string bits = Value24ToBinary(StrToInt(CodingText));  // bits[0] is bit 23
+  for (std::size_t j = 0; j < 22; ++j) E_Byte[j]->SetText(std::string(1, bits[j + 2]));
+  for (int k = 0; k < kShortBits; ++k) {
+    if (bits[static_cast<std::size_t>(23 - k)] != '1') continue;
+    std::size_t row = 0;
+    if (k != 0)
+      while (ShortRowUsed[row]) ++row;
+    ShortRowUsed[row] = true;
+    ShowShortCodeText(static_cast<std::uint8_t>(row), "+" + std::to_string(1L << k));
+  }
+}
+
+void MainForm::ShowTableRow() {
+  // Only bytes 1 … 25 have a row; any other selection shows no texts.
+  for (std::size_t k = 0; k < 8; ++k)
+    BitExplanation[k]->SetText(SelectedByteHasField() ? ExplanationTable[SelectedByte - 1u][k] : std::string());
+}
+
+void MainForm::ResetFontcolor() {
+  for (EditField* field : E_Byte) field->color = colors::kLime;
+}
+
+void MainForm::ShowShortCodeText(std::uint8_t row, const std::string& weightText) {
+  if (row >= kShortBits) return;
+  Control& label = *L_SCode[row];
+  label.visible = true;
+  std::size_t first = 0;
+  if (row == 0) {
+    ShortTextSearchStart = 0;
+  } else if (ShortTextsActive) {
+    first = ShortTextSearchStart + 1;
+  } else {
+    label.SetText(weightText);
+    return;
+  }
+  const auto slot = FindShortText(ShortCodingTexts, first, StrToInt(weightText.substr(1)));
+  if (slot) {
+    label.SetText(ShortCodingTexts[*slot]);
+    ShortTextSearchStart = *slot;
+  } else {
+    label.SetText(weightText);
+  }
+}
+
+}  // namespace tarvo
