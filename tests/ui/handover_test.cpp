@@ -1,0 +1,77 @@
+// The hand-over to the diagnostic program and the stop request.
+#include "ui/form_fixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+using HandOver = FormTest;
+
+TEST_F(HandOver, WritesTheCodingAndTheModuleTexts) {
+  Start({"3D0F0340078002", "19", "CAN Gateway", "fourth"});
+  ClickByte(1);
+  Toggle(5);
+  Click(form->Button1);
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(platform.clipboard, "3D2F0340078002");
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D2F0340078002\r\n19\r\nCAN Gateway\r\n");
+  EXPECT_TRUE(form->Edit2.selectAllPending);
+
+  Paste("3D0F0340078003");
+  form->UserActivates(form->Button1);  // a second hand-over replaces the first
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078003\r\n19\r\nCAN Gateway\r\n");
+}
+
+TEST_F(HandOver, OnlyTheFirstArgumentOrNoneOrAnEmptyField) {
+  Start({"3D0F0340078002"});
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n\r\n\r\n");
+
+  Start();
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "\r\n\r\n\r\n");
+  EXPECT_EQ(platform.clipboard, "");
+}
+
+TEST_F(HandOver, AFailedWriteIsReportedAndTheWindowStaysUsable) {
+  std::filesystem::create_directory(folder.path() / "from-lch.txt");
+  Start();
+  Paste("3D0F0340078002");
+  form->UserActivates(form->Button1);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_NE(platform.errors[0].find("from-lch.txt"), std::string::npos);
+  EXPECT_EQ(platform.clipboard, "3D0F0340078002");
+  ClickByte(0);
+  Toggle(1);
+  EXPECT_EQ(Coding(), "3F0F0340078002");
+}
+
+TEST_F(HandOver, TheStopFileClosesTheWindowButNeverInsideAHandler) {
+  Start();
+  form->TimerTick();
+  EXPECT_FALSE(form->CloseRequested());
+  folder.Write("stop-lch.txt", "");
+
+  // A modal message box is open when the timer sees the file: the close waits until it is closed.
+  struct TickingPlatform : FakePlatform {
+    MainForm* form = nullptr;
+    bool busyDuringTick = false;
+    void ShowMessage(std::string_view text) override {
+      FakePlatform::ShowMessage(text);
+      form->TimerTick();
+      busyDuringTick = form->Busy() && !form->CloseRequested();
+    }
+  } ticking;
+  MainForm inner(ticking, folder.path());
+  ticking.form = &inner;
+  inner.WindowActivated();
+  folder.Write("stop-lch.txt", "");
+  inner.UserPresses(*inner.E_Byte[0]);  // leaving the empty coding field shows the example message
+  EXPECT_TRUE(ticking.busyDuringTick);
+  EXPECT_TRUE(inner.CloseRequested());
+
+  form->TimerTick();
+  EXPECT_TRUE(form->CloseRequested());
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,202 @@
+// Loading label files at start-up and through the dialog, and the short-coding rows.
+#include "ui/form_fixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+const char* const kLights =
+    "Lights;Explanations of byte 0\r\n"
+    "Byte 00 Bit 0 Rear fog light\r\nByte 00 Bit 1 Daytime running lights\r\nByte 00 Bit 2 Cornering lights\r\n"
+    "Byte 00 Bit 3 Rain sensor\r\nByte 00 Bit 4 Light sensor\r\nByte 00 Bit 5 Trailer module\r\n"
+    "Byte 00 Bit 6 Leaving home\r\nByte 00 Bit 7 Coming home\r\n";
+
+const char* const kComfort =
+    "Comfort;Short coding explanations\r\n+1 Central locking\r\n+2 Alarm\r\n+16 Convenience closing\r\n"
+    "+3 Ignored line\r\n";
+
+class LabelLoading : public FormTest {
+ protected:
+  std::vector<std::string> BitTexts() const {
+    std::vector<std::string> texts;
+    for (const Control* label : form->BitExplanation) texts.push_back(label->Text());
+    return texts;
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (const Control* row : form->L_SCode)
+      if (row->visible) rows.push_back(row->Text());
+    return rows;
+  }
+  void LoadThroughDialog(const std::string& file) {
+    platform.dialogAnswers.push_back(folder.path() / "Labels" / file);
+    Click(form->Button2);
+    form->UserActivates(form->Button2);
+  }
+};
+
+TEST_F(LabelLoading, AtStartUpByTheNameFromTheCommandLine) {
+  folder.Write("Labels/19-CAN Gateway-7Byte.xpl", kLights);
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(BitTexts()[0], "Rear fog light");
+  EXPECT_EQ(form->BitExplanation[0]->color, colors::kBlue);  // 3D: bit 0 set
+  EXPECT_EQ(form->BitExplanation[1]->color, colors::kBlack);
+  EXPECT_EQ(Status(), "Explanations of byte 0");
+  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " CAN Gateway");  // not changed by a load by name
+  ClickByte(1);
+  EXPECT_EQ(BitTexts(), std::vector<std::string>(8));
+}
+
+TEST_F(LabelLoading, FileNamesBuiltFromTheCommandLine) {
+  folder.Write("Labels/19-ABCDEFGHIJK-12Byte.xpl", kLights);
+  Start({std::string(24, '0'), "19", "ABCDEFGHIJKLMN"});
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(form->ExplanationTable[0][5], "Trailer module");
+
+  folder.Write("Labels/--7Byte.xpl", kLights);
+  Start({"3D0F0340078002"});
+  EXPECT_EQ(form->ExplanationTable[0][5], "Trailer module");
+}
+
+TEST_F(LabelLoading, AMissingFileIsReported) {
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  ASSERT_EQ(platform.errors.size(), 1u);
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+  EXPECT_EQ(platform.errors[0], T(TextKey::SHelpFile) + "\r\nLabels" + separator + "19-CAN Gateway-7Byte.xpl" +
+                                    T(TextKey::SNotFound));
+}
+
+TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
+  folder.Write("x-A-7Byte.xpl", kLights);  // one folder up from Labels
+  for (auto [key, text] : {std::pair{"../x", "A"}, {"..\\x", "A"}, {"C:", "A"}, {"19", "../../etc"}, {"/tmp/x", "A"}}) {
+    SCOPED_TRACE(std::string(key) + " " + text);
+    platform.errors.clear();
+    Start({"3D0F0340078002", key, text});
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_NE(platform.errors[0].find(T(TextKey::SNotFound)), std::string::npos);
+    EXPECT_EQ(form->ExplanationTable[0][0], "");
+  }
+}
+
+TEST_F(LabelLoading, AConversionErrorEndsStartUp) {
+  folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
+  Start({"3D0F0340078002", "19", "CAN"});
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0], "'3 ' is not a valid integer value");
+  EXPECT_EQ(form->Label22.Text(), "Binaer:");  // the layout's caption: the last step did not run
+  EXPECT_EQ(form->Button2.Text(), "Indlaes tekstfil");
+}
+
+TEST_F(LabelLoading, ThroughTheDialogInLongMode) {
+  folder.Write("Labels/lights.xpl", kLights);
+  Start();
+  Paste("3D0F0340078002");
+  LoadThroughDialog("lights.xpl");
+  ASSERT_EQ(platform.dialogs.size(), 1u);
+  EXPECT_EQ(platform.dialogs[0].title, T(TextKey::SOpenXplTitle));
+  EXPECT_EQ(platform.dialogs[0].filter, T(TextKey::SXplFilter));
+  EXPECT_EQ(platform.dialogs[0].initialFolder, folder.path() / "Labels");
+  EXPECT_EQ(form->Caption, "lights.xpl");
+  EXPECT_EQ(BitTexts()[7], "Coming home");
+  EXPECT_EQ(Status(), "Explanations of byte 0");
+
+  form->UserActivates(form->Button2);  // cancelled: every text empty, the last name offered again
+  EXPECT_EQ(platform.dialogs[1].lastChosen, folder.path() / "Labels" / "lights.xpl");
+  EXPECT_EQ(BitTexts(), std::vector<std::string>(8));
+  EXPECT_EQ(form->Caption, "lights.xpl");
+}
+
+TEST_F(LabelLoading, ThroughTheDialogErrors) {
+  folder.Write("Labels/broken.xpl", "Byte 00 Bit 0 a\nByte 25 Bit 1 b\n");
+  Start();
+  Paste("3D0F0340078002");
+  LoadThroughDialog("missing.xpl");
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0], "File I/O error.");
+  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " ");
+
+  LoadThroughDialog("broken.xpl");
+  EXPECT_EQ(Status(), std::string(Text(TextKey::SXplError)) + " Byte 25 Bit 1");
+  EXPECT_EQ(form->ExplanationTable[0][0], "a");
+  EXPECT_EQ(form->Caption, "broken.xpl");
+}
+
+TEST_F(LabelLoading, ShortCodingRowsWorkedExample) {
+  folder.Write("Labels/comfort.sxp", kComfort);
+  Start();
+  Paste("19");
+  form->ExplanationTable[3][3] = "old";
+  LoadThroughDialog("comfort.sxp");
+  EXPECT_EQ(platform.dialogs[0].title, T(TextKey::SOpenSxpTitle));
+  EXPECT_EQ(form->ExplanationTable[3][3], "");  // every load empties the bit texts
+  EXPECT_TRUE(form->ShortTextsActive);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 Central locking", "+2 Alarm", "+16 Convenience closing"}));
+  EXPECT_EQ(form->ShortTextSearchStart, 4u);
+
+  Paste("8");
+  form->EditChange();
+  EXPECT_EQ(Rows(), std::vector<std::string>{"+8"});
+
+  Paste("3");
+  form->ShortTextsActive = false;
+  form->EditChange();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 Central locking", "+2"}));
+}
+
+TEST_F(LabelLoading, SlotsSurviveLaterFilesAndRowsArePositional) {
+  folder.Write("Labels/first.sxp", "+8 Eight\n+8388608 Top bit\n");
+  folder.Write("Labels/second.sxp", "+1 One\n");
+  Start();
+  Paste("9");
+  LoadThroughDialog("first.sxp");
+  LoadThroughDialog("second.sxp");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 One", "+8 Eight"}));
+  Paste("8388608");
+  form->EditChange();
+  EXPECT_EQ(Rows(), std::vector<std::string>{"+8388608 Top bit"});
+  EXPECT_TRUE(form->L_SCode[0]->visible);
+
+  Paste("16777215");  // all 24 bits: every row, the last in L_SCode8388608
+  form->EditChange();
+  EXPECT_EQ(Rows().size(), 24u);
+  EXPECT_EQ(form->L_SCode[23]->Text(), "+8388608 Top bit");
+}
+
+TEST_F(LabelLoading, ShortFileFormatError) {
+  folder.Write("Labels/bad.sxp", "+1 One\nx1 no plus sign\n");
+  Start();
+  Paste("1");
+  LoadThroughDialog("bad.sxp");
+  EXPECT_EQ(Status(), T(TextKey::SSxpErrorAtLine) + " 2");
+  EXPECT_EQ(form->ShortCodingTexts[0], "+1 One");
+}
+
+TEST_F(LabelLoading, Utf8FilesAreConvertedToTheCodePage) {
+  folder.Write("Labels/utf8.xpl",
+               "Byte 00 Bit 0 Sv\xC4\x9Btlo\nByte 00 Bit 1 b\nByte 00 Bit 2 c\nByte 00 Bit 3 d\n"
+               "Byte 00 Bit 4 e\nByte 00 Bit 5 f\nByte 00 Bit 6 g\nByte 00 Bit 7 h\n");
+  Start();
+  Paste("3D0F0340078002");
+  LoadThroughDialog("utf8.xpl");
+  EXPECT_EQ(form->ExplanationTable[0][0], Utf8ToCodePage("Sv\xC4\x9Btlo", CurrentEdition().codePage));
+}
+
+TEST_F(LabelLoading, HostileFilesNeverCrash) {
+  std::string binary;
+  for (int i = 0; i < 65536; ++i) binary += static_cast<char>((i * 2654435761u) >> 24);
+  folder.Write("Labels/binary.xpl", binary);
+  folder.Write("Labels/binary.sxp", binary);
+  folder.Write("Labels/nul.xpl", std::string("Byte 00 Bit 0 \0\0\n", 17));
+  Start();
+  Paste("3D0F0340078002");
+  LoadThroughDialog("binary.xpl");
+  LoadThroughDialog("nul.xpl");
+  Paste("1");
+  LoadThroughDialog("binary.sxp");
+  std::filesystem::create_directory(folder.path() / "Labels" / "folder.xpl");
+  LoadThroughDialog("folder.xpl");
+  EXPECT_EQ(platform.errors.back(), "File I/O error.");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

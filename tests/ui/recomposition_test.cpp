@@ -1,0 +1,149 @@
+// Writing an edited byte back into the coding.
+#include "ui/form_fixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+class Recomposition : public FormTest {
+ protected:
+  // Types text into the field of byte n (counted from 1) and leaves it for the coding field.
+  void EnterByte(int n, const std::string& text) {
+    TypeInto(*form->E_Byte[static_cast<std::size_t>(n - 1)], text);
+    Click(form->Edit2);
+  }
+};
+
+TEST_F(Recomposition, FieldPathOnALongCoding) {
+  struct Case {
+    std::string coding;
+    int byte;
+    std::string field, expected;
+  } cases[] = {
+      {"3D0F0340078002", 7, "ff", "3D0F03400780FF"},
+      {"3D0F0340078002", 1, "7", "070F0340078002"},
+      {"3D0F0340078002", 1, "A", "0A0F0340078002"},
+      {"3D0F0340078002", 1, "00a", "0A0F0340078002"},
+      {"3d0f0340078002", 2, "2f", "3d2F0340078002"},
+      {"3D0F03400780021", 8, "5A", "3D0F03400780025A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coding + " byte " + std::to_string(c.byte) + " " + c.field);
+    Start();
+    Paste(c.coding);
+    form->SelectedByte = static_cast<std::uint8_t>(c.byte);
+    form->E_Byte[static_cast<std::size_t>(c.byte - 1)]->SetText(c.field);
+    form->Button3Click();
+    EXPECT_EQ(Coding(), c.expected);
+    EXPECT_EQ(form->CodingText, c.expected);
+  }
+}
+
+TEST_F(Recomposition, CheckBoxPathBeyondTheEnd) {
+  Start();
+  Paste("3D0F0340078002");
+  form->SelectedByte = 10;
+  form->BitEditPending = true;
+  for (int k : {0, 1, 2, 3, 4, 5}) {
+    form->CB[static_cast<std::size_t>(k)]->OnClick = nullptr;  // set the boxes without their handlers
+    form->CB[static_cast<std::size_t>(k)]->SetChecked(true);
+  }
+  form->Button3Click();
+  EXPECT_EQ(Coding(), "3D0F03400780023F");
+  EXPECT_EQ(form->ByteCount, 8);
+  EXPECT_FALSE(form->BitEditPending);
+}
+
+TEST_F(Recomposition, EmptyFieldsAndTheSelection) {
+  Start();
+  Paste("3D0F0340078002");
+  for (auto [byte, after] : {std::pair{20, 7}, {12, 12}, {17, 7}, {16, 16}}) {
+    form->SelectedByte = static_cast<std::uint8_t>(byte);
+    form->Button3Click();
+    EXPECT_EQ(form->SelectedByte, after) << byte;
+    EXPECT_EQ(Coding(), "3D0F0340078002");
+  }
+  form->SelectedByte = 30;  // no field at all
+  form->Button3Click();
+  EXPECT_EQ(form->SelectedByte, 30);
+}
+
+TEST_F(Recomposition, ConversionErrorsChangeNothing) {
+  for (auto [field, message] : {std::pair{"zz", "'$zz' is not a valid integer value"},
+                                {"$3D", "'$$3d' is not a valid integer value"},
+                                {"1 ", "'$1 ' is not a valid integer value"},
+                                {"123456789", "'$123456789' is not a valid integer value"}}) {
+    SCOPED_TRACE(field);
+    Start();
+    Paste("3D0F0340078002");
+    ClickByte(1);
+    platform.errors.clear();
+    form->UserTypes(*form->E_Byte[1], field);
+    Click(form->Edit2);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0], message);
+    EXPECT_EQ(Coding(), "3D0F0340078002");
+    EXPECT_EQ(form->SelectedByte, 2);
+    EXPECT_EQ(form->E_Byte[1]->Text(), field);
+    EXPECT_EQ(form->Focused(), form->E_Byte[1]);  // the refused exit keeps the focus
+  }
+}
+
+TEST_F(Recomposition, ValuesBeyondAByteAreRefused) {
+  for (std::string field : {"12C", "100", "FFFFFFFF"}) {
+    SCOPED_TRACE(field);
+    Start();
+    Paste("3D0F0340078002");
+    ClickByte(1);
+    platform.errors.clear();
+    form->UserTypes(*form->E_Byte[1], field);
+    Click(form->Edit2);
+    ASSERT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(platform.errors[0], T(TextKey::SValueOutOfRange));
+    EXPECT_EQ(Coding(), "3D0F0340078002");
+  }
+  Start();
+  Paste("3D0F0340078002");
+  EnterByte(2, "0FF");  // leading zeros are fine
+  EXPECT_EQ(Coding(), "3DFF0340078002");
+}
+
+TEST_F(Recomposition, ShortCodingFromTheBitFields) {
+  Start();
+  Paste("12");
+  form->EditChange();
+  EnterByte(22, "1");
+  EXPECT_EQ(Coding(), "13");
+
+  Start();
+  Paste("12");
+  form->EditChange();
+  EnterByte(22, "10");  // a wider field shifts the weights before it
+  EXPECT_EQ(Coding(), "26");
+
+  Start();
+  Paste("00012");
+  form->EditChange();
+  EnterByte(5, "0");  // unchanged: the coding loses its leading zeros
+  EXPECT_EQ(Coding(), "12");
+}
+
+TEST_F(Recomposition, ShortCodingKeepsBitsWithoutAField) {
+  Start();
+  Paste("12582912");  // bits 22 and 23
+  form->EditChange();
+  EnterByte(22, "1");
+  EXPECT_EQ(Coding(), "12582913");
+}
+
+TEST_F(Recomposition, ShortCodingFieldsWithoutABitAreStillConverted) {
+  Start();
+  Paste("12");
+  form->EditChange();
+  EnterByte(23, "zz");
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(platform.errors[0], "'$zz' is not a valid integer value");
+  EXPECT_EQ(Coding(), "12");
+}
+
+}  // namespace
+}  // namespace tarvo::testing
