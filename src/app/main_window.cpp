@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "app/link_label.h"
 #include "app/text_bridge.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(MainForm& form)
     AfterEvent();
   });
   stopTimer_.start();
+  // Keys are previewed where they enter the window (its QWindow), once each, before any control
+  // sees them; mouse events are watched on their way to the controls.
   qApp->installEventFilter(this);
 }
 
@@ -91,13 +94,12 @@ void MainWindow::Render() {
     form_.Edit2.selectAllPending = false;
     static_cast<QLineEdit*>(WidgetOf(form_.Edit2))->selectAll();
   }
+  // The model owns the focus: a press it refused may still have moved Qt's focus.
   const Control* focus = form_.Focused();
-  if (focus && focus != shownFocus_ && isActiveWindow()) {
-    QWidget* widget = WidgetOf(*focus);
+  QWidget* wanted = focus ? WidgetOf(*focus) : nullptr;
+  if (wanted && wanted->isVisible() && focusWidget() != wanted) {
     const bool selectAll = form_.FocusByKeyboard() && focus == &form_.Edit2;
-    widget->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    if (selectAll) static_cast<QLineEdit*>(widget)->selectAll();
-    shownFocus_ = focus;
+    wanted->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
   }
 }
 
@@ -124,19 +126,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
       if (watched == this) {
         form_.WindowActivated();
-        shownFocus_ = nullptr;  // the window system may have put the focus elsewhere
         AfterEvent();
       }
       break;
     case QEvent::KeyPress:
-      if (OwnsWidget(watched)) return HandleKeyPress(watched, static_cast<QKeyEvent*>(event));
+      if (watched == windowHandle()) return HandleKeyPress(static_cast<QKeyEvent*>(event));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (OwnsWidget(watched)) return HandleMousePress(watched, static_cast<QMouseEvent*>(event));
       break;
     case QEvent::MouseMove:
-      if (OwnsWidget(watched)) HandleMouseMove(watched);
+      if (OwnsWidget(watched)) HandleMouseMove(watched, static_cast<QMouseEvent*>(event));
       break;
     default:
       break;
@@ -144,10 +145,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool MainWindow::HandleKeyPress(QObject* watched, QKeyEvent* event) {
-  // Every key reaches the model first; a key ignored by a child comes by again for its parent.
-  QWidget* focused = QApplication::focusWidget();
-  if (watched != (focused ? static_cast<QObject*>(focused) : this)) return false;
+bool MainWindow::HandleKeyPress(QKeyEvent* event) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
     if (event->modifiers() & Qt::ControlModifier) return false;
     const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
@@ -163,7 +161,7 @@ bool MainWindow::HandleKeyPress(QObject* watched, QKeyEvent* event) {
 }
 
 bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return false;
+  if (event->button() != Qt::LeftButton || !IsUnderMouse(watched, event)) return false;
   Control* control = ControlAt(watched);
   if (!control || !control->CanFocus()) return false;
   const bool accepted = form_.UserPresses(*control);
@@ -171,12 +169,19 @@ bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
   return !accepted;  // a refused press does nothing more: no focus change, no click
 }
 
-void MainWindow::HandleMouseMove(QObject* watched) {
+void MainWindow::HandleMouseMove(QObject* watched, QMouseEvent* event) {
+  if (!IsUnderMouse(watched, event)) return;
   Control* control = ControlAt(watched);
   if (!control && watched != this) return;
   const std::string before = form_.StatusBar1.Text();
   form_.UserMovesMouse(control);
   if (form_.StatusBar1.Text() != before) AfterEvent();
+}
+
+bool MainWindow::IsUnderMouse(QObject* watched, QMouseEvent* event) const {
+  // An event that a child ignores comes by again for its parent: only the widget under the mouse counts.
+  QWidget* under = childAt(mapFromGlobal(event->globalPosition().toPoint()));
+  return watched == (under ? static_cast<const QObject*>(under) : this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -31,15 +31,15 @@ class MainWindow : public QWidget {
   void AfterEvent();
   Control* ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
-  bool HandleKeyPress(QObject* watched, QKeyEvent* event);
+  bool HandleKeyPress(QKeyEvent* event);
+  bool IsUnderMouse(QObject* watched, QMouseEvent* event) const;
   bool HandleMousePress(QObject* watched, QMouseEvent* event);
-  void HandleMouseMove(QObject* watched);
+  void HandleMouseMove(QObject* watched, QMouseEvent* event);
 
   MainForm& form_;
   std::vector<ControlBinding> bindings_;
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   QTimer stopTimer_;
-  const Control* shownFocus_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -31,7 +31,7 @@ void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
                         std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox) {
   mainWindow_ = mainWindow;
   beforeModal_ = std::move(beforeModal);
-  aboutDialog_ = std::make_unique<AboutDialog>(aboutBox, mainWindow, std::move(onLinkClicked));
+  aboutDialog_ = new AboutDialog(aboutBox, mainWindow, std::move(onLinkClicked));
 }
 
 void QtPlatform::ShowMessage(std::string_view text) {
@@ -70,7 +70,7 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ShowAboutBox(AboutBox&) {
   BeforeModal();
-  aboutDialog_->ShowModal();
+  if (aboutDialog_) aboutDialog_->ShowModal();
 }
 
 std::optional<std::string> QtPlatform::ReadSetting(std::string_view section, std::string_view key) {

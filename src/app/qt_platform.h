@@ -1,10 +1,11 @@
 #pragma once
 // The desktop's side of the window: message boxes, the file dialog, the clipboard, links, settings.
 
+#include <QPointer>
 #include <QString>
 #include <functional>
-#include <memory>
 
+#include "app/about_dialog.h"
 #include "ui/about_box.h"
 #include "ui/platform.h"
 
@@ -12,7 +13,6 @@ class QWidget;
 
 namespace tarvo {
 
-class AboutDialog;
 
 class QtPlatform : public Platform {
  public:
@@ -46,7 +46,7 @@ class QtPlatform : public Platform {
   QString applicationTitle_;
   QWidget* mainWindow_ = nullptr;
   std::function<void()> beforeModal_;
-  std::unique_ptr<AboutDialog> aboutDialog_;
+  QPointer<AboutDialog> aboutDialog_;  // a child of the main window, which owns it
 };
 
 }  // namespace tarvo

@@ -32,8 +32,8 @@ const Edition& CurrentEdition() {
           " Klikni na HEX hodnotu.Tato muze byt zmenena (rozsah 00-FF)",           // SByteFieldHint
           " Po vlozeni hodnoty se zmeni kodovani",                                 // SCodingFieldHint
           " Nez vytisknete kodovani, je toto ulozeno v zasobniku Windows",         // SCopyHint
-          "tarvo.example.org/priklady",                                            // SExampleSiteCaption
-          "https://tarvo.example.org/priklady",                                    // SExampleSiteUrl
+          "kody.example.org",                                                      // SExampleSiteCaption
+          "https://kody.example.org",                                              // SExampleSiteUrl
           "https://tarvo.example.org/cz",                                          // SMakerPageUrl
           "Podivejte se na napovedu (bublinove menu) nebo na priklad Audi A6 (4F) zde:",  // SExampleHint
           " Zmena dekadicke hodnoty (hodnota 0-254)",                              // SDecimalHint

@@ -33,8 +33,8 @@ const Edition& CurrentEdition() {
           " Click a HEX value. It can be changed (range 00-FF)",                   // SByteFieldHint
           " Pasting a value changes the coding",                                   // SCodingFieldHint
           " Before you print the coding, it is kept on the Windows clipboard",     // SCopyHint
-          "tarvo.example.org/examples",                                            // SExampleSiteCaption
-          "https://tarvo.example.org/examples",                                    // SExampleSiteUrl
+          "codes.example.org",                                                     // SExampleSiteCaption
+          "https://codes.example.org",                                              // SExampleSiteUrl
           "https://tarvo.example.org/en",                                          // SMakerPageUrl
           "See the hints (hover help) or the example Audi A6 (4F) here:",          // SExampleHint
           " Change the decimal value (value 0-254)",                               // SDecimalHint

@@ -1,0 +1,219 @@
+// The Qt window bound to the form model: typing, clicking, keys, hints, dialogs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QSettings>
+#include <QFile>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "app/text_bridge.h"
+#include "texts/texts.h"
+
+using namespace tarvo;
+
+namespace {
+
+// The real platform, with a file dialog that answers from the test.
+class ScriptedPlatform : public QtPlatform {
+ public:
+  using QtPlatform::QtPlatform;
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override { return nextFile; }
+  std::optional<std::filesystem::path> nextFile;
+};
+
+// Presses a key in the next modal dialog as soon as it is open, and notes its caption.
+void PressInNextModal(Qt::Key key, QString* caption = nullptr) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, key, caption] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (!modal->isActiveWindow()) {  // keys go to the active window
+      modal->activateWindow();
+      return;
+    }
+    if (caption) *caption = modal->windowTitle();
+    poll->deleteLater();
+    QTest::keyClick(modal->windowHandle(), key);
+  });
+  poll->start(20);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  void Open(const std::vector<std::string>& args = {}) {
+    folder = std::make_unique<QTemporaryDir>();
+    QDir(folder->path()).mkpath("Labels");
+    const std::filesystem::path path(folder->path().toStdU16String());
+    platform = std::make_unique<ScriptedPlatform>(folder->filePath("Tarvo.ini"), "Long Coding");
+    form = std::make_unique<MainForm>(*platform, path);
+    window = std::make_unique<MainWindow>(*form);
+    platform->Attach(window.get(), [this] { window->Render(); },
+                     [this](const LinkLabel& link) { form->UserClicksLink(link); }, form->aboutBox);
+    form->Start(args);
+    window->move(form->Left, form->Top);
+    window->Render();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  template <class W>
+  W* Widget(const Control& control) {
+    return qobject_cast<W*>(window->WidgetOf(control));
+  }
+  // Pastes a coding into the coding field with Ctrl+V, as the mechanic does.
+  void PasteCoding(const QString& coding) {
+    QApplication::clipboard()->setText(coding);
+    QLineEdit* field = Widget<QLineEdit>(form->Edit2);
+    field->selectAll();
+    field->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+  }
+  // A key as the window system delivers it: to the window, which previews it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+  }
+  QLineEdit* ByteField(int i) { return Widget<QLineEdit>(*form->E_Byte[static_cast<std::size_t>(i)]); }
+
+  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<ScriptedPlatform> platform;
+  std::unique_ptr<MainForm> form;
+  std::unique_ptr<MainWindow> window;
+
+ private slots:
+  void cleanup() {
+    window.reset();
+    form.reset();
+    platform.reset();
+  }
+
+  void typingACodingSplitsIt() {
+    Open();
+    QLineEdit* coding = Widget<QLineEdit>(form->Edit2);
+    QCOMPARE(QApplication::focusWidget(), coding);
+    QCOMPARE(window->size(), QSize(684, 282));
+    QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionLong)) + " ");
+    PasteCoding("3D0F0340078002");
+    QCOMPARE(coding->text(), QString("3D0F0340078002"));
+    QCOMPARE(ByteField(0)->text(), QString("3D"));
+    QCOMPARE(ByteField(6)->text(), QString("02"));
+    QCOMPARE(ByteField(7)->text(), QString());
+    QCOMPARE(Widget<QLabel>(form->Label2)->text(), " 7" + ToQString(Text(TextKey::SByteTooLong)));
+    QVERIFY(Widget<QLineEdit>(form->Edit1)->isVisible());
+
+    PasteCoding("12345");
+    QVERIFY(!Widget<QLineEdit>(form->Edit1)->isVisible());
+    QVERIFY(Widget<QLabel>(form->Label20)->isVisible());
+    QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionShort)));
+  }
+
+  void clickingAByteAndABoxEditsTheCoding() {
+    Open();
+    PasteCoding("3D0F0340078002");
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ByteField(1));
+    QCOMPARE(Widget<QLineEdit>(form->Edit1)->text(), QString("15"));
+    QCheckBox* cb5 = Widget<QCheckBox>(*form->CB[5]);
+    QTest::mouseClick(cb5, Qt::LeftButton);
+    QVERIFY(cb5->isChecked());
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2F0340078002"));
+    QCOMPARE(ByteField(1)->palette().color(QPalette::Text), QColor(255, 255, 0));
+    QCOMPARE(ByteField(0)->palette().color(QPalette::Text), QColor(0, 255, 0));
+
+    Press(Qt::Key_Space);  // the space bar toggles the focused box
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(*form->CB[6]));
+  }
+
+  void aRefusedValueKeepsTheFocusAndTheClickDoesNothing() {
+    Open();
+    PasteCoding("3D0F0340078002");
+    QLineEdit* decimal = Widget<QLineEdit>(form->Edit1);
+    QTest::mouseClick(decimal, Qt::LeftButton);
+    decimal->selectAll();
+    QTest::keyClicks(decimal, "300");
+    PressInNextModal(Qt::Key_Return);
+    QTest::mouseClick(Widget<QPushButton>(form->Button1), Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), decimal);
+    QCOMPARE(form->Focused(), &form->Edit1);
+    QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+  }
+
+  void pageUpIsSeenBeforeTheFocusedField() {
+    Open();
+    PasteCoding("3D0F0340078002");
+    QTest::mouseClick(ByteField(0), Qt::LeftButton);
+    Press(Qt::Key_PageUp);
+    QCOMPARE(form->SelectedByte, 2);
+    QCOMPARE(QApplication::focusWidget(), ByteField(1));
+    QCOMPARE(Widget<QLineEdit>(form->Edit1)->text(), QString("15"));
+    Press(Qt::Key_PageUp, Qt::ControlModifier);  // Ctrl: nothing
+    QCOMPARE(form->SelectedByte, 2);
+  }
+
+  void aHintFollowsARealMouseMove() {
+    Open();
+    QTest::mouseMove(window->windowHandle(), Widget<QPushButton>(form->Button2)->geometry().center());
+    QTRY_COMPARE(Widget<QLabel>(form->StatusBar1)->text(), ToQString(Text(TextKey::SReadInfoHint)));
+    QTest::mouseMove(window->windowHandle(), QPoint(500, 100));  // the bare window area
+    QTRY_COMPARE(Widget<QLabel>(form->StatusBar1)->text(), QString());
+  }
+
+  void f1OpensTheAboutBoxAndEscapeClosesIt() {
+    Open();
+    QString caption;
+    PressInNextModal(Qt::Key_Escape, &caption);
+    Press(Qt::Key_F1);
+    QCOMPARE(caption, ToQString(Text(TextKey::SAboutCaption)));
+    QVERIFY(window->isVisible());
+  }
+
+  void loadingALabelFileThroughTheWindow() {
+    Open();
+    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl",
+                folder->filePath("Labels/gateway.xpl"));
+    PasteCoding("3D0F0340078002");
+    platform->nextFile = std::filesystem::path(folder->filePath("Labels/gateway.xpl").toStdU16String());
+    QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
+    QCOMPARE(window->windowTitle(), QString("gateway.xpl"));
+    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->text(), QString("Engine control module"));
+    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  }
+
+  void escapeClosesAndStoresThePosition() {
+    Open();
+    window->move(123, 145);
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QSettings settings(folder->filePath("Tarvo.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value("Software/Screen-x").toString(), QString("123"));
+    QCOMPARE(settings.value("Software/Screen-y").toString(), QString("145"));
+  }
+
+  void theStopFileClosesTheWindow() {
+    Open();
+    QFile stop(folder->filePath("stop-lch.txt"));
+    QVERIFY(stop.open(QIODevice::WriteOnly));
+    stop.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2500);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
