@@ -67,11 +67,15 @@ TEST_F(Recomposition, EmptyFieldsAndTheSelection) {
   EXPECT_EQ(form->SelectedByte, 30);
 }
 
-TEST_F(Recomposition, ConversionErrorsChangeNothing) {
-  for (auto [field, message] : {std::pair{"zz", "'$zz' is not a valid integer value"},
+// Texts that are no hexadecimal number, and values beyond a byte, which would shift every byte after it.
+TEST_F(Recomposition, RefusedFieldsChangeNothing) {
+  for (auto [field, message] : {std::pair<std::string, std::string>{"zz", "'$zz' is not a valid integer value"},
                                 {"$3D", "'$$3d' is not a valid integer value"},
                                 {"1 ", "'$1 ' is not a valid integer value"},
-                                {"123456789", "'$123456789' is not a valid integer value"}}) {
+                                {"123456789", "'$123456789' is not a valid integer value"},
+                                {"12C", T(TextKey::SValueOutOfRange)},
+                                {"100", T(TextKey::SValueOutOfRange)},
+                                {"FFFFFFFF", T(TextKey::SValueOutOfRange)}}) {
     SCOPED_TRACE(field);
     Start();
     Paste("3D0F0340078002");
@@ -85,21 +89,6 @@ TEST_F(Recomposition, ConversionErrorsChangeNothing) {
     EXPECT_EQ(form->SelectedByte, 2);
     EXPECT_EQ(form->E_Byte[1]->Text(), field);
     EXPECT_EQ(form->Focused(), form->E_Byte[1]);  // the refused exit keeps the focus
-  }
-}
-
-TEST_F(Recomposition, ValuesBeyondAByteAreRefused) {
-  for (std::string field : {"12C", "100", "FFFFFFFF"}) {
-    SCOPED_TRACE(field);
-    Start();
-    Paste("3D0F0340078002");
-    ClickByte(1);
-    platform.errors.clear();
-    form->UserTypes(*form->E_Byte[1], field);
-    Click(form->Edit2);
-    ASSERT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(platform.errors[0], T(TextKey::SValueOutOfRange));
-    EXPECT_EQ(Coding(), "3D0F0340078002");
   }
   Start();
   Paste("3D0F0340078002");
