@@ -43,8 +43,9 @@ void ApplyColors(QWidget* widget, const Control& control) {
 
 void ApplyText(QWidget* widget, const Control& control) {
   const QString text = ToQString(control.Text());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    edit->setText(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    if (edit->text() != text) edit->setText(text);  // what the user just typed keeps its cursor
+  }
   else if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(widget))

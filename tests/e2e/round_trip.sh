@@ -79,6 +79,15 @@ cmp -s <(printf '3DAA0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.
 clip=$(xclip -o -selection clipboard)
 [ "$clip" = "3DAA0340078082" ] || fail "clipboard holds '$clip'"
 
+# --- The button's Alt accelerator hands over too, without leaving the coding field.
+click_at 200 17
+xdotool key ctrl+a
+xdotool type --delay 30 3DAA0340078083
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over by Alt+P: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
 # --- The stop file closes the window within two seconds, and the position is stored.
 xdotool windowmove "$window" 150 100
 sleep 0.5

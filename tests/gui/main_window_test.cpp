@@ -198,12 +198,17 @@ class MainWindowTest : public QObject {
 
   void escapeClosesAndStoresThePosition() {
     Open();
+    {
+      QSettings other(folder->filePath("Tarvo.ini"), QSettings::IniFormat);
+      other.setValue("Other/Kept", "yes");
+    }
     window->move(123, 145);
     Press(Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
     QSettings settings(folder->filePath("Tarvo.ini"), QSettings::IniFormat);
     QCOMPARE(settings.value("Software/Screen-x").toString(), QString("123"));
     QCOMPARE(settings.value("Software/Screen-y").toString(), QString("145"));
+    QCOMPARE(settings.value("Other/Kept").toString(), QString("yes"));
   }
 
   void theStopFileClosesTheWindow() {
