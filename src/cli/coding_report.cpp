@@ -1,0 +1,102 @@
+#include "cli/coding_report.h"
+
+#include <algorithm>
+
+#include "coding/integer_conversion.h"
+#include "coding/text_rules.h"
+#include "explain/short_rows.h"
+
+namespace tarvo::cli {
+
+namespace {
+
+std::string BitText(const BitTextTable& table, int byte, int bit) {
+  if (byte < 0 || byte >= kTableBytes) return {};
+  return table[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)];
+}
+
+ByteReport ExplainByte(const std::string& coding, int index, const BitTextTable& table) {
+  const std::string pair = Copy(coding, 2LL * index + 1, 2);
+  const auto value = TryStrToInt("$" + LowerAscii(pair));
+  if (!value)
+    throw CodingError("byte " + std::to_string(index) + ": '" + pair + "' is not a hexadecimal number");
+  ByteReport report{index, UpperHex(static_cast<std::uint32_t>(*value), 2), *value, ByteToBinary(*value), {}};
+  for (int bit = 0; bit < kBitsPerByte; ++bit)
+    report.bits.push_back({bit, ((*value >> bit) & 1) != 0, BitText(table, index, bit)});
+  return report;
+}
+
+// Row texts as the window finds them: every row searches on after the slot the row before matched.
+std::vector<OptionReport> ExplainOptions(std::int32_t value, const ShortTextSlots& slots) {
+  std::vector<OptionReport> options;
+  std::size_t searchStart = 0;
+  for (int bit = 0; bit < kShortBits; ++bit) {
+    if (((value >> bit) & 1) == 0) continue;
+    const std::int32_t weight = 1 << bit;
+    const std::size_t first = options.empty() ? 0 : searchStart + 1;
+    const auto slot = FindShortText(slots, first, weight);
+    if (slot) searchStart = *slot;
+    options.push_back({bit, weight, slot ? slots[*slot] : "+" + std::to_string(weight)});
+  }
+  return options;
+}
+
+std::int32_t ShortValue(const std::string& coding) {
+  if (LowerAscii(coding).find_first_of("abcdef") != std::string::npos)
+    throw CodingError("short coding '" + coding + "' holds hexadecimal letters: use the digits of a short coding");
+  const auto value = TryStrToInt(coding);
+  if (!value || coding.find('$') != std::string::npos)
+    throw CodingError("short coding '" + coding + "' is not a whole decimal number");
+  return *value;
+}
+
+}  // namespace
+
+CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTexts, const ShortTextSlots& slots) {
+  CodingReport report;
+  report.coding = coding;
+  report.isLong = IsLongCoding(coding);
+  if (report.isLong) {
+    const int bytes = static_cast<int>(coding.size() / 2);
+    for (int i = 0; i < bytes; ++i) report.bytes.push_back(ExplainByte(coding, i, bitTexts));
+    if (coding.size() % 2 == 1) report.rest = coding.substr(coding.size() - 1);
+  } else {
+    report.value = ShortValue(coding);
+    report.options = ExplainOptions(report.value, slots);
+  }
+  return report;
+}
+
+CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding, const BitTextTable& bitTexts,
+                       const ShortTextSlots& slots) {
+  if (IsLongCoding(oldCoding) != IsLongCoding(newCoding))
+    throw CodingError("'" + oldCoding + "' and '" + newCoding + "' are not of one kind: one is a long coding, " +
+                      "the other a short one");
+  const CodingReport before = ExplainCoding(oldCoding, bitTexts, slots);
+  const CodingReport after = ExplainCoding(newCoding, bitTexts, slots);
+  CodingDiff diff{oldCoding, newCoding, before.isLong, {}, {}, before.rest, after.rest};
+  if (!diff.isLong) {
+    for (int bit = 0; bit < kShortBits; ++bit) {
+      const bool from = ((before.value >> bit) & 1) != 0, to = ((after.value >> bit) & 1) != 0;
+      if (from == to) continue;
+      const std::vector<OptionReport>& options = to ? after.options : before.options;
+      const auto option = std::find_if(options.begin(), options.end(), [bit](auto& o) { return o.bit == bit; });
+      diff.changes.push_back({std::nullopt, bit, 1 << bit, from, to, option->text});
+    }
+    return diff;
+  }
+  const std::size_t common = std::min(before.bytes.size(), after.bytes.size());
+  for (std::size_t i = 0; i < common; ++i)
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+      const BitReport& from = before.bytes[i].bits[static_cast<std::size_t>(bit)];
+      const BitReport& to = after.bytes[i].bits[static_cast<std::size_t>(bit)];
+      if (from.set != to.set) diff.changes.push_back({static_cast<int>(i), bit, 1 << bit, from.set, to.set, to.text});
+    }
+  for (std::size_t i = common; i < before.bytes.size(); ++i)
+    diff.bytes.push_back({static_cast<int>(i), before.bytes[i].hex, false});
+  for (std::size_t i = common; i < after.bytes.size(); ++i)
+    diff.bytes.push_back({static_cast<int>(i), after.bytes[i].hex, true});
+  return diff;
+}
+
+}  // namespace tarvo::cli

@@ -1,0 +1,78 @@
+#pragma once
+// A coding taken apart for a report: every byte or option with its label text.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "explain/label_tables.h"
+
+namespace tarvo::cli {
+
+// A coding that is not what its kind needs; the text names the byte and the offending text.
+class CodingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct BitReport {
+  int bit;
+  bool set;
+  std::string text;  // code page
+};
+
+struct ByteReport {
+  int index;  // from 0
+  std::string hex;
+  int value;
+  std::string binary;
+  std::vector<BitReport> bits;  // bit 0 first
+};
+
+struct OptionReport {
+  int bit;
+  std::int32_t weight;
+  std::string text;  // the row as the window shows it: the slot's whole line, or "+weight" alone
+};
+
+struct CodingReport {
+  std::string coding;
+  bool isLong = false;
+  std::vector<ByteReport> bytes;   // long
+  std::optional<std::string> rest;  // long: a lone last digit
+  std::int32_t value = 0;          // short
+  std::vector<OptionReport> options;  // short: every set bit, lowest first
+};
+
+// Long or short by the window's rule (14 characters or more is long). Throws CodingError.
+CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTexts, const ShortTextSlots& slots);
+
+struct BitChange {
+  std::optional<int> byte;  // long codings only
+  int bit;
+  std::int32_t weight;      // short codings only
+  bool from, to;
+  std::string text;
+};
+
+struct ByteChange {
+  int byte;
+  std::string hex;
+  bool added;  // else removed
+};
+
+struct CodingDiff {
+  std::string oldCoding, newCoding;
+  bool isLong = false;
+  std::vector<BitChange> changes;
+  std::vector<ByteChange> bytes;  // bytes present in one coding only
+  std::optional<std::string> oldRest, newRest;
+};
+
+// Throws CodingError when a coding is bad or the two are not of one kind.
+CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding, const BitTextTable& bitTexts,
+                       const ShortTextSlots& slots);
+
+}  // namespace tarvo::cli

@@ -1,0 +1,260 @@
+#include "cli/explain_app.h"
+
+#include <filesystem>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+
+#include "cli/coding_report.h"
+#include "cli/json_writer.h"
+#include "cli/label_check.h"
+#include "coding/errors.h"
+#include "coding/text_rules.h"
+#include "explain/label_readers.h"
+#include "handover/program_files.h"
+#include "texts/code_page.h"
+#include "texts/texts.h"
+
+#ifndef TARVO_VERSION
+#define TARVO_VERSION "0"
+#endif
+
+namespace tarvo::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  tarvo-explain [--labels FILE] [--json] CODING\n"
+    "  tarvo-explain --diff [--labels FILE] [--json] OLD NEW\n"
+    "  tarvo-explain --check FILE...\n"
+    "  tarvo-explain --help | --version\n"
+    "\n"
+    "Explains a long or short coding bit by bit, spells out the difference between two codings, or\n"
+    "checks label files (.xpl, .sxp) and reports every problem as FILE:LINE: message.\n"
+    "--labels FILE  label file for the texts: .xpl for a long coding, .sxp for a short one\n"
+    "--json         JSON instead of a table\n"
+    "Exit status: 0 fine, 1 problems found by --check, 2 usage, file or coding error.\n";
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool json = false, diff = false, check = false, help = false, version = false;
+  std::optional<std::string> labels;
+  std::vector<std::string> positional;
+};
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--diff") {
+      options.diff = true;
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--labels") {
+      if (++i == args.size()) throw UsageError("--labels needs a FILE");
+      options.labels = args[i];
+    } else if (arg.starts_with("--")) {
+      throw UsageError("unknown option " + arg);
+    } else {
+      options.positional.push_back(arg);
+    }
+  }
+  const std::size_t wanted = options.diff ? 2 : 1;
+  if (options.help || options.version) return options;
+  if (options.check) {
+    if (options.diff || options.json || options.labels || options.positional.empty())
+      throw UsageError("--check takes label files and nothing else");
+  } else if (options.positional.size() != wanted) {
+    throw UsageError(options.diff ? "--diff needs OLD and NEW" : "give one CODING");
+  }
+  return options;
+}
+
+std::string Utf8(std::string_view codePageText) { return CodePageToUtf8(codePageText, CurrentEdition().codePage); }
+std::string FromUtf8(std::string_view text) { return Utf8ToCodePage(text, CurrentEdition().codePage); }
+
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Extension(const std::string& file) { return LowerAscii(PathOf(file).extension().string()); }
+
+std::string LabelText(const std::string& file) {
+  return DecodeLabelFile(ReadWholeFile(PathOf(file)), CurrentEdition().codePage);
+}
+
+struct Labels {
+  BitTextTable bitTexts{};
+  ShortTextSlots slots{};
+};
+
+// Reads the label file for a coding of the given kind; a file the window would not read is an error.
+Labels ReadLabels(const std::optional<std::string>& file, bool longCoding) {
+  Labels labels;
+  if (!file) return labels;
+  const std::string text = LabelText(*file);
+  LineReader lines(text);
+  ReadDescriptionLine(lines);
+  const FormatError error = longCoding ? ReadXplFile(lines, labels.bitTexts) : ReadSxpFile(lines, labels.slots);
+  if (error) throw FileError(*file + ":" + std::to_string(lines.LineNumber()) + ":" + Utf8(*error));
+  return labels;
+}
+
+void WriteExplainJson(const CodingReport& report, std::ostream& out) {
+  JsonWriter json;
+  json.BeginObject().Key("coding").String(Utf8(report.coding)).Key("kind").String(report.isLong ? "long" : "short");
+  if (report.isLong) {
+    json.Key("bytes").BeginArray();
+    for (const ByteReport& byte : report.bytes) {
+      json.BeginObject().Key("byte").Number(byte.index).Key("hex").String(byte.hex).Key("value").Number(byte.value);
+      json.Key("binary").String(byte.binary).Key("bits").BeginArray();
+      for (const BitReport& bit : byte.bits)
+        json.BeginObject().Key("bit").Number(bit.bit).Key("set").Bool(bit.set).Key("text").String(Utf8(bit.text)).EndObject();
+      json.EndArray().EndObject();
+    }
+    json.EndArray();
+    if (report.rest) json.Key("rest").String(Utf8(*report.rest));
+  } else {
+    json.Key("value").Number(report.value).Key("options").BeginArray();
+    for (const OptionReport& option : report.options)
+      json.BeginObject().Key("bit").Number(option.bit).Key("weight").Number(option.weight).Key("text").String(
+          Utf8(option.text)).EndObject();
+    json.EndArray();
+  }
+  out << json.EndObject().Text() << '\n';
+}
+
+void WriteExplainTable(const CodingReport& report, std::ostream& out) {
+  if (report.isLong) {
+    out << "Long coding " << Utf8(report.coding) << ", " << report.bytes.size() << " bytes\n";
+    for (const ByteReport& byte : report.bytes) {
+      out << "Byte " << std::left << std::setw(3) << byte.index << ' ' << byte.hex << ' ' << std::right
+          << std::setw(4) << byte.value << "  " << byte.binary << '\n';
+      for (auto bit = byte.bits.rbegin(); bit != byte.bits.rend(); ++bit)
+        out << "  Bit " << bit->bit << "  " << (bit->set ? "set  " : "-    ") << Utf8(bit->text) << '\n';
+    }
+    if (report.rest) out << "Rest " << Utf8(*report.rest) << " (a lone last digit, no byte)\n";
+    return;
+  }
+  out << "Short coding " << Utf8(report.coding) << ", value " << report.value << '\n';
+  out << "Bit   Weight  Text\n";
+  for (const OptionReport& option : report.options)
+    out << std::right << std::setw(3) << option.bit << std::setw(9) << option.weight << "  " << Utf8(option.text)
+        << '\n';
+}
+
+void WriteDiffJson(const CodingDiff& diff, std::ostream& out) {
+  JsonWriter json;
+  json.BeginObject().Key("old").String(Utf8(diff.oldCoding)).Key("new").String(Utf8(diff.newCoding));
+  json.Key("changes").BeginArray();
+  for (const BitChange& change : diff.changes) {
+    json.BeginObject();
+    if (change.byte) json.Key("byte").Number(*change.byte);
+    json.Key("bit").Number(change.bit);
+    if (!change.byte) json.Key("weight").Number(change.weight);
+    json.Key("from").Bool(change.from).Key("to").Bool(change.to).Key("text").String(Utf8(change.text)).EndObject();
+  }
+  for (const ByteChange& byte : diff.bytes)
+    json.BeginObject().Key("byte").Number(byte.byte).Key(byte.added ? "added" : "removed").String(byte.hex).EndObject();
+  json.EndArray();
+  if (diff.oldRest != diff.newRest)
+    json.Key("rest").BeginObject().Key("old").String(Utf8(diff.oldRest.value_or(""))).Key("new").String(
+        Utf8(diff.newRest.value_or(""))).EndObject();
+  out << json.EndObject().Text() << '\n';
+}
+
+void WriteDiffTable(const CodingDiff& diff, std::ostream& out) {
+  if (diff.changes.empty() && diff.bytes.empty() && diff.oldRest == diff.newRest) {
+    out << "No difference.\n";
+    return;
+  }
+  if (!diff.changes.empty()) out << (diff.isLong ? "Byte  Bit  Old  New  Text\n" : "Bit   Weight  Old  New  Text\n");
+  for (const BitChange& change : diff.changes) {
+    if (change.byte)
+      out << std::right << std::setw(4) << *change.byte << std::setw(5) << change.bit;
+    else
+      out << std::right << std::setw(3) << change.bit << std::setw(9) << change.weight;
+    out << std::setw(5) << change.from << std::setw(5) << change.to << "  " << Utf8(change.text) << '\n';
+  }
+  for (const ByteChange& byte : diff.bytes)
+    out << "Byte " << byte.byte << (byte.added ? " added: " : " removed: ") << byte.hex << '\n';
+  if (diff.oldRest != diff.newRest)
+    out << "Lone last digit: '" << Utf8(diff.oldRest.value_or("")) << "' -> '" << Utf8(diff.newRest.value_or(""))
+        << "'\n";
+}
+
+// Checks the files; returns the exit status.
+int CheckFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+  int status = kExitClean;
+  for (const std::string& file : files) {
+    const std::string extension = Extension(file);
+    if (extension != ".xpl" && extension != ".sxp") {
+      err << file << ": unknown kind of label file (expected .xpl or .sxp)\n";
+      status = kExitUsage;
+      continue;
+    }
+    std::string text;
+    try {
+      text = LabelText(file);
+    } catch (const FileError& error) {
+      err << file << ": " << Utf8(error.what()) << '\n';
+      status = kExitUsage;
+      continue;
+    }
+    for (const Problem& problem : extension == ".xpl" ? CheckXplFile(text) : CheckSxpFile(text)) {
+      out << file << ':' << problem.line << ": " << (problem.error ? "error: " : "warning: ")
+          << Utf8(problem.message) << '\n';
+      if (status == kExitClean) status = kExitProblems;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunExplainApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    const Options options = ParseOptions(args);
+    if (options.help) {
+      out << kUsage;
+      return kExitClean;
+    }
+    if (options.version) {
+      out << "tarvo-explain " << TARVO_VERSION << " (edition " << CurrentEdition().name << ")\n";
+      return kExitClean;
+    }
+    if (options.check) return CheckFiles(options.positional, out, err);
+
+    std::vector<std::string> codings;
+    for (const std::string& coding : options.positional) codings.push_back(FromUtf8(coding));
+    const Labels labels = ReadLabels(options.labels, IsLongCoding(codings.front()));
+    if (options.diff) {
+      const CodingDiff diff = DiffCodings(codings[0], codings[1], labels.bitTexts, labels.slots);
+      options.json ? WriteDiffJson(diff, out) : WriteDiffTable(diff, out);
+    } else {
+      const CodingReport report = ExplainCoding(codings[0], labels.bitTexts, labels.slots);
+      options.json ? WriteExplainJson(report, out) : WriteExplainTable(report, out);
+    }
+    return kExitClean;
+  } catch (const UsageError& error) {
+    err << "tarvo-explain: " << error.what() << "\n\n" << kUsage;
+  } catch (const CodingError& error) {
+    err << "tarvo-explain: " << Utf8(error.what()) << '\n';
+  } catch (const UserError& error) {  // label files that cannot be read, or that the window would not read
+    err << "tarvo-explain: " << Utf8(error.what()) << '\n';
+  }
+  return kExitUsage;
+}
+
+}  // namespace tarvo::cli

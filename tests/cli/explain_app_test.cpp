@@ -1,0 +1,179 @@
+#include "cli/explain_app.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ui/form_fixture.h"
+
+namespace tarvo::cli {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Explain(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunExplainApp(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class ExplainApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Write("lights.xpl",
+                 "Lights;x\nByte 00 Bit 0 Rear fog light\nByte 00 Bit 1 Day\nByte 00 Bit 2 Corner\n"
+                 "Byte 00 Bit 3 Rain\nByte 00 Bit 4 Light\nByte 00 Bit 5 Trailer\nByte 00 Bit 6 Leaving\n"
+                 "Byte 00 Bit 7 Coming\nByte 01 Bit 0 \nByte 01 Bit 1 \nByte 01 Bit 2 \nByte 01 Bit 3 \n"
+                 "Byte 01 Bit 4 \nByte 01 Bit 5 Trailer module\nByte 01 Bit 6 \nByte 01 Bit 7 \n");
+    folder.Write("comfort.sxp", "+1 Central locking\n+2 Alarm\n+16 Convenience closing\n");
+  }
+  std::string File(const std::string& name) const {
+    const std::u8string path = (folder.path() / name).u8string();
+    return std::string(path.begin(), path.end());
+  }
+  testing::TempFolder folder;
+};
+
+TEST_F(ExplainApp, LongCodingAsJson) {
+  const Outcome run = Explain({"--labels", File("lights.xpl"), "--json", "3D0F034007800211"});
+  EXPECT_EQ(run.status, kExitClean) << run.err;
+  EXPECT_EQ(run.out.rfind(
+                R"({"coding":"3D0F034007800211","kind":"long","bytes":[{"byte":0,"hex":"3D","value":61,"binary":"00111101",)"
+                R"("bits":[{"bit":0,"set":true,"text":"Rear fog light"},{"bit":1,"set":false,)",
+                0),
+            0u);
+  EXPECT_NE(run.out.find(R"({"byte":7,"hex":"11","value":17,)"), std::string::npos);
+  EXPECT_NE(run.out.find(R"({"bit":5,"set":false,"text":"Trailer module"})"), std::string::npos);  // byte 1
+  EXPECT_EQ(run.out.find("rest"), std::string::npos);
+}
+
+TEST_F(ExplainApp, OddLengthAndMoreThan25Bytes) {
+  Outcome run = Explain({"--json", "3D0F03400780021"});
+  EXPECT_NE(run.out.find(R"("rest":"1"})"), std::string::npos);
+  EXPECT_EQ(run.out.find(R"("byte":7)"), std::string::npos);
+
+  run = Explain({"--json", std::string(60, 'F')});
+  EXPECT_NE(run.out.find(R"({"byte":29,"hex":"FF","value":255,)"), std::string::npos);
+  run = Explain({std::string(60, 'F')});
+  EXPECT_NE(run.out.find("Long coding " + std::string(60, 'F') + ", 30 bytes"), std::string::npos);
+}
+
+TEST_F(ExplainApp, ShortCodingWithAndWithoutTexts) {
+  Outcome run = Explain({"--labels", File("comfort.sxp"), "--json", "27"});
+  EXPECT_EQ(run.out,
+            R"({"coding":"27","kind":"short","value":27,"options":[{"bit":0,"weight":1,"text":"+1 Central locking"},)"
+            R"({"bit":1,"weight":2,"text":"+2 Alarm"},{"bit":3,"weight":8,"text":"+8"},)"
+            R"({"bit":4,"weight":16,"text":"+16 Convenience closing"}]})"
+            "\n");
+  run = Explain({"8388608"});
+  EXPECT_NE(run.out.find(" 23  8388608  +8388608"), std::string::npos) << run.out;
+}
+
+TEST_F(ExplainApp, DiffOfLongAndShortCodings) {
+  Outcome run = Explain({"--diff", "--labels", File("lights.xpl"), "--json", "3D0F0340078002", "3D2F034007800211"});
+  EXPECT_EQ(run.out, R"({"old":"3D0F0340078002","new":"3D2F034007800211","changes":[)"
+                     R"({"byte":1,"bit":5,"from":false,"to":true,"text":"Trailer module"},{"byte":7,"added":"11"}]})"
+                     "\n");
+  run = Explain({"--diff", "--json", "3D0F0340078002FF", "3D0F0340078002"});
+  EXPECT_NE(run.out.find(R"({"byte":7,"removed":"FF"})"), std::string::npos);
+
+  run = Explain({"--diff", "--labels", File("comfort.sxp"), "--json", "19", "3"});
+  EXPECT_EQ(run.out, R"({"old":"19","new":"3","changes":[)"
+                     R"({"bit":4,"weight":16,"from":true,"to":false,"text":"+16 Convenience closing"}]})"
+                     "\n");
+  run = Explain({"--diff", "19", "19"});
+  EXPECT_EQ(run.out, "No difference.\n");
+  run = Explain({"--diff", "3D0F0340078002", "3D2F0340078002"});
+  EXPECT_EQ(run.out, "Byte  Bit  Old  New  Text\n   1    5    0    1  \n");
+}
+
+TEST_F(ExplainApp, BadInputIsAClearMessageAndExit2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"3D0Fzz40078002"}, "byte 2: 'zz' is not a hexadecimal number"},
+      {{"12a"}, "short coding '12a' holds hexadecimal letters"},
+      {{"12x"}, "short coding '12x' is not a whole decimal number"},
+      {{""}, "short coding '' is not a whole decimal number"},
+      {{"--diff", "3D0F0340078002", "19"}, "are not of one kind"},
+      {{"--labels", "/nonexistent/x.xpl", "3D0F0340078002"}, "x.xpl"},
+      {{}, "give one CODING"},
+      {{"--diff", "1"}, "--diff needs OLD and NEW"},
+      {{"--frobnicate", "1"}, "unknown option --frobnicate"},
+      {{"--check"}, "--check takes label files"},
+      {{"--labels"}, "--labels needs a FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Outcome run = Explain(c.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(ExplainApp, ABrokenLabelFileIsRefusedForExplaining) {
+  folder.Write("broken.xpl", "Byte 00 Bit 0 a\nByte 25 Bit 1 b\n");
+  const Outcome run = Explain({"--labels", File("broken.xpl"), "3D0F0340078002"});
+  EXPECT_EQ(run.status, kExitUsage);
+  EXPECT_NE(run.err.find("broken.xpl:2:"), std::string::npos) << run.err;
+}
+
+TEST_F(ExplainApp, CheckReportsEveryProblemOfEveryFile) {
+  folder.Write("bad.xpl",
+               "desc;x\nByte 00 Bit 0 a\nByte 01 Bit 1 b\nByte 00 bit 2 c\nByte 0A Bit 3 d\nByte 25 Bit 4 e\n"
+               "Byte 00 Bit 5 f\nByte 00 Bit 6 g\nByte 00 Bit 7 h\nByte 00 Bit 0 again\nByte 00 Bit 1 i\n\n"
+               "Byte 02 Bit 0 never read\n");
+  folder.Write("bad.sxp", "+1 A\n+1 B\n+3 C\n+16\nx2 no plus\n+y z\n\n+4 never\n");
+  const Outcome run = Explain({"--check", File("bad.xpl"), File("bad.sxp"), File("lights.xpl")});
+  EXPECT_EQ(run.status, kExitProblems);
+  const std::string xpl = File("bad.xpl"), sxp = File("bad.sxp");
+  const std::vector<std::string> expected = {
+      xpl + ":2: warning: the group starting here names more than one byte",
+      xpl + ":4: error: no marker \"Bit 2 \" (capital B, a blank after the digit)",
+      xpl + ":5: error: the byte number '0A' is no whole number (write two digits, 00 to 24)",
+      xpl + ":6: error: byte 25 is out of the range 0 to 24",
+      xpl + ":10: warning: byte 0 bit 0 is defined again; this text replaces the one of line 2",
+      xpl + ":12: error: an empty line stands where the line of Bit 2 is due",
+      xpl + ":14: error: the file ends where the line of Bit 1 is due",
+      sxp + ":2: warning: the weight 1 is defined again; this line replaces line 1",
+      sxp + ":3: warning: the weight 3 is no power of two from 1 to 8388608: the line is never shown",
+      sxp + ":4: warning: no blank: the line is stored under the weight 3 of the line before",
+      sxp + ":5: error: the line holds no \"+\"",
+      sxp + ":6: error: the weight 'y' is no whole number",
+      sxp + ":8: warning: 1 line(s) after the empty line that ends the file are never read",
+  };
+  std::istringstream lines(run.out);
+  std::vector<std::string> actual;
+  for (std::string line; std::getline(lines, line);) actual.push_back(line);
+  EXPECT_EQ(actual, expected);
+}
+
+TEST_F(ExplainApp, CheckExitCodes) {
+  EXPECT_EQ(Explain({"--check", File("lights.xpl"), File("comfort.sxp")}).status, kExitClean);
+  EXPECT_EQ(Explain({"--check", File("missing.xpl")}).status, kExitUsage);
+  folder.Write("notes.txt", "");
+  EXPECT_EQ(Explain({"--check", File("notes.txt")}).status, kExitUsage);
+  for (const char* sample : {"19-CAN Gateway-7Byte.xpl", "Komfort.sxp", "Komfort-CZ-UTF8.sxp"}) {
+    const Outcome run = Explain({"--check", std::string(TARVO_SOURCE_DIR) + "/Labels/" + sample});
+    EXPECT_EQ(run.status, kExitClean) << sample << run.out;
+  }
+}
+
+TEST_F(ExplainApp, OutputIsUtf8) {
+  folder.Write("cz.sxp", "+1 Centr\xC3\xA1ln\xC3\xAD zamyk\xC3\xA1n\xC3\xAD\n");  // UTF-8 file
+  const Outcome run = Explain({"--labels", File("cz.sxp"), "1"});
+  EXPECT_NE(run.out.find("+1 Centr\xC3\xA1ln\xC3\xAD zamyk\xC3\xA1n\xC3\xAD"), std::string::npos) << run.out;
+}
+
+TEST_F(ExplainApp, HelpAndVersion) {
+  EXPECT_NE(Explain({"--help"}).out.find("tarvo-explain --check FILE..."), std::string::npos);
+  EXPECT_EQ(Explain({"--version"}).out.rfind("tarvo-explain ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tarvo::cli
