@@ -42,7 +42,7 @@ bench: deps
 	@QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/tarvo_bench
 
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_GUI=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_GUI=OFF -DTARVO_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j$(JOBS)
 	@scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 

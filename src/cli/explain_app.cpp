@@ -95,8 +95,8 @@ std::string LabelText(const std::string& file) {
 }
 
 struct Labels {
-  BitTextTable bitTexts{};
-  ShortTextSlots slots{};
+  BitTextTable bitTexts;
+  ShortTextSlots slots;
 };
 
 // Reads the label file for a coding of the given kind; a file the window would not read is an error.

@@ -6,6 +6,8 @@ namespace tarvo {
 
 void MainForm::E_ByteClick(int i) {
   SelectedByte = static_cast<std::uint8_t>(i + 1);
+  // Yellow marks the selected byte alone: a box handler may have marked a field that never had the focus.
+  ResetFontcolor();
   E_Byte[static_cast<std::size_t>(i)]->color = colors::kYellow;
   if (!Edit2.Text().empty()) EditChange();
 }

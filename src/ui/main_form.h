@@ -106,8 +106,8 @@ class MainForm {
   bool BitEditPending = false;
   bool ShortTextsActive = false;
   std::array<bool, 26> ShortRowUsed{};
-  BitTextTable ExplanationTable{};
-  ShortTextSlots ShortCodingTexts{};
+  BitTextTable ExplanationTable;
+  ShortTextSlots ShortCodingTexts;
   std::size_t ShortTextSearchStart = 0;
 
   // ---- Hand-over parameters.

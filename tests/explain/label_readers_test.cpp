@@ -19,7 +19,7 @@ std::string Group(std::string_view byte, std::string_view name = "Text") {
 struct XplRead {
   std::optional<std::string> description;
   FormatError error;
-  BitTextTable table{};
+  BitTextTable table;
 };
 
 XplRead ReadXpl(std::string_view content) {
@@ -147,7 +147,7 @@ SxpRead ReadSxp(std::string_view content, ShortTextSlots& slots) {
 }
 
 TEST(SxpReader, WorkedExample) {
-  ShortTextSlots slots{};
+  ShortTextSlots slots;
   const SxpRead read = ReadSxp(
       "Comfort;Short coding explanations\r\n+1 Central locking\r\n+2 Alarm\r\n+16 Convenience closing\r\n"
       "+3 Ignored line\r\n\r\n+4 never\r\n",
@@ -162,7 +162,7 @@ TEST(SxpReader, WorkedExample) {
 }
 
 TEST(SxpReader, WeightsSlotsAndLinesWithoutBlank) {
-  ShortTextSlots slots{};
+  ShortTextSlots slots;
   slots[3] = "+8 from an earlier file";
   const SxpRead read = ReadSxp("+1 A\n+1 B\n+8388608 Top\n+16777216 Beyond\n+0016 Padded\n+32\n+0 zero\nx+5 any\n", slots);
   EXPECT_FALSE(read.error);
@@ -172,13 +172,13 @@ TEST(SxpReader, WeightsSlotsAndLinesWithoutBlank) {
   EXPECT_EQ(slots[3], "+8 from an earlier file");
   EXPECT_EQ(slots[24], "");
 
-  ShortTextSlots fresh{};
+  ShortTextSlots fresh;
   EXPECT_FALSE(ReadSxp("+2\n", fresh).error);  // weight 0 before any blank: stored nowhere
   EXPECT_EQ(fresh, ShortTextSlots{});
 }
 
 TEST(SxpReader, ErrorsAndConversionErrors) {
-  ShortTextSlots slots{};
+  ShortTextSlots slots;
   const SxpRead read = ReadSxp("desc;x\n+1 A\nx2 no plus sign\n+2 B\n", slots);
   EXPECT_EQ(read.error, std::string(Text(TextKey::SSxpErrorAtLine)) + " 3");
   EXPECT_EQ(slots[0], "+1 A");
@@ -189,7 +189,7 @@ TEST(SxpReader, ErrorsAndConversionErrors) {
 }
 
 TEST(ShortRows, FindsTheFirstSlotWithTheWeight) {
-  ShortTextSlots slots{};
+  ShortTextSlots slots;
   slots[0] = "+1 Central locking";
   slots[1] = "+2 Alarm";
   slots[4] = "+0016 Convenience closing";

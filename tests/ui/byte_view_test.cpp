@@ -80,6 +80,13 @@ TEST_F(ByteView, SelectingAByteWithOtherBitsLeavesOnlyItsFieldYellow) {
   EXPECT_EQ(form->Edit1.Text(), "64");
 }
 
+TEST_F(ByteView, OnlyTheSelectedFieldIsYellow) {
+  Start({"3D0F0340078002"});  // the first refresh's box handlers mark E_Byte0 while the focus is in Edit2
+  EXPECT_EQ(YellowFields(), std::vector<int>{0});
+  ClickByte(13);
+  EXPECT_EQ(YellowFields(), std::vector<int>{13});
+}
+
 TEST_F(ByteView, BitBoxesEditTheSelectedByte) {
   StartWith("3D0F0340078002");
   ClickByte(0);

@@ -1,0 +1,3 @@
+Byte 25 Bit 0 x
+
+more
