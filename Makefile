@@ -37,9 +37,9 @@ test-sanitized: deps
 	  ctest --output-on-failure -j$(JOBS)
 
 bench: deps
-	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=ON -DTARVO_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench -j$(JOBS)
-	@QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/tarvo_bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/tarvo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON -DTARVO_GUI=OFF -DTARVO_TESTS=OFF >/dev/null

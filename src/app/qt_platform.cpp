@@ -31,7 +31,8 @@ void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
                         std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox) {
   mainWindow_ = mainWindow;
   beforeModal_ = std::move(beforeModal);
-  aboutDialog_ = new AboutDialog(aboutBox, mainWindow, std::move(onLinkClicked));
+  onLinkClicked_ = std::move(onLinkClicked);
+  aboutBox_ = &aboutBox;
 }
 
 void QtPlatform::ShowMessage(std::string_view text) {
@@ -70,7 +71,9 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ShowAboutBox(AboutBox&) {
   BeforeModal();
-  if (aboutDialog_) aboutDialog_->ShowModal();
+  // Its widgets are made at the first showing, which keeps them off the window's start-up.
+  if (!aboutDialog_) aboutDialog_ = new AboutDialog(*aboutBox_, mainWindow_, onLinkClicked_);
+  aboutDialog_->ShowModal();
 }
 
 std::optional<std::string> QtPlatform::ReadSetting(std::string_view section, std::string_view key) {

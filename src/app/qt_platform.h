@@ -46,6 +46,8 @@ class QtPlatform : public Platform {
   QString applicationTitle_;
   QWidget* mainWindow_ = nullptr;
   std::function<void()> beforeModal_;
+  std::function<void(const LinkLabel&)> onLinkClicked_;
+  AboutBox* aboutBox_ = nullptr;
   QPointer<AboutDialog> aboutDialog_;  // a child of the main window, which owns it
 };
 

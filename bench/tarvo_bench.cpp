@@ -1,0 +1,139 @@
+// What a mechanic waits for: start-up, selecting a byte, ticking a box, a short-coding refresh, reading
+// label files, and the window drawn after an edit.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "explain/label_readers.h"
+#include "handover/program_files.h"
+#include "texts/code_page.h"
+#include "ui/form_fixture.h"
+
+namespace tarvo {
+namespace {
+
+const std::string kSampleLabels = std::string(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl";
+
+// 25 groups of eight lines, one per byte: 200 entries.
+std::string LabelFile200() {
+  std::string text = "Bench;200 entries\r\n";
+  for (int byte = 0; byte < 25; ++byte)
+    for (int bit = 0; bit < 8; ++bit)
+      text += "Byte " + std::string(byte < 10 ? "0" : "") + std::to_string(byte) + " Bit " + std::to_string(bit) +
+              " Explanation of byte " + std::to_string(byte) + " bit " + std::to_string(bit) + "\r\n";
+  return text;
+}
+
+// The 200 entries again and again, up to about 10 MB.
+std::string LabelFile10MB() {
+  const std::string groups = LabelFile200().substr(19);
+  std::string text = "Bench;10 MB\r\n";
+  while (text.size() < 10'000'000) text += groups;
+  return text;
+}
+
+void LoadLabelFile(benchmark::State& state, const std::string& content) {
+  testing::TempFolder folder;
+  folder.Write("bench.xpl", content);
+  for (auto _ : state) {
+    const std::string text = DecodeLabelFile(ReadWholeFile(folder.path() / "bench.xpl"), CodePage::Windows1250);
+    LineReader lines(text);
+    ReadDescriptionLine(lines);
+    BitTextTable table;
+    benchmark::DoNotOptimize(ReadXplFile(lines, table));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * content.size()));
+}
+
+void BM_ReadLabelFile200Entries(benchmark::State& state) { LoadLabelFile(state, LabelFile200()); }
+void BM_ReadLabelFile10MB(benchmark::State& state) { LoadLabelFile(state, LabelFile10MB()); }
+
+void BM_StartUpWithLabelFile(benchmark::State& state) {
+  testing::TempFolder folder;
+  std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
+  testing::FakePlatform platform;
+  for (auto _ : state) {
+    MainForm form(platform, folder.path());
+    form.Start({"3D0F0340078002", "19", "CAN Gateway"});
+    form.WindowActivated();
+    benchmark::DoNotOptimize(form.ExplanationTable[0][0]);
+  }
+}
+
+// A started window with the sample labels and a coding whose neighbouring bytes differ in every bit.
+class Session {
+ public:
+  Session() {
+    std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
+    form.Start({"00FF00FF00FF00", "19", "CAN Gateway"});
+    form.WindowActivated();
+  }
+  testing::TempFolder folder;
+  testing::FakePlatform platform;
+  MainForm form{platform, folder.path()};
+};
+
+void BM_SelectByteWithEveryBitDifferent(benchmark::State& state) {
+  Session session;
+  int i = 0;
+  for (auto _ : state) session.form.UserPresses(*session.form.E_Byte[static_cast<std::size_t>(i++ % 2)]);
+}
+
+void BM_TickBox(benchmark::State& state) {
+  Session session;
+  for (auto _ : state) session.form.UserActivates(*session.form.CB[3]);
+}
+
+void BM_ShortRefreshWith24Rows(benchmark::State& state) {
+  Session session;
+  for (int k = 0; k < 24; ++k) {
+    std::string& slot = session.form.ShortCodingTexts[static_cast<std::size_t>(k)];
+    slot = "+";
+    slot += std::to_string(1 << k);
+    slot += " Option";
+  }
+  session.form.UserTypes(session.form.Edit2, "16777215");
+  session.form.ShortTextsActive = true;
+  for (auto _ : state) session.form.EditChange();
+}
+
+// A box ticked, the model copied onto the widgets, and the whole window painted offscreen.
+void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
+  testing::TempFolder folder;
+  std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
+  QtPlatform platform(QString::fromStdString((folder.path() / "Tarvo.ini").string()), "Long Coding");
+  MainForm form(platform, folder.path());
+  MainWindow window(form);
+  form.Start({"3D0F0340078002", "19", "CAN Gateway"});
+  window.Render();
+  window.show();
+  form.WindowActivated();
+  for (auto _ : state) {
+    form.UserActivates(*form.CB[5]);
+    window.Render();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
+
+BENCHMARK(tarvo::BM_StartUpWithLabelFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_SelectByteWithEveryBitDifferent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_TickBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_ShortRefreshWith24Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_WindowRenderedAfterAnEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_ReadLabelFile200Entries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_ReadLabelFile10MB)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

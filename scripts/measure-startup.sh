@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Start-up of the window side by side with a bare Qt window of the same size, in one Xvfb: the time
+# from launch to a visible window and the resident memory once it is shown, the median of several runs.
+# Usage: scripts/measure-startup.sh [RUNS]   (after `make bench`, which builds the bare window)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-10}
+tarvo="$root/build/tarvo"
+bare="$root/build-bench/bench/bare_window"
+[ -x "$tarvo" ] && [ -x "$bare" ] || { echo "build first: make build bench" >&2; exit 2; }
+
+display=":$((90 + RANDOM % 9))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; kill "${WATCH_PID:-}" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+unset QT_QPA_PLATFORM
+
+# One X client watches every window that is mapped; polling with many short connections instead could
+# make the server refuse the program's own connection.
+coproc WATCH { stdbuf -oL xev -root -event substructure 2>/dev/null | stdbuf -oL grep '^MapNotify'; }
+sleep 0.5
+
+# Prints "milliseconds-to-window kilobytes-resident" for one launch.
+measure() {
+  local start end pid line
+  while read -r -t 0.05 line <&"${WATCH[0]}"; do :; done  # forget earlier windows
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  read -r -t 20 line <&"${WATCH[0]}" || { echo "no window appeared" >&2; exit 1; }
+  end=$(date +%s%N)
+  sleep 0.3
+  local rss
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(( (end - start) / 1000000 )) $rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+for what in bare bare+text tarvo; do
+  : >"/tmp/startup-$what"
+  for _ in $(seq "$runs"); do
+    case $what in
+      bare) measure "$bare" ;;
+      bare+text) measure "$bare" --with-text ;;
+      tarvo) measure "$tarvo" 3D0F0340078002 19 "CAN Gateway" ;;
+    esac >>"/tmp/startup-$what"
+  done
+  printf '%-9s  start-up %4s ms  memory %6s kB  (median of %s runs)\n' "$what" \
+    "$(cut -d' ' -f1 "/tmp/startup-$what" | median)" "$(cut -d' ' -f2 "/tmp/startup-$what" | median)" "$runs"
+done
