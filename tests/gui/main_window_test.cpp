@@ -114,7 +114,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget<QLabel>(form->Label2)->text(), " 7" + ToQString(Text(TextKey::SByteTooLong)));
     QVERIFY(Widget<QLineEdit>(form->Edit1)->isVisible());
 
-    PasteCoding("12345");
+    coding->clear();
+    form->UserTypes(form->Edit2, "");
+    QTest::keyClicks(coding, "12345");  // typed key by key
+    QCOMPARE(form->CodingText, std::string("12345"));
     QVERIFY(!Widget<QLineEdit>(form->Edit1)->isVisible());
     QVERIFY(Widget<QLabel>(form->Label20)->isVisible());
     QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionShort)));
