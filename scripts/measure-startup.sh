@@ -40,15 +40,19 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-for what in bare bare+text tarvo; do
-  : >"/tmp/startup-$what"
-  for _ in $(seq "$runs"); do
+# The three take turns, so that a busy moment of the machine falls on all of them alike.
+kinds="bare bare+text tarvo"
+for what in $kinds; do : >"/tmp/startup-$what"; done
+for _ in $(seq "$runs"); do
+  for what in $kinds; do
     case $what in
       bare) measure "$bare" ;;
       bare+text) measure "$bare" --with-text ;;
       tarvo) measure "$tarvo" 3D0F0340078002 19 "CAN Gateway" ;;
     esac >>"/tmp/startup-$what"
   done
+done
+for what in $kinds; do
   printf '%-9s  start-up %4s ms  memory %6s kB  (median of %s runs)\n' "$what" \
     "$(cut -d' ' -f1 "/tmp/startup-$what" | median)" "$(cut -d' ' -f2 "/tmp/startup-$what" | median)" "$runs"
 done

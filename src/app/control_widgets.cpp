@@ -16,6 +16,8 @@ namespace {
 
 QColor ToQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
+}  // namespace
+
 QFont ToQFont(const FontSpec& spec) {
   QFont font(QString::fromStdString(spec.face));
   font.setPixelSize(spec.pixelHeight);
@@ -23,6 +25,8 @@ QFont ToQFont(const FontSpec& spec) {
   font.setUnderline(spec.underline);
   return font;
 }
+
+namespace {
 
 void ApplyColors(QWidget* widget, const Control& control) {
   QPalette p = widget->palette();
@@ -99,7 +103,9 @@ void ControlBinding::Render() {
 
   const bool fontChanged = first || shown.font != c.font;
   if (fontChanged) {
-    widget_->setFont(ToQFont(c.font));
+    // A widget that would set the font it already inherits is spared the font resolution.
+    const QFont font = ToQFont(c.font);
+    if (!first || widget_->font() != font) widget_->setFont(font);
     shown.font = c.font;
   }
   const bool textChanged = first || shown.text != c.Text();

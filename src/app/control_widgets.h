@@ -2,6 +2,7 @@
 // One Qt widget per model control, and the render that copies the control onto its widget, changing
 // only what differs since the last render.
 
+#include <QFont>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace tarvo {
 
 QWidget* CreateWidget(const Control& control, QWidget* parent);
+QFont ToQFont(const FontSpec& spec);
 
 class ControlBinding {
  public:

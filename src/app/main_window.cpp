@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,6 +44,13 @@ MainWindow::MainWindow(MainForm& form)
   setPalette(p);
   setAutoFillBackground(true);
   setMouseTracking(true);
+
+  // The font most controls use becomes the window's, so that they inherit it.
+  std::vector<FontSpec> fonts;
+  for (const Control* control : form_.AllControls()) fonts.push_back(control->font);
+  setFont(ToQFont(*std::max_element(fonts.begin(), fonts.end(), [&fonts](const FontSpec& a, const FontSpec& b) {
+    return std::count(fonts.begin(), fonts.end(), a) < std::count(fonts.begin(), fonts.end(), b);
+  })));
 
   for (Control* control : form_.AllControls()) {
     QWidget* widget = CreateWidget(*control, this);
