@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <optional>
-#include <sstream>
 
 #include "cli/coding_report.h"
 #include "cli/json_writer.h"
