@@ -104,9 +104,9 @@ void BM_ShortRefreshWith24Rows(benchmark::State& state) {
 void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
   testing::TempFolder folder;
   std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
-  QtPlatform platform(QString::fromStdString((folder.path() / "Tarvo.ini").string()), "Long Coding");
+  QtPlatform platform("Long Coding");
   MainForm form(platform, folder.path());
-  MainWindow window(form);
+  MainWindow window(form, [&platform] { return platform.ModalsShown(); });
   form.Start({"3D0F0340078002", "19", "CAN Gateway"});
   window.Render();
   window.show();

@@ -1,20 +1,25 @@
-// The window's form model driven by a sequence of user events chosen by the fuzzer, with the model's
-// invariants checked after every event.
+// The window's form model driven by a sequence of user events chosen by the fuzzer. After every event
+// the model's invariants are checked, and so is the rule that a coding changes only where the user
+// changes it: each event may change the byte or bit that the user edited with it, and nothing else.
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "ui/fake_platform.h"
 #include "ui/main_form.h"
 
 namespace {
 
+using tarvo::EditField;
 using tarvo::MainForm;
 
 class Input {
@@ -24,7 +29,7 @@ class Input {
   std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
   // A short text over the characters codings are made of, and a few that they should not hold.
   std::string Text() {
-    static constexpr char kAlphabet[] = "0123456789ABCDEFabcdef$ -+xz";
+    static constexpr char kAlphabet[] = "0123456789ABCDEFabcdef$ -+xz\n";
     std::string text(Byte() % 40, ' ');
     for (char& c : text) c = kAlphabet[Byte() % (sizeof kAlphabet - 1)];
     return text;
@@ -43,27 +48,125 @@ class Input {
   std::size_t at_ = 0;
 };
 
-[[noreturn]] void Violated(const char* what) {
-  fprintf(stderr, "invariant violated: %s\n", what);
+[[noreturn]] void Violated(const char* what, const std::string& before = {}, const std::string& after = {}) {
+  fprintf(stderr, "rule violated: %s ('%s' -> '%s')\n", what, before.c_str(), after.c_str());
   __builtin_trap();
+}
+
+// What one event may change of the coding: the edit the user made with it, and a value typed before
+// that leaving its field takes into the coding.
+struct Edit {
+  bool anything = false;          // typing in the coding field
+  std::array<int, 2> bytes{};     // bytes of a long coding, counted from 1; 0: none
+  std::array<int, 2> bits{-1, -1};  // bits of a short coding; -1: none
+
+  bool Byte(std::size_t n) const { return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n)); }
+  std::uint32_t BitMask() const {
+    std::uint32_t mask = 0;
+    for (int bit : bits)
+      if (bit >= 0) mask |= 1u << bit;
+    return mask;
+  }
+  Edit With(const Edit& other) const {
+    Edit both = *this;
+    both.anything |= other.anything;
+    if (other.bytes[0]) both.bytes[1] = other.bytes[0];
+    if (other.bits[0] >= 0) both.bits[1] = other.bits[0];
+    return both;
+  }
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) { return tarvo::LowerAscii(a) == tarvo::LowerAscii(b); }
+
+// The rule, for a coding before and after one event.
+void CheckChange(const std::string& before, const std::string& after, const Edit& edit) {
+  if (edit.anything || before == after) return;
+  if (before.empty() && after == MainForm::kExampleCoding) return;  // leaving an empty coding field
+  if (tarvo::IsLongCoding(before)) {
+    const std::size_t wholeBytes = before.size() / 2;
+    const bool beyondEnd = std::max(edit.bytes[0], edit.bytes[1]) > static_cast<int>(wholeBytes);
+    // A value for a byte beyond the end is appended after the last whole byte (replacing a lone digit).
+    const bool appended = beyondEnd && after.size() == 2 * wholeBytes + 2;
+    if (!appended && after.size() != before.size()) Violated("the length changed", before, after);
+    for (std::size_t n = 1; n <= (appended ? wholeBytes : (before.size() + 1) / 2); ++n)
+      if (!edit.Byte(n) && !SameIgnoringCase(before.substr(2 * n - 2, 2), after.substr(2 * n - 2, 2)))
+        Violated("a byte the user did not edit changed", before, after);
+    return;
+  }
+  // A short coding: only an edited bit may change; without an edit the text stays as it is.
+  const auto old = tarvo::TryStrToInt(before);
+  const auto now = tarvo::TryStrToInt(after);
+  if (!old || !now || edit.BitMask() == 0) Violated("a short coding changed without an edit of its bits", before, after);
+  if ((static_cast<std::uint32_t>(*old ^ *now) & ~edit.BitMask()) != 0)
+    Violated("a bit the user did not edit changed", before, after);
 }
 
 void CheckInvariants(MainForm& form) {
   if (form.CodingText != form.Edit2.Text()) Violated("CodingText differs from the coding field");
   if (form.ByteCount != tarvo::ByteCountOf(form.CodingText)) Violated("ByteCount does not belong to the coding");
+  if (form.SelectedByte < 1) Violated("the selection fell below the first byte");
   int yellow = 0;
-  for (const tarvo::EditField* field : form.E_Byte) yellow += field->color == tarvo::colors::kYellow;
+  for (const EditField* field : form.E_Byte) yellow += field->color == tarvo::colors::kYellow;
   if (yellow > 1) Violated("more than one byte field is yellow");
 }
 
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tarvo-fuzz-" + std::to_string(getpid()));
+    // In memory where there is such a folder: the hand-over and label files are written at every turn.
+    std::error_code ec;
+    const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                     : std::filesystem::temp_directory_path();
+    auto path = base / ("tarvo-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(path / "Labels");
     return path;
   }();
   return folder;
 }
+
+unsigned long long eventsRun = 0;
+const bool kTrace = getenv("TARVO_FUZZ_TRACE") != nullptr;
+
+class Session {
+ public:
+  Session(MainForm& form, tarvo::testing::FakePlatform& platform) : form_(form), platform_(platform) {}
+
+  // Runs one user event that may change what edit names, besides a value typed before and still pending.
+  template <class Event>
+  void Run(const Edit& edit, Event&& event) {
+    ++eventsRun;
+    const std::string before = form_.CodingText;
+    event();
+    CheckInvariants(form_);
+    CheckChange(before, form_.CodingText, edit.With(pending_));
+    // A typed value is pending while its field holds the focus and the user's text.
+    if (pendingField_ && (form_.Focused() != pendingField_ || !pendingField_->typed)) {
+      pendingField_ = nullptr;
+      pending_ = {};
+    }
+    platform_.errors.clear();
+  }
+
+  // The user typed into a value field: what leaving it may change.
+  void Typed(EditField& field) {
+    if (!field.typed) return;
+    pendingField_ = &field;
+    pending_ = {};
+    const auto at = std::find(form_.E_Byte.begin(), form_.E_Byte.end(), &field);
+    if (at == form_.E_Byte.end()) {
+      pending_.bytes[0] = form_.SelectedByte;  // the decimal or binary field: the byte selected now
+    } else if (const int i = static_cast<int>(at - form_.E_Byte.begin()); !form_.ShortCodingMode) {
+      pending_.bytes[0] = i + 1;
+    } else if (i < 22) {
+      pending_.bits[0] = 21 - i;
+    }
+  }
+
+ private:
+  MainForm& form_;
+  tarvo::testing::FakePlatform& platform_;
+  EditField* pendingField_ = nullptr;
+  Edit pending_;
+};
 
 }  // namespace
 
@@ -73,83 +176,100 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input input(data, size);
   form.Start({input.Byte() % 2 ? "3D0F0340078002" : ""});
   form.WindowActivated();
+  Session session(form, platform);
+  const Edit none;
+  auto typeInto = [&](EditField& field) {
+    if (!field.visible || !form.UserPresses(field)) return;
+    std::string text = input.Text();
+    session.Run(none, [&] { form.UserTypes(field, text); });
+    session.Typed(field);
+  };
 
-  for (int events = 0; !input.Empty() && events < 64; ++events) {
-    // An edit of one byte inside a long coding never changes the coding's length.
-    const bool byteInside = !form.ShortCodingMode && tarvo::IsLongCoding(form.CodingText) &&
-                            form.SelectedByte >= 1 && form.SelectedByte <= form.ByteCount;
-    const std::size_t lengthBefore = form.CodingText.size();
-    bool editsOneByte = false;
-
-    const int event = input.Byte() % 14;
-    if (getenv("TARVO_FUZZ_TRACE")) {
-      fprintf(stderr, "event %d: coding '%s' selected %d focus %s yellow:", event, form.CodingText.c_str(),
-              form.SelectedByte, form.Focused() ? form.Focused()->Name().c_str() : "-");
-      for (int i = 0; i < MainForm::kByteFields; ++i)
-        if (form.E_Byte[i]->color == tarvo::colors::kYellow) fprintf(stderr, " %d", i);
-      fprintf(stderr, "\n");
-    }
+  for (int events = 0; !input.Empty() && events < 256; ++events) {
+    const int event = input.Byte() % 16;
+    if (kTrace)
+      fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(), form.SelectedByte,
+              form.Focused() ? form.Focused()->Name().c_str() : "-");
     switch (event) {
       case 0:
-        form.UserPresses(form.Edit2);
-        form.UserTypes(form.Edit2, input.Text());
+        session.Run(none, [&] { form.UserPresses(form.Edit2); });
         break;
       case 1:
-        form.UserPresses(*form.E_Byte[input.Byte() % MainForm::kByteFields]);
+        if (form.Focused() == &form.Edit2) {
+          std::string text = input.Text();
+          session.Run({.anything = true}, [&] { form.UserTypes(form.Edit2, text); });
+        }
         break;
-      case 2:
-        form.UserTabs(input.Byte() % 2 == 0);
+      case 2: {
+        EditField& field = *form.E_Byte[input.Byte() % MainForm::kByteFields];
+        session.Run(none, [&] { form.UserPresses(field); });
         break;
+      }
       case 3: {
+        const bool forward = input.Byte() % 2 == 0;
+        session.Run(none, [&] { form.UserTabs(forward); });
+        break;
+      }
+      case 4: {
         tarvo::CheckBox& box = *form.CB[input.Byte() % 8];
         if (!box.visible) break;
-        editsOneByte = form.UserPresses(box);
-        form.UserActivates(box);
+        bool pressed = false;
+        session.Run(none, [&] { pressed = form.UserPresses(box); });
+        if (pressed) session.Run({.bytes = {form.SelectedByte, 0}}, [&] { form.UserActivates(box); });
         break;
       }
-      case 4:
-        if (form.Edit1.visible && form.UserPresses(form.Edit1)) form.UserTypes(form.Edit1, input.Text());
-        break;
       case 5:
-        if (form.Edit3.visible && form.UserPresses(form.Edit3)) form.UserTypes(form.Edit3, input.Text());
+        typeInto(form.Edit1);
         break;
-      case 6: {
-        tarvo::EditField& field = *form.E_Byte[input.Byte() % MainForm::kByteFields];
-        if (form.UserPresses(field)) form.UserTypes(field, input.Text());
+      case 6:
+        typeInto(form.Edit3);
         break;
-      }
       case 7:
-        editsOneByte = form.Focused() != &form.Edit2;  // leaves a value field for the coding field
-        form.UserPresses(form.Edit2);
+        typeInto(*form.E_Byte[input.Byte() % MainForm::kByteFields]);
         break;
       case 8:
-        form.UserKeyDown(tarvo::Key::PageUp, {});
+        session.Run(none, [&] { form.UserPresses(form.Edit1.visible ? form.Edit1 : form.Edit2); });
         break;
       case 9:
-        form.UserKeyDown(tarvo::Key::PageDown, {});
+        session.Run(none, [&] { form.UserKeyDown(tarvo::Key::PageUp, {}); });
         break;
-      case 10: {
-        const bool shortFile = form.ShortCodingMode;
-        const auto file = Folder() / "Labels" / (shortFile ? "f.sxp" : "f.xpl");
+      case 10:
+        session.Run(none, [&] { form.UserKeyDown(tarvo::Key::PageDown, {}); });
+        break;
+      case 11: {
+        const auto file = Folder() / "Labels" / (form.ShortCodingMode ? "f.sxp" : "f.xpl");
         std::ofstream(file, std::ios::binary) << input.Raw();
         platform.dialogAnswers.push_back(file);
-        form.UserActivates(form.Button2);
+        session.Run(none, [&] { form.UserActivates(form.Button2); });
         break;
       }
-      case 11:
-        form.UserMovesMouse(input.Byte() % 2 ? nullptr : form.E_Byte[0]);
+      case 12: {
+        const bool bare = input.Byte() % 2;
+        session.Run(none, [&] { form.UserMovesMouse(bare ? nullptr : form.E_Byte[0]); });
         break;
-      case 12:
-        form.UserKeyDown(tarvo::Key::F1, {});
+      }
+      case 13: {
+        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Left, tarvo::Key::Up, tarvo::Key::Right, tarvo::Key::Down,
+                                               tarvo::Key::Enter, tarvo::Key::F1};
+        const tarvo::Key key = kKeys[input.Byte() % std::size(kKeys)];
+        session.Run(none, [&] { form.UserKeyDown(key, {}); });
         break;
-      case 13:
-        form.UserActivates(form.Button1);
+      }
+      case 14:
+        session.Run(none, [&] { form.UserPresses(form.Button1); });
+        break;
+      case 15:
+        session.Run(none, [&] { form.UserActivates(form.Button1); });
         break;
     }
-    CheckInvariants(form);
-    if (editsOneByte && byteInside && form.CodingText.size() != lengthBefore && platform.errors.empty())
-      Violated("an edit of one byte changed the coding's length");
-    platform.errors.clear();
   }
   return 0;
+}
+
+// How many events a run drove, for the closing figures; the program folder goes.
+__attribute__((destructor)) static void Finish() {
+  if (eventsRun == 0) return;
+  fprintf(stderr, "form events run: %llu\n", eventsRun);
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder(), ignored);
 }

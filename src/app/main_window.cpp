@@ -27,6 +27,17 @@ Key KeyOf(int qtKey) {
       return Key::PageDown;
     case Qt::Key_F1:
       return Key::F1;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return Key::Enter;
+    case Qt::Key_Left:
+      return Key::Left;
+    case Qt::Key_Up:
+      return Key::Up;
+    case Qt::Key_Right:
+      return Key::Right;
+    case Qt::Key_Down:
+      return Key::Down;
     default:
       return Key::Other;
   }
@@ -34,10 +45,11 @@ Key KeyOf(int qtKey) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form)
+MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
+      form_(form),
+      modalsShown_(std::move(modalsShown)) {
   setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b));
@@ -107,14 +119,27 @@ void MainWindow::Render() {
   const Control* focus = form_.Focused();
   QWidget* wanted = focus ? WidgetOf(*focus) : nullptr;
   if (wanted && wanted->isVisible() && focusWidget() != wanted) {
+    // Reached by the keyboard, a button or box shows its focus; only the coding field selects its text.
+    setAttribute(Qt::WA_KeyboardFocusChange, form_.FocusByKeyboard());
     const bool selectAll = form_.FocusByKeyboard() && focus == &form_.Edit2;
     wanted->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
   }
 }
 
 void MainWindow::AfterEvent() {
+  if (activationPending_ && !form_.Busy()) {
+    activationPending_ = false;
+    form_.WindowActivated();
+  }
   Render();
   if (form_.CloseRequested()) close();
+}
+
+void MainWindow::ShowAtStoredPlace() {
+  if (isVisible()) return;
+  Render();
+  move(form_.Left, form_.Top);  // the outer frame's top left corner
+  show();
 }
 
 Control* MainWindow::ControlAt(QObject* object) const {
@@ -134,6 +159,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (watched == this) {
+        // Shown by a message box of start-up, the window is activated while start-up still runs: the
+        // focus arrives once start-up has ended.
+        if (form_.Busy()) {
+          activationPending_ = true;
+          break;
+        }
         form_.WindowActivated();
         AfterEvent();
       }
@@ -163,19 +194,23 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
     return true;  // the model moves the focus
   }
   const Qt::KeyboardModifiers mods = event->modifiers();
-  form_.UserKeyDown(KeyOf(event->key()), Modifiers{(mods & Qt::ShiftModifier) != 0, (mods & Qt::AltModifier) != 0,
-                                                   (mods & Qt::ControlModifier) != 0});
+  const bool used = form_.UserKeyDown(KeyOf(event->key()), Modifiers{(mods & Qt::ShiftModifier) != 0,
+                                                                     (mods & Qt::AltModifier) != 0,
+                                                                     (mods & Qt::ControlModifier) != 0});
   AfterEvent();
-  return false;  // the focused control still gets the key
+  return used;  // otherwise the focused control still gets the key
 }
 
 bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !IsUnderMouse(watched, event)) return false;
   Control* control = ControlAt(watched);
   if (!control || !control->CanFocus()) return false;
+  const int modalsBefore = modalsShown_();
   const bool accepted = form_.UserPresses(*control);
   AfterEvent();
-  return !accepted;  // a refused press does nothing more: no focus change, no click
+  // A refused press does nothing more: no focus change, no click. Nor does a press during which a
+  // message box came up: the box took the mouse, and the button must not stay drawn pressed.
+  return !accepted || modalsShown_() != modalsBefore;
 }
 
 void MainWindow::HandleMouseMove(QObject* watched, QMouseEvent* event) {

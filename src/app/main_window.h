@@ -3,6 +3,7 @@
 // user does. It holds no rules of its own.
 
 #include <QTimer>
+#include <functional>
 #include <QWidget>
 #include <unordered_map>
 #include <vector>
@@ -15,11 +16,18 @@ namespace tarvo {
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(MainForm& form);
+  // modalsShown counts the message boxes and dialogs shown so far.
+  MainWindow(MainForm& form, std::function<int()> modalsShown);
   ~MainWindow() override;
 
   // Copies the whole model onto the widgets.
   void Render();
+  // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
+  // stand over it.
+  void ShowAtStoredPlace();
+  // After every user event: delivers an activation that came while handlers ran, shows the new state,
+  // and closes if the model asks for it.
+  void AfterEvent();
   QWidget* WidgetOf(const Control& control) const;
 
  protected:
@@ -27,8 +35,6 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // After every user event: show the new state, and close if the model asks for it.
-  void AfterEvent();
   Control* ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
   bool HandleKeyPress(QKeyEvent* event);
@@ -40,6 +46,8 @@ class MainWindow : public QWidget {
   std::vector<ControlBinding> bindings_;
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   QTimer stopTimer_;
+  std::function<int()> modalsShown_;
+  bool activationPending_ = false;
 };
 
 }  // namespace tarvo

@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSettings>
 #include <QUrl>
 
 #include "app/about_dialog.h"
@@ -14,16 +13,7 @@
 
 namespace tarvo {
 
-namespace {
-
-QString SettingsKey(std::string_view section, std::string_view key) {
-  return QString::fromStdString(std::string(section) + "/" + std::string(key));
-}
-
-}  // namespace
-
-QtPlatform::QtPlatform(QString settingsFile, QString applicationTitle)
-    : settingsFile_(std::move(settingsFile)), applicationTitle_(std::move(applicationTitle)) {}
+QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -74,22 +64,6 @@ void QtPlatform::ShowAboutBox(AboutBox&) {
   // Its widgets are made at the first showing, which keeps them off the window's start-up.
   if (!aboutDialog_) aboutDialog_ = new AboutDialog(*aboutBox_, mainWindow_, onLinkClicked_);
   aboutDialog_->ShowModal();
-}
-
-std::optional<std::string> QtPlatform::ReadSetting(std::string_view section, std::string_view key) {
-  QSettings settings(settingsFile_, QSettings::IniFormat);
-  const QVariant value = settings.value(SettingsKey(section, key));
-  if (!value.isValid()) return std::nullopt;
-  return FromQString(value.toString());
-}
-
-void QtPlatform::WriteSettings(std::string_view section,
-                               const std::vector<std::pair<std::string, std::string>>& values) {
-  QSettings settings(settingsFile_, QSettings::IniFormat);
-  for (const auto& [key, value] : values) settings.setValue(SettingsKey(section, key), ToQString(value));
-  settings.sync();
-  if (settings.status() != QSettings::NoError)
-    throw FileError("Cannot write the settings file \"" + FromQString(settingsFile_) + "\"");
 }
 
 }  // namespace tarvo

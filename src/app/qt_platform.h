@@ -16,7 +16,7 @@ namespace tarvo {
 
 class QtPlatform : public Platform {
  public:
-  QtPlatform(QString settingsFile, QString applicationTitle);
+  explicit QtPlatform(QString applicationTitle);
   ~QtPlatform() override;
 
   // The main window: parent of the dialogs; beforeModal runs before any dialog opens (the window
@@ -31,23 +31,24 @@ class QtPlatform : public Platform {
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
-  std::optional<std::string> ReadSetting(std::string_view section, std::string_view key) override;
-  void WriteSettings(std::string_view section,
-                     const std::vector<std::pair<std::string, std::string>>& values) override;
+
+  // How many message boxes and dialogs have been shown so far.
+  int ModalsShown() const { return modalsShown_; }
 
  protected:
   QWidget* mainWindow() const { return mainWindow_; }
-  void BeforeModal() const {
+  void BeforeModal() {
+    ++modalsShown_;
     if (beforeModal_) beforeModal_();
   }
 
  private:
-  QString settingsFile_;
   QString applicationTitle_;
   QWidget* mainWindow_ = nullptr;
   std::function<void()> beforeModal_;
   std::function<void(const LinkLabel&)> onLinkClicked_;
   AboutBox* aboutBox_ = nullptr;
+  int modalsShown_ = 0;
   QPointer<AboutDialog> aboutDialog_;  // a child of the main window, which owns it
 };
 

@@ -41,6 +41,8 @@ void InsertText(std::string& text, std::string_view piece, long long pos) {
   text.insert(static_cast<std::size_t>(pos - 1), piece);
 }
 
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
 bool IsLongCoding(std::string_view coding) { return coding.size() >= kLongCodingMinLength; }
 
 std::uint8_t ByteCountOf(std::string_view coding) { return static_cast<std::uint8_t>(coding.size() / 2); }

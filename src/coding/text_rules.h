@@ -21,6 +21,9 @@ void DeleteText(std::string& text, long long pos, long long count);
 // Inserts piece before position pos; a pos below 1 inserts at the start, beyond the end appends.
 void InsertText(std::string& text, std::string_view piece, long long pos);
 
+// The text up to its first line break (CR or LF): what a single-line field keeps of a paste.
+std::string_view FirstLine(std::string_view text);
+
 bool IsLongCoding(std::string_view coding);
 
 // Whole digit pairs of a coding, kept modulo 256 as the window keeps it.

@@ -17,8 +17,7 @@ std::string ExplanationFileName(const HandOverParams& params) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && name != "." &&
-         name.find("..") == std::string_view::npos;
+  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && name != "." && name != "..";
 }
 
 }  // namespace tarvo

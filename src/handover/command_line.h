@@ -20,7 +20,7 @@ HandOverParams ParseCommandLine(const std::vector<std::string>& args);
 std::string ExplanationFileName(const HandOverParams& params);
 
 // True when name is a plain file name that stays inside its folder: no slash or backslash, no drive
-// colon, no parent-folder step.
+// colon, not the folder itself or its parent ("." or "..").
 bool IsPlainFileName(std::string_view name);
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "coding/errors.h"
+#include "coding/text_rules.h"
 #include "texts/texts.h"
 
 namespace tarvo {
@@ -33,17 +34,23 @@ std::string FileNameOf(const std::filesystem::path& path) {
   return Utf8ToCodePage(Utf8Of(path.filename()), CurrentEdition().codePage);
 }
 
-void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
-                       std::string_view moduleText) {
-  const std::filesystem::path path = PathInFolder(folder, kHandOverFileName);
+void WriteWholeFile(const std::filesystem::path& path, std::string_view content) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) ThrowFileError("Cannot create file", path, EISDIR);
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) ThrowFileError("Cannot create file", path, errno ? errno : EACCES);
-  for (std::string_view line : {coding, moduleKey, moduleText}) out << line << "\r\n";
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
   if (!out) ThrowFileError("Cannot write file", path, errno ? errno : EIO);
+}
+
+void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
+                       std::string_view moduleText) {
+  // The diagnostic program reads three lines: a line break inside a value would shift the others.
+  std::string content;
+  for (std::string_view line : {coding, moduleKey, moduleText}) content += std::string(FirstLine(line)) + "\r\n";
+  WriteWholeFile(PathInFolder(folder, kHandOverFileName), content);
 }
 
 void DeleteStaleStopFile(const std::filesystem::path& folder) {

@@ -18,8 +18,8 @@ std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::str
 // A path's last part in the edition's code page.
 std::string FileNameOf(const std::filesystem::path& path);
 
-// Creates from-lch.txt anew with the three lines, each ended by CR LF. Throws FileError with the
-// system's reason when the file cannot be written.
+// Creates from-lch.txt anew with the three lines, each ended by CR LF; a value keeps its first line
+// only. Throws FileError with the system's reason when the file cannot be written.
 void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
                        std::string_view moduleText);
 
@@ -27,6 +27,9 @@ void WriteHandOverFile(const std::filesystem::path& folder, std::string_view cod
 void DeleteStaleStopFile(const std::filesystem::path& folder);
 
 bool StopRequested(const std::filesystem::path& folder);
+
+// Creates or replaces a file with the content. Throws FileError with the system's reason.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
 // Whole content of a file. Throws FileError when it cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path);

@@ -52,6 +52,8 @@ enum class TextKey : std::size_t {
   SNotFound,
   // Added for values that do not fit a byte.
   SValueOutOfRange,
+  // A bit field of a short coding holds one digit.
+  SBitFieldDigit,
   Count
 };
 

@@ -47,6 +47,7 @@ const Edition& CurrentEdition() {
           "Soubor napovedy:",                                                      // SHelpFile
           " nelze najit.",                                                         // SNotFound
           "Hodnota mimo rozsah 00-FF (0-255)",                                     // SValueOutOfRange
+          "Bit kratkeho kodovani je jedna cislice: 0 nebo 1",                      // SBitFieldDigit
       }};
   return edition;
 }

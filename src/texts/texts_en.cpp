@@ -48,6 +48,7 @@ const Edition& CurrentEdition() {
           "Label file:",                                                           // SHelpFile
           " cannot be found.",                                                     // SNotFound
           "Value out of range 00-FF (0-255)",                                      // SValueOutOfRange
+          "A bit of a short coding is one digit: 0 or 1",                          // SBitFieldDigit
       }};
   return edition;
 }

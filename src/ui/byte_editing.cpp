@@ -1,5 +1,8 @@
 // Changing the selected byte: the bit boxes, the byte, decimal and binary fields, and the
 // recomposition that writes the new value back into the coding.
+#include <algorithm>
+#include <utility>
+
 #include "coding/errors.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
@@ -11,16 +14,9 @@ namespace tarvo {
 namespace {
 
 constexpr int kFirstFieldMovingSelection = 17;  // an empty field from here on moves the selection
-constexpr int kLastShortBitField = 22;          // E_Byte0 … E_Byte21 carry the bits of a short coding
-constexpr std::int32_t kShortHighBits = 0xC00000;  // bits 22 and 23 have no field
+constexpr int kShortBitFields = 22;             // E_Byte0 … E_Byte21 carry bits 21 … 0 of a short coding
 
 [[noreturn]] void RefuseOutOfRange() { throw UserError(std::string(Text(TextKey::SValueOutOfRange))); }
-
-// Value of a coding that the recomposition does not splice into; a text that is no number has none.
-std::int32_t HighBitsOf(const std::string& shortCoding) {
-  const auto value = TryStrToInt(shortCoding);
-  return value ? (*value & kShortHighBits) : 0;
-}
 
 }  // namespace
 
@@ -36,39 +32,54 @@ void MainForm::CBClick(int k) {
 
 void MainForm::Button3Click() {
   const int n = SelectedByte;
+  // The box flag belongs to the one box edit that raised it, whatever the mode.
+  const bool fromBoxes = std::exchange(BitEditPending, false);
   std::uint32_t value = 0;
 
-  if (BitEditPending && !ShortCodingMode) {
-    BitEditPending = false;
+  if (fromBoxes && !ShortCodingMode) {
     std::string bits;
     for (int k = 7; k >= 0; --k) bits += CB[static_cast<std::size_t>(k)]->Checked() ? '1' : '0';
     value = static_cast<std::uint32_t>(BinaryToValue(bits));
   } else {
     if (n < 1 || n > kByteFields) return;
-    const std::string& fieldText = E_Byte[static_cast<std::size_t>(n - 1)]->Text();
-    if (fieldText.empty()) {
-      if (n >= kFirstFieldMovingSelection) SelectedByte = ByteCount;
+    const EditField& field = *E_Byte[static_cast<std::size_t>(n - 1)];
+    if (field.Text().empty()) {
+      // The selection never falls below the first byte, also when the coding has no whole byte.
+      if (n >= kFirstFieldMovingSelection) SelectedByte = std::max<std::uint8_t>(ByteCount, 1);
       return;
     }
-    if (ShortCodingMode && n <= kLastShortBitField) {
-      std::string joined = "0";
-      for (std::size_t i = 0; i < 22; ++i) joined += E_Byte[i]->Text();
-      const std::int32_t shortValue = BinaryToValue(joined) | HighBitsOf(CodingText);
-      CodingText = std::to_string(shortValue);
-      Edit2.SetText(CodingText);
-      EditChange();
+    // A field the user did not type into shows the coding's own value: there is nothing to write.
+    if (!field.typed) return;
+    if (ShortCodingMode && n <= kShortBitFields) {
+      RecomposeShortBit(n - 1);
       return;
     }
-    value = static_cast<std::uint32_t>(StrToInt("$" + LowerAscii(fieldText)));
+    value = static_cast<std::uint32_t>(StrToInt("$" + LowerAscii(field.Text())));
     if (ShortCodingMode) return;
     // Every other part of the program reads a byte as exactly two digits: a wider value would shift
     // every byte after it.
     if (value > 0xFF) RefuseOutOfRange();
   }
 
-  const long long p = 2LL * n - 1;
+  // A byte beyond the end goes after the last whole byte, in place of a lone last digit, so that it
+  // stays a whole byte and the lone digit is not glued to it.
+  const auto length = static_cast<long long>(CodingText.size());
+  const long long p = std::min(2LL * n - 1, length - length % 2 + 1);
   DeleteText(CodingText, p, 2);
   InsertText(CodingText, UpperHex(value, 2), p);
+  Edit2.SetText(CodingText);
+  EditChange();
+}
+
+// The bit field the user typed into sets or clears its own bit; every other bit of the coding stays,
+// those without a field (22 and up) included.
+void MainForm::RecomposeShortBit(int fieldIndex) {
+  const std::string& digit = E_Byte[static_cast<std::size_t>(fieldIndex)]->Text();
+  if (digit.size() > 1) throw UserError(std::string(Text(TextKey::SBitFieldDigit)));
+  const auto bit = static_cast<std::uint32_t>(1) << (kShortBitFields - 1 - fieldIndex);
+  auto value = static_cast<std::uint32_t>(StrToInt(CodingText));
+  value = digit == "1" ? (value | bit) : (value & ~bit);
+  CodingText = std::to_string(static_cast<std::int32_t>(value));
   Edit2.SetText(CodingText);
   EditChange();
 }
@@ -83,29 +94,49 @@ void MainForm::Edit3Click() {
   if (!Edit2.Text().empty()) EditChange();
 }
 
+// Leaving the decimal or the binary field: a value the user typed goes into the selected byte's field
+// and on into the coding. Leaving a field the user did not type into changes nothing.
 void MainForm::Edit1Exit() {
-  const std::int32_t value = StrToInt(Edit1.Text());
-  if (value < 0 || value > 0xFF) RefuseOutOfRange();
-  if (SelectedByteHasField()) E_Byte[SelectedByte - 1u]->SetText(UpperHex(static_cast<std::uint32_t>(value), 2));
-  Edit3.SetText(ByteToBinary(value));
-  Button3Click();
+  if (Edit1.typed) {
+    const std::int32_t value = StrToInt(Edit1.Text());
+    if (value < 0 || value > 0xFF) RefuseOutOfRange();
+    Edit3.SetText(ByteToBinary(value));
+    CommitTypedByte(value, Edit1);
+  }
   EditChange();
   Edit1.color = colors::kLime;
 }
 
 void MainForm::Edit3Exit() {
-  const std::int32_t value = BinaryToValue(Edit3.Text());
-  if (value > 0xFF) RefuseOutOfRange();
-  if (SelectedByteHasField()) E_Byte[SelectedByte - 1u]->SetText(UpperHex(static_cast<std::uint32_t>(value), 2));
-  Edit1.SetText(std::to_string(value));
-  Button3Click();
+  if (Edit3.typed) {
+    const std::int32_t value = BinaryToValue(Edit3.Text());
+    if (value > 0xFF) RefuseOutOfRange();
+    Edit1.SetText(std::to_string(value));
+    CommitTypedByte(value, Edit3);
+  }
   EditChange();
   Edit3.color = colors::kLime;
 }
 
-void MainForm::Edit11Exit() {
-  if (SelectedByteHasField()) E_Byte[SelectedByte - 1u]->color = colors::kLime;
+void MainForm::CommitTypedByte(std::int32_t value, EditField& from) {
+  if (SelectedByteHasField()) {
+    EditField& field = *E_Byte[SelectedByte - 1u];
+    field.SetText(UpperHex(static_cast<std::uint32_t>(value), 2));
+    field.typed = true;
+  }
   Button3Click();
+  from.typed = false;  // taken, or gone nowhere when the byte has no field
+}
+
+void MainForm::Edit11Exit() {
+  const bool hasField = SelectedByteHasField();
+  EditField* field = hasField ? E_Byte[SelectedByte - 1u] : nullptr;
+  Button3Click();
+  // A refused value keeps its field yellow, as the focus stays in it.
+  if (field) {
+    field->color = colors::kLime;
+    field->typed = false;
+  }
 }
 
 }  // namespace tarvo

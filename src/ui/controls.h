@@ -77,14 +77,18 @@ class EditField : public Control {
  public:
   EditField(std::string name, Place place) : Control(std::move(name), ControlKind::Edit, place) {}
 
-  // A different text is stored and the change handler runs; the same text runs nothing.
+  // A different text is stored and the change handler runs; the same text runs nothing. Either way the
+  // text is the program's from now on, no longer one the user typed.
   void SetText(std::string text) override {
+    typed = false;
     if (text == text_) return;
     text_ = std::move(text);
     if (OnChange) OnChange();
   }
 
   std::function<void()> OnChange;
+  // The user typed the text and no handler has taken it yet: only such a value is written into the coding.
+  bool typed = false;
   bool selectAllOnKeyboardEntry = false;
   bool selectAllPending = false;  // the whole text is to be shown selected (set by the hand-over)
 };

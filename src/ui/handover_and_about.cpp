@@ -1,6 +1,7 @@
 // The hand-over to the diagnostic program, the stop request, closing, and the about box.
 #include "coding/errors.h"
 #include "handover/program_files.h"
+#include "handover/settings_file.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -17,7 +18,8 @@ void MainForm::Timer1Timer() {
 }
 
 void MainForm::FormClose() {
-  platform_.WriteSettings("Software", {{"Screen-x", std::to_string(Left)}, {"Screen-y", std::to_string(Top)}});
+  WriteSettings(PathInFolder(programFolder_, kSettingsFileName), "Software",
+                {{"Screen-x", std::to_string(Left)}, {"Screen-y", std::to_string(Top)}});
 }
 
 void MainForm::Button4Click() {

@@ -19,15 +19,15 @@ void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
     case Key::F1:
       Button4Click();
       break;
-    case Key::Other:
+    default:
       break;
   }
 }
 
 void MainForm::StepByte(int direction) {
   // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
-  // leaving the field for that byte's own field commits it there before the selection moves.
-  if ((focus_ == &Edit1 || focus_ == &Edit3) && SelectedByteHasField()) MoveFocus(E_Byte[SelectedByte - 1u], true);
+  // the field's exit takes it there (or nowhere, for a byte without a field) before the selection moves.
+  if (focus_ == &Edit1 || focus_ == &Edit3) RunExitHandler(*focus_);
 
   Edit11Exit();
   if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "coding/errors.h"
+#include "coding/text_rules.h"
 
 namespace tarvo {
 
@@ -40,7 +41,11 @@ void MainForm::WindowActivated() {
 }
 
 void MainForm::UserTypes(EditField& field, std::string text) {
-  RunEvent([&] { field.SetText(std::move(text)); });
+  RunEvent([&] {
+    // Every field is one line: a paste keeps its first line, as a single-line field does.
+    field.SetText(std::string(FirstLine(text)));
+    field.typed = true;
+  });
 }
 
 bool MainForm::UserPresses(Control& control) {
@@ -58,19 +63,25 @@ bool MainForm::UserPresses(Control& control) {
 }
 
 void MainForm::UserActivates(Control& control) {
-  RunEvent([&] {
-    if (&control == &Button1)
-      Button1Click();
-    else if (&control == &Button2)
-      Button2Click();
-    else if (&control == &Button4)
-      Button4Click();
-    else if (const int k = CheckBoxIndex(control); k >= 0)
-      CB[static_cast<std::size_t>(k)]->SetChecked(!CB[static_cast<std::size_t>(k)]->Checked());
-  });
+  RunEvent([&] { Activate(control); });
+}
+
+void MainForm::Activate(Control& control) {
+  if (&control == &Button1)
+    Button1Click();
+  else if (&control == &Button2)
+    Button2Click();
+  else if (&control == &Button4)
+    Button4Click();
+  else if (const int k = CheckBoxIndex(control); k >= 0)
+    CB[static_cast<std::size_t>(k)]->SetChecked(!CB[static_cast<std::size_t>(k)]->Checked());
 }
 
 void MainForm::UserTabs(bool forward) {
+  RunEvent([&] { MoveFocusInTabOrder(forward); });
+}
+
+void MainForm::MoveFocusInTabOrder(bool forward) {
   std::vector<Control*> order = TabOrder();
   std::erase_if(order, [](const Control* control) { return !control->visible; });
   if (order.empty()) return;
@@ -80,11 +91,38 @@ void MainForm::UserTabs(bool forward) {
     const std::size_t current = static_cast<std::size_t>(at - order.begin());
     index = forward ? (current + 1) % order.size() : (current + order.size() - 1) % order.size();
   }
-  RunEvent([&] { MoveFocus(order[index], true); });
+  MoveFocus(order[index], true);
 }
 
-void MainForm::UserKeyDown(Key key, Modifiers modifiers) {
-  RunEvent([&] { FormKeyDown(key, modifiers); });
+bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
+  bool used = false;
+  RunEvent([&] {
+    FormKeyDown(key, modifiers);  // the key preview sees every key first
+    used = DialogKey(key, modifiers);
+  });
+  return used;
+}
+
+// What the platform's dialog handling does with a key the focused control does not use itself: edit
+// fields keep Enter and the arrows for their text.
+bool MainForm::DialogKey(Key key, Modifiers modifiers) {
+  if (modifiers.ctrl || modifiers.alt || !focus_ || focus_->Kind() == ControlKind::Edit) return false;
+  switch (key) {
+    case Key::Enter:
+      if (focus_->Kind() != ControlKind::Button) return false;
+      Activate(*focus_);
+      return true;
+    case Key::Left:
+    case Key::Up:
+      MoveFocusInTabOrder(false);
+      return true;
+    case Key::Right:
+    case Key::Down:
+      MoveFocusInTabOrder(true);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainForm::UserMovesMouse(const Control* over) {
@@ -110,7 +148,16 @@ void MainForm::TimerTick() {
 
 void MainForm::MoveFocus(Control* target, bool byKeyboard) {
   if (target == focus_) return;
-  if (focus_) RunExitHandler(*focus_);
+  if (focus_) {
+    try {
+      RunExitHandler(*focus_);
+    } catch (const UserError& error) {
+      // Only a value field keeps the focus when its value is refused, so that the value cannot land in
+      // another byte. A coding the refresh cannot show is reported, and the focus moves on.
+      if (focus_ != &Edit2) throw;
+      platform_.ShowError(error.what());
+    }
+  }
   focus_ = target;
   focusByKeyboard_ = byKeyboard;
   if (target) RunEnterHandler(*target);

@@ -17,8 +17,11 @@
 
 namespace tarvo {
 
-// Keys the window's key handler acts on, by their virtual key codes.
-enum class Key : int { Escape = 27, PageUp = 33, PageDown = 34, F1 = 112, Other = 0 };
+// Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
+// dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
+enum class Key : int {
+  Enter = 13, Escape = 27, PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112, Other = 0
+};
 struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
 };
@@ -49,7 +52,8 @@ class MainForm {
   // A button pressed or a check box toggled by the user (mouse, space bar or accelerator).
   void UserActivates(Control& control);
   void UserTabs(bool forward);
-  void UserKeyDown(Key key, Modifiers modifiers);
+  // True when the window used the key as a dialog key; the focused control must not get it then.
+  bool UserKeyDown(Key key, Modifiers modifiers);
   void UserMovesMouse(const Control* over);  // nullptr: the bare window area
   void UserClicksLink(const LinkLabel& link);
   void TimerTick();
@@ -147,6 +151,10 @@ class MainForm {
  private:
   void BuildLayout();
   std::vector<Control*> TabOrder();
+  void Activate(Control& control);
+  // Moves the focus to the next or the previous visible control in tab order.
+  void MoveFocusInTabOrder(bool forward);
+  bool DialogKey(Key key, Modifiers modifiers);
   template <class Handler>
   void RunEvent(Handler&& handler);
   // Moves the focus: the exit handler of the control losing it, then the enter handler of the new one.
@@ -155,6 +163,8 @@ class MainForm {
   void RunExitHandler(Control& control);
   void RunEnterHandler(Control& control);
   void StepByte(int direction);
+  void RecomposeShortBit(int fieldIndex);
+  void CommitTypedByte(std::int32_t value, EditField& from);
   void ShowTableRow();
   void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
   void SetStatus(std::string text) { StatusBar1.SetText(std::move(text)); }

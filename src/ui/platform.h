@@ -36,12 +36,6 @@ class Platform {
   virtual void Beep() = 0;
   // Shows the about box modally and returns when it has been closed.
   virtual void ShowAboutBox(AboutBox& box) = 0;
-
-  // Settings file: a value, or nothing when the file, the section or the key is missing.
-  virtual std::optional<std::string> ReadSetting(std::string_view section, std::string_view key) = 0;
-  // Writes the values; throws FileError naming the file when it cannot be written.
-  virtual void WriteSettings(std::string_view section,
-                             const std::vector<std::pair<std::string, std::string>>& values) = 0;
 };
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "coding/text_rules.h"
 #include "handover/command_line.h"
 #include "handover/program_files.h"
+#include "handover/settings_file.h"
 #include "texts/texts.h"
 #include "ui/main_form.h"
 
@@ -26,7 +27,7 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
 
   // A missing or unreadable value falls back to its own default.
   auto setting = [&](std::string_view key, int fallback) {
-    const auto text = platform_.ReadSetting(kSettingsSection, key);
+    const auto text = ReadSetting(PathInFolder(programFolder_, kSettingsFileName), kSettingsSection, key);
     const auto value = text ? TryStrToInt(*text) : std::nullopt;
     return value ? *value : fallback;
   };
@@ -116,9 +117,10 @@ void MainForm::LongCode() {
   for (Control* row : L_SCode) row->visible = false;
 }
 
+// Start-up's reset of the short-coding rows. The mode stays as the coding field's change handler set
+// it: a short coding from the command line stays a short coding, shown in the short layout.
 void MainForm::ResetShortCoding() {
   ShortRowUsed.fill(false);
-  ShortCodingMode = false;
   ShortTextsActive = false;
   for (Control* row : L_SCode) row->visible = false;
   Label20.visible = false;

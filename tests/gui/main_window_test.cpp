@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QSettings>
 #include <QFile>
 #include <memory>
 
@@ -59,15 +58,14 @@ class MainWindowTest : public QObject {
     folder = std::make_unique<QTemporaryDir>();
     QDir(folder->path()).mkpath("Labels");
     const std::filesystem::path path(folder->path().toStdU16String());
-    platform = std::make_unique<ScriptedPlatform>(folder->filePath("Tarvo.ini"), "Long Coding");
+    platform = std::make_unique<ScriptedPlatform>("Long Coding");
     form = std::make_unique<MainForm>(*platform, path);
-    window = std::make_unique<MainWindow>(*form);
-    platform->Attach(window.get(), [this] { window->Render(); },
+    window = std::make_unique<MainWindow>(*form, [this] { return platform->ModalsShown(); });
+    platform->Attach(window.get(), [this] { window->ShowAtStoredPlace(); window->Render(); },
                      [this](const LinkLabel& link) { form->UserClicksLink(link); }, form->aboutBox);
     form->Start(args);
-    window->move(form->Left, form->Top);
-    window->Render();
-    window->show();
+    window->ShowAtStoredPlace();
+    window->AfterEvent();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   template <class W>
@@ -201,17 +199,16 @@ class MainWindowTest : public QObject {
 
   void escapeClosesAndStoresThePosition() {
     Open();
-    {
-      QSettings other(folder->filePath("Tarvo.ini"), QSettings::IniFormat);
-      other.setValue("Other/Kept", "yes");
-    }
+    QFile ini(folder->filePath("Tarvo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=1\r\n");
+    ini.close();
     window->move(123, 145);
     Press(Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
-    QSettings settings(folder->filePath("Tarvo.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value("Software/Screen-x").toString(), QString("123"));
-    QCOMPARE(settings.value("Software/Screen-y").toString(), QString("145"));
-    QCOMPARE(settings.value("Other/Kept").toString(), QString("yes"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(),
+             QByteArray("; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
   }
 
   void theStopFileClosesTheWindow() {

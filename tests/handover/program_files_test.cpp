@@ -26,7 +26,8 @@ TEST(CommandLine, ExplanationFileNames) {
 TEST(CommandLine, PlainFileNames) {
   EXPECT_TRUE(IsPlainFileName("19-CAN Gateway-7Byte.xpl"));
   EXPECT_TRUE(IsPlainFileName("--7Byte.xpl"));
-  for (std::string_view bad : {"../x.xpl", "a/b.xpl", "a\\b.xpl", "C:x.xpl", "..", "", "x..xpl"})
+  EXPECT_TRUE(IsPlainFileName("17-Inst..Clust-16Byte.xpl"));  // dots inside a name lead nowhere
+  for (std::string_view bad : {"../x.xpl", "a/b.xpl", "a\\b.xpl", "C:x.xpl", "..", ".", ""})
     EXPECT_FALSE(IsPlainFileName(bad)) << bad;
 }
 

@@ -35,16 +35,6 @@ class FakePlatform : public Platform {
                              box.CiaURL1.Text(), box.CiaURL1.url, box.CiaURL2.Text(), box.CiaURL2.url,
                              box.Label3.Text()});
   }
-  std::optional<std::string> ReadSetting(std::string_view section, std::string_view key) override {
-    const auto found = settings.find(std::string(section) + "/" + std::string(key));
-    if (found == settings.end()) return std::nullopt;
-    return found->second;
-  }
-  void WriteSettings(std::string_view section,
-                     const std::vector<std::pair<std::string, std::string>>& values) override {
-    if (settingsReadOnly) throw FileError("Cannot write the settings file \"Tarvo.ini\"");
-    for (const auto& [key, value] : values) settings[std::string(section) + "/" + key] = value;
-  }
 
   std::vector<std::string> messages, errors, openedUrls;
   std::vector<FileDialogRequest> dialogs;
@@ -53,8 +43,6 @@ class FakePlatform : public Platform {
   bool urlsOpen = true;
   int beeps = 0;
   std::vector<std::vector<std::string>> aboutShowings;
-  std::map<std::string, std::string> settings;
-  bool settingsReadOnly = false;
 };
 
 }  // namespace tarvo::testing

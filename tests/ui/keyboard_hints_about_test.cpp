@@ -87,12 +87,11 @@ TEST_F(Keyboard, EscapeStoresThePositionOnClose) {
   Key(Key::Escape);
   ASSERT_TRUE(form->CloseRequested());
   form->Closing();
-  EXPECT_EQ(platform.settings["Software/Screen-x"], "10");
-  EXPECT_EQ(platform.settings["Software/Screen-y"], "-8");
+  EXPECT_EQ(folder.Read("Tarvo.ini"), "[Software]\r\nScreen-x=10\r\nScreen-y=-8\r\n");
 }
 
 TEST_F(Keyboard, AFailedSettingsWriteIsReported) {
-  platform.settingsReadOnly = true;
+  std::filesystem::create_directory(folder.path() / "Tarvo.ini");  // no file can be written there
   form->Closing();
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find("Tarvo.ini"), std::string::npos);

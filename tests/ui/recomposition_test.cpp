@@ -32,6 +32,7 @@ TEST_F(Recomposition, FieldPathOnALongCoding) {
     Paste(c.coding);
     form->SelectedByte = static_cast<std::uint8_t>(c.byte);
     form->E_Byte[static_cast<std::size_t>(c.byte - 1)]->SetText(c.field);
+    form->E_Byte[static_cast<std::size_t>(c.byte - 1)]->typed = true;
     form->Button3Click();
     EXPECT_EQ(Coding(), c.expected);
     EXPECT_EQ(form->CodingText, c.expected);
@@ -103,16 +104,22 @@ TEST_F(Recomposition, ShortCodingFromTheBitFields) {
   EnterByte(22, "1");
   EXPECT_EQ(Coding(), "13");
 
+  EnterByte(19, "0");  // clears weight 8 alone
+  EXPECT_EQ(Coding(), "5");
+
+  // A bit field holds one digit: a wider text would shift the weight of every field before it.
   Start();
   Paste("12");
   form->EditChange();
-  EnterByte(22, "10");  // a wider field shifts the weights before it
-  EXPECT_EQ(Coding(), "26");
+  EnterByte(22, "10");
+  ASSERT_EQ(platform.errors, std::vector<std::string>{T(TextKey::SBitFieldDigit)});
+  EXPECT_EQ(Coding(), "12");
+  EXPECT_EQ(form->Focused(), form->E_Byte[21]);
 
   Start();
   Paste("00012");
   form->EditChange();
-  EnterByte(5, "0");  // unchanged: the coding loses its leading zeros
+  EnterByte(5, "0");  // typed but unchanged: the coding loses its leading zeros, not its value
   EXPECT_EQ(Coding(), "12");
 }
 

@@ -49,8 +49,9 @@ TEST_F(StartUp, WithALongCodingFromTheDiagnosticProgram) {
 TEST_F(StartUp, WithAShortCoding) {
   form = std::make_unique<MainForm>(platform, folder.path());
   form->Start({"19"});  // the state before the window first gets the focus
-  // The short layout applied by the change handler is reset: the mode is off, the long controls stay hidden.
-  EXPECT_FALSE(form->ShortCodingMode);
+  // The short layout applied by the change handler stays in force: the mode is on, the long controls
+  // stay hidden, and the example link and rows wait for the first focus.
+  EXPECT_TRUE(form->ShortCodingMode);
   EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " ");
   EXPECT_FALSE(form->Edit1.visible);
   EXPECT_FALSE(form->CB[0]->visible);
@@ -61,8 +62,7 @@ TEST_F(StartUp, WithAShortCoding) {
 
 TEST_F(StartUp, DeletesAStaleStopFileAndReadsThePosition) {
   folder.Write("stop-lch.txt", "");
-  platform.settings["Software/Screen-x"] = "-8";
-  platform.settings["Software/Screen-y"] = "abc";  // unreadable: its own default only
+  folder.Write("Tarvo.ini", "[software]\r\nscreen-X = -8\r\nScreen-y=abc\r\n");  // y unreadable: its own default only
   Start();
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "stop-lch.txt"));
   EXPECT_EQ(form->Left, -8);
