@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the window need, once.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip
-          x11-utils fonts-liberation clang libclang-rt-14-dev)
+          x11-utils fonts-liberation clang libclang-rt-14-dev openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -108,7 +108,10 @@ void ControlBinding::Render() {
     if (!first || widget_->font() != font) widget_->setFont(font);
     shown.font = c.font;
   }
-  const bool textChanged = first || shown.text != c.Text();
+  // An edit field may hold what the user typed and the model refused to take as it stands (a second
+  // line of a paste): it is compared with the model every time.
+  auto* edit = qobject_cast<QLineEdit*>(widget_);
+  const bool textChanged = first || shown.text != c.Text() || (edit && edit->text() != ToQString(c.Text()));
   if (textChanged) {
     ApplyText(widget_, c);
     shown.text = c.Text();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End to end: the real program in a private copy of its folder under Xvfb, driven with xdotool as a
-# mechanic would drive it, the hand-over file read from disk and the clipboard read with xclip.
+# End to end: the real program in a private copy of its folder under Xvfb with a window manager
+# (openbox, so that frames, activation and focus are real), driven with xdotool as a mechanic would
+# drive it; the hand-over file and Tarvo.ini read from disk byte by byte, the clipboard with xclip.
 set -euo pipefail
 binary=$1
 labels=$2
@@ -8,8 +9,10 @@ labels=$2
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+wm_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -28,6 +31,9 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 unset QT_QPA_PLATFORM
 
 start_app() {
@@ -35,19 +41,64 @@ start_app() {
   app_pid=$!
   sleep 1  # let it open its display connection before the polling starts
   for _ in $(seq 50); do
-    window=$(xdotool search --name "Dlouhe kodovani" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "kodovani" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && return 0
     sleep 0.2
   done
   cat "$work/app.log" >&2
   fail "the window did not appear"
 }
-geometry() { xdotool getwindowgeometry --shell "$window"; }
+# Where a window's client area lies on the screen, and where its frame begins, once the window manager
+# has framed it: sets X, Y (client), FX, FY (frame), WIDTH, HEIGHT.
+place_of() {
+  local info
+  for _ in $(seq 25); do
+    info=$(xwininfo -id "$1")
+    grep -q 'Map State: IsViewable' <<<"$info" && ! grep -q 'Relative upper-left Y:  0$' <<<"$info" && break
+    sleep 0.2
+  done
+  field() { awk -v key="$1" 'index($0, key) {print $NF}' <<<"$info"; }
+  X=$(field "Absolute upper-left X"); Y=$(field "Absolute upper-left Y")
+  FX=$((X - $(field "Relative upper-left X"))); FY=$((Y - $(field "Relative upper-left Y")))
+  WIDTH=$(field "Width:"); HEIGHT=$(field "Height:")
+}
+frame_place() {
+  place_of "$window"
+  echo "$FX,$FY"
+}
 # Clicks at a point of the window's client area.
 click_at() {
-  eval "$(geometry)"
+  place_of "$window"
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.3
+}
+# Closes the message box that start-up shows, and checks that it stood over the window.
+take_startup_box() {
+  local box=""
+  for _ in $(seq 25); do
+    box=$(xdotool search --onlyvisible --name "^Long Coding$" 2>/dev/null | head -1 || true)
+    [ -n "$box" ] && break
+    sleep 0.2
+  done
+  [ -n "$box" ] || fail "no message box at start"
+  local bx by
+  place_of "$box"; bx=$X; by=$Y
+  place_of "$window"
+  [ "$bx" -gt "$X" ] && [ "$by" -gt "$Y" ] && [ "$bx" -lt $((X + WIDTH)) ] && [ "$by" -lt $((Y + HEIGHT)) ] ||
+    fail "the start-up box at $bx,$by is not over the window at $X,$Y"
+  xdotool windowactivate --sync "$box" key Return
+  sleep 0.5
+}
+wait_closed() {
+  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "$1"
+  app_pid=""
+}
+
+# Tarvo.ini shared with other programs: comments, backslashes, code-page text, CR LF, other case.
+printf '; shared with the diagnostic program\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[SOFTWARE]\r\nscreen-x = 210\r\nScreen-Y=330\r\n' >"$work/prog/Tarvo.ini"
+expected_ini() {
+  printf '; shared with the diagnostic program\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[SOFTWARE]\r\nscreen-x = %s\r\nScreen-Y=%s\r\n' "$1" "$2"
 }
 
 # --- A stale stop file is deleted at start and does not close the new window.
@@ -56,8 +107,9 @@ start_app 3D0F0340078002 19 "CAN Gateway"
 [ -e "$work/prog/stop-lch.txt" ] && fail "the stale stop file is still there"
 sleep 2
 kill -0 "$app_pid" 2>/dev/null || fail "the window closed on a stale stop file"
-eval "$(geometry)"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "200,320,684,282" ] || fail "window at $X,$Y size ${WIDTH}x$HEIGHT"
+place_of "$window"
+[ "$WIDTH,$HEIGHT" = "684,282" ] || fail "window size ${WIDTH}x$HEIGHT"
+[ "$(frame_place)" = "210,330" ] || fail "window frame at $(frame_place), not at the stored 210,330"
 [ "$(xdotool getwindowname "$window")" = "Dlouhe kodovani CAN Gateway" ] || fail "caption: $(xdotool getwindowname "$window")"
 
 # --- Paste a coding, click a byte, tick a box, type a decimal value, hand over.
@@ -88,25 +140,49 @@ sleep 0.5
 cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over by Alt+P: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
-# --- The stop file closes the window within two seconds, and the position is stored.
+# --- A paste of two lines keeps the first; the hand-over file holds exactly three lines.
+printf '3D0F0340078002\r\nnext line\r\n' | xclip -selection clipboard
+click_at 200 17
+xdotool key ctrl+a ctrl+v
+sleep 0.3
+# --- The arrows move from a box to the hand-over button, and Enter presses it.
+click_at $((35 + 23 * 6 + 12)) 61    # E_Byte6
+click_at $((34 + 7)) $((112 + 16 * 7 + 7))  # CB7: 02 -> 82
+xdotool key Down Return
+sleep 0.5
+cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over after a two-line paste: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
+# --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone.
 xdotool windowmove "$window" 150 100
 sleep 0.5
+place=$(frame_place)
 touch "$work/prog/stop-lch.txt"
-for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the stop file did not close the window within two seconds"
-app_pid=""
-grep -q '^Screen-x=150' "$work/prog/Tarvo.ini" || fail "Tarvo.ini: $(cat "$work/prog/Tarvo.ini")"
-grep -q '^Screen-y=100' "$work/prog/Tarvo.ini" || fail "Tarvo.ini: $(cat "$work/prog/Tarvo.ini")"
-grep -q '^\[Software\]' "$work/prog/Tarvo.ini" || fail "no [Software] section"
+wait_closed "the stop file did not close the window within two seconds"
+cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
+  fail "Tarvo.ini: $(od -c "$work/prog/Tarvo.ini")"
 
-# --- The next start opens where the window was left.
+# --- A short coding from the diagnostic program, with no label file: the start-up box stands over
+# the window, which opens where it was left, and the coding comes back unchanged.
 rm -f "$work/prog/stop-lch.txt"
+for run in 1 2 3; do
+  start_app 19 46 Komfort
+  take_startup_box
+  [ "$(frame_place)" = "$place" ] || fail "start $run: window frame at $(frame_place), not at $place"
+  xdotool key alt+p
+  sleep 0.5
+  cmp -s <(printf '19\r\n46\r\nKomfort\r\n') "$work/prog/from-lch.txt" ||
+    fail "short coding handed over: $(od -c "$work/prog/from-lch.txt" | head -5)"
+  touch "$work/prog/stop-lch.txt"
+  wait_closed "the stop file did not close the window"
+  rm -f "$work/prog/stop-lch.txt"
+done
+cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
+  fail "Tarvo.ini after three starts: $(od -c "$work/prog/Tarvo.ini")"
+
+# --- Escape closes the window.
 start_app
-eval "$(geometry)"
-[ "$X,$Y" = "150,100" ] || fail "second start at $X,$Y"
-click_at 200 17  # into the coding field, then Escape
+click_at 200 17
 xdotool key Escape
-for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "Escape did not close the window"
-app_pid=""
+wait_closed "Escape did not close the window"
 echo "end-to-end round trip: 1 passed, 0 failed"

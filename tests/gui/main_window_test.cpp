@@ -156,6 +156,41 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
   }
 
+  // The arrows move the model's focus from a box or button, Enter presses the focused button, and a
+  // multi-line paste keeps its first line in the widget as in the model.
+  void dialogKeysGoThroughTheModel() {
+    Open();
+    PasteCoding("3D0F0340078002\r\n");
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(*form->CB[7]), Qt::LeftButton);
+    Press(Qt::Key_Down);
+    QCOMPARE(form->Focused(), &form->Button1);
+    QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(form->Button1));
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));  // the button draws its focus
+    Press(Qt::Key_Return);
+    QFile handOver(folder->filePath("from-lch.txt"));
+    QVERIFY(handOver.open(QIODevice::ReadOnly));
+    QCOMPARE(handOver.readAll(), QByteArray("3D8F0340078002\r\n\r\n\r\n"));
+    Press(Qt::Key_Up);
+    QCOMPARE(form->Focused(), form->CB[7]);
+    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(*form->CB[7]));
+  }
+
+  // A press whose focus change brought up a message box is swallowed: the button is neither clicked
+  // nor left drawn pressed.
+  void aButtonIsNotLeftPressedByAMessageBox() {
+    Open();
+    QTest::mouseClick(Widget<QLineEdit>(form->Edit2), Qt::LeftButton);
+    PressInNextModal(Qt::Key_Return);  // "enter a coding first", from leaving the empty coding field
+    QPushButton* handOver = Widget<QPushButton>(form->Button1);
+    QTest::mousePress(handOver, Qt::LeftButton);
+    QVERIFY(!handOver->isDown());
+    QTest::mouseRelease(handOver, Qt::LeftButton);
+    QCOMPARE(form->CodingText, std::string(MainForm::kExampleCoding));
+    QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
+  }
+
   void pageUpIsSeenBeforeTheFocusedField() {
     Open();
     PasteCoding("3D0F0340078002");

@@ -67,6 +67,38 @@ TEST_F(Keyboard, WithoutACodingAndPastByte25) {
   EXPECT_EQ(form->Focused(), &form->Edit2);  // no field to go to
 }
 
+// As in a native window: Enter presses the focused button, the arrows move on from a button or box in
+// tab order through the exit and enter handlers; edit fields keep those keys for their text.
+TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
+  ClickByte(1);
+  form->UserTypes(*form->E_Byte[1], "AA");
+  EXPECT_FALSE(form->UserKeyDown(Key::Right, {}));  // the field's own cursor key
+  EXPECT_FALSE(form->UserKeyDown(Key::Enter, {}));
+  EXPECT_EQ(form->Focused(), form->E_Byte[1]);
+
+  Click(*form->CB[7]);  // leaving the field takes AA into byte 1
+  EXPECT_EQ(Coding(), "3DAA0340078002");
+  EXPECT_TRUE(form->UserKeyDown(Key::Down, {}));
+  EXPECT_EQ(form->Focused(), &form->Button1);
+  EXPECT_TRUE(form->UserKeyDown(Key::Enter, {}));
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3DAA0340078002\r\n\r\n\r\n");
+  EXPECT_TRUE(form->UserKeyDown(Key::Left, {}));
+  EXPECT_TRUE(form->UserKeyDown(Key::Up, {}));
+  EXPECT_EQ(form->Focused(), form->CB[6]);
+  EXPECT_FALSE(form->UserKeyDown(Key::Enter, {}));  // Enter ticks no box
+  EXPECT_FALSE(form->CB[6]->Checked());
+  EXPECT_FALSE(form->UserKeyDown(Key::Down, {.ctrl = true}));
+  EXPECT_EQ(form->Focused(), form->CB[6]);
+
+  Click(form->Edit1);
+  form->UserTypes(form->Edit1, "1");
+  form->UserTabs(true);  // to CB0: the exit takes the value into byte 1
+  EXPECT_EQ(Coding(), "3D010340078002");
+  EXPECT_EQ(form->Focused(), form->CB[0]);
+  EXPECT_TRUE(form->UserKeyDown(Key::Right, {}));
+  EXPECT_EQ(form->Focused(), form->CB[1]);
+}
+
 TEST_F(Keyboard, EscapeF1AndCtrl) {
   Key(Key::Escape, {.ctrl = true});
   Key(Key::F1, {.ctrl = true});
