@@ -1,11 +1,12 @@
 # Tarvo: `make run` builds and starts the window, `make test` builds and runs every test.
 BUILD      ?= build
+WIN_BUILD  ?= build-win
 JOBS       ?= 2
 EDITION    ?= cs
 FUZZ_SECONDS ?= 30
 ARGS       ?=
 
-.PHONY: all deps build run test test-sanitized bench fuzz clean
+.PHONY: all deps build run test test-sanitized test-windows windows bench fuzz clean
 
 all: build
 
@@ -28,6 +29,18 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory test-sanitized
+	@if [ -d $(WIN_BUILD) ]; then $(MAKE) --no-print-directory test-windows; fi
+
+# The Windows programs, cross-built with mingw-w64 and statically linked, and their zip.
+windows: deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTARVO_EDITION=$(EDITION) >/dev/null
+	@cmake --build $(WIN_BUILD) -j$(JOBS)
+	@scripts/pack-windows.sh $(WIN_BUILD) dist/tarvo-windows-x64.zip
+
+# The Windows core and form-model tests and the end-to-end test, under Wine (after `make windows`).
+test-windows: windows
+	@cd $(WIN_BUILD) && ctest --output-on-failure
 
 # The core and form-model tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps
@@ -47,4 +60,4 @@ fuzz: deps
 	@scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(WIN_BUILD) dist

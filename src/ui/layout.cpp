@@ -120,6 +120,16 @@ std::vector<Control*> MainForm::AllControls() {
   return all;
 }
 
+Control* MainForm::AcceleratorTarget(char letter) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (Control* button : {&Button1, &Button2, &Button4}) {
+    const std::string& caption = button->Text();
+    const std::size_t amp = caption.find('&');
+    if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return button;
+  }
+  return nullptr;
+}
+
 Control* MainForm::FindControl(std::string_view name) {
   for (Control* control : AllControls())
     if (control->Name() == name) return control;

@@ -66,6 +66,8 @@ class MainForm {
 
   // ---- Controls.
   std::vector<Control*> AllControls();
+  // The visible button whose caption marks this letter with "&" (Alt+letter presses it); none: nullptr.
+  Control* AcceleratorTarget(char letter);
   Control* FindControl(std::string_view name);
   const Control* Focused() const { return focus_; }
   bool FocusByKeyboard() const { return focusByKeyboard_; }

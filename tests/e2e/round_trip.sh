@@ -6,94 +6,13 @@ set -euo pipefail
 binary=$1
 labels=$2
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-wm_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
+run=("$work/prog/tarvo")
 
 mkdir -p "$work/prog"
 cp "$binary" "$work/prog/tarvo"
 cp -r "$labels" "$work/prog/Labels"
-
-# A display of our own.
-for n in $(seq 70 99); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
-
-start_app() {
-  (cd "$work" && exec "$work/prog/tarvo" "$@") >"$work/app.log" 2>&1 &
-  app_pid=$!
-  sleep 1  # let it open its display connection before the polling starts
-  for _ in $(seq 50); do
-    window=$(xdotool search --onlyvisible --name "kodovani" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && return 0
-    sleep 0.2
-  done
-  cat "$work/app.log" >&2
-  fail "the window did not appear"
-}
-# Where a window's client area lies on the screen, and where its frame begins, once the window manager
-# has framed it: sets X, Y (client), FX, FY (frame), WIDTH, HEIGHT.
-place_of() {
-  local info
-  for _ in $(seq 25); do
-    info=$(xwininfo -id "$1")
-    grep -q 'Map State: IsViewable' <<<"$info" && ! grep -q 'Relative upper-left Y:  0$' <<<"$info" && break
-    sleep 0.2
-  done
-  field() { awk -v key="$1" 'index($0, key) {print $NF}' <<<"$info"; }
-  X=$(field "Absolute upper-left X"); Y=$(field "Absolute upper-left Y")
-  FX=$((X - $(field "Relative upper-left X"))); FY=$((Y - $(field "Relative upper-left Y")))
-  WIDTH=$(field "Width:"); HEIGHT=$(field "Height:")
-}
-frame_place() {
-  place_of "$window"
-  echo "$FX,$FY"
-}
-# Clicks at a point of the window's client area.
-click_at() {
-  place_of "$window"
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-  sleep 0.3
-}
-# Closes the message box that start-up shows, and checks that it stood over the window.
-take_startup_box() {
-  local box=""
-  for _ in $(seq 25); do
-    box=$(xdotool search --onlyvisible --name "^Long Coding$" 2>/dev/null | head -1 || true)
-    [ -n "$box" ] && break
-    sleep 0.2
-  done
-  [ -n "$box" ] || fail "no message box at start"
-  local bx by
-  place_of "$box"; bx=$X; by=$Y
-  place_of "$window"
-  [ "$bx" -gt "$X" ] && [ "$by" -gt "$Y" ] && [ "$bx" -lt $((X + WIDTH)) ] && [ "$by" -lt $((Y + HEIGHT)) ] ||
-    fail "the start-up box at $bx,$by is not over the window at $X,$Y"
-  xdotool windowactivate --sync "$box" key Return
-  sleep 0.5
-}
-wait_closed() {
-  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "$1"
-  app_pid=""
-}
 
 # Tarvo.ini shared with other programs: comments, backslashes, code-page text, CR LF, other case.
 printf '; shared with the diagnostic program\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[SOFTWARE]\r\nscreen-x = 210\r\nScreen-Y=330\r\n' >"$work/prog/Tarvo.ini"
@@ -165,10 +84,10 @@ cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
 # --- A short coding from the diagnostic program, with no label file: the start-up box stands over
 # the window, which opens where it was left, and the coding comes back unchanged.
 rm -f "$work/prog/stop-lch.txt"
-for run in 1 2 3; do
+for turn in 1 2 3; do
   start_app 19 46 Komfort
   take_startup_box
-  [ "$(frame_place)" = "$place" ] || fail "start $run: window frame at $(frame_place), not at $place"
+  [ "$(frame_place)" = "$place" ] || fail "start $turn: window frame at $(frame_place), not at $place"
   xdotool key alt+p
   sleep 0.5
   cmp -s <(printf '19\r\n46\r\nKomfort\r\n') "$work/prog/from-lch.txt" ||

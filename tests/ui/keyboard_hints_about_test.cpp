@@ -99,6 +99,17 @@ TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
   EXPECT_EQ(form->Focused(), form->CB[1]);
 }
 
+TEST_F(Keyboard, AltLettersFindTheirButtons) {
+  // "&Kopiruj novy kod" / "&Copy new coding", "&Cti info ze souboru" / "&Read info…", "&About".
+  const char copy = T(TextKey::SCopyButton)[1], read = T(TextKey::SReadInfoButton)[1];
+  EXPECT_EQ(form->AcceleratorTarget(copy), &form->Button1);
+  EXPECT_EQ(form->AcceleratorTarget(static_cast<char>(read + ('a' - 'A'))), &form->Button2);
+  EXPECT_EQ(form->AcceleratorTarget('A'), &form->Button4);
+  EXPECT_EQ(form->AcceleratorTarget('Q'), nullptr);
+  form->Button4.visible = false;
+  EXPECT_EQ(form->AcceleratorTarget('a'), nullptr);
+}
+
 TEST_F(Keyboard, EscapeF1AndCtrl) {
   Key(Key::Escape, {.ctrl = true});
   Key(Key::F1, {.ctrl = true});

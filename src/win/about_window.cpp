@@ -1,0 +1,111 @@
+#include "win/about_window.h"
+
+#include "win/wide_text.h"
+
+namespace tarvo::win {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TarvoAboutBox";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
+
+}  // namespace
+
+AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
+    : box_(box), owner_(owner), onLinkClicked_(std::move(onLinkClicked)) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &AboutWindow::Proc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);
+
+  RECT frame{0, 0, AboutBox::kClientWidth, AboutBox::kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
+  hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, frame.right - frame.left,
+                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  int id = 100;
+  controls_.Add(box_.Panel1, hwnd_, id++);
+  const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};
+  for (Control* control : box_.PanelControls()) controls_.Add(*control, hwnd_, id++, inPanel);
+  HWND ok = controls_.Add(box_.OKButton, hwnd_, IDOK);
+  SetWindowLongPtrW(ok, GWL_STYLE, GetWindowLongPtrW(ok, GWL_STYLE) | BS_DEFPUSHBUTTON);
+}
+
+AboutWindow::~AboutWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void AboutWindow::ShowModal() {
+  SetWindowTextW(hwnd_, ToWide(box_.caption).c_str());
+  controls_.Render();
+  RECT mine, owner;
+  GetWindowRect(hwnd_, &mine);
+  GetWindowRect(owner_, &owner);
+  const POINT place = lastPlace_.value_or(POINT{
+      owner.left + ((owner.right - owner.left) - (mine.right - mine.left)) / 2,
+      owner.top + ((owner.bottom - owner.top) - (mine.bottom - mine.top)) / 2});
+  SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+  EnableWindow(owner_, FALSE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetFocus(controls_.WindowOf(box_.OKButton));
+  open_ = true;
+  MSG msg;
+  bool quit = false;
+  while (open_) {
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+      quit = true;
+      break;
+    }
+    if (IsDialogMessageW(hwnd_, &msg)) continue;  // Enter, Escape and Tab, as in a dialog
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  EnableWindow(owner_, TRUE);
+  GetWindowRect(hwnd_, &mine);
+  lastPlace_ = POINT{mine.left, mine.top};
+  ShowWindow(hwnd_, SW_HIDE);
+  SetActiveWindow(owner_);
+  if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
+LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        open_ = false;
+        return 0;
+      }
+      if (HIWORD(wParam) == STN_CLICKED)
+        if (Control* control = controls_.ControlOf(reinterpret_cast<HWND>(lParam));
+            control && control->Kind() == ControlKind::Link)
+          onLinkClicked_(static_cast<const LinkLabel&>(*control));
+      return 0;
+    case WM_CLOSE:
+      open_ = false;
+      return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (HBRUSH brush = controls_.Colors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace tarvo::win

@@ -1,0 +1,72 @@
+// Tarvo for Windows: reads and changes the coding of a vehicle control module.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/main_form.h"
+#include "win/main_window.h"
+#include "win/wide_text.h"
+#include "win/win_platform.h"
+
+namespace {
+
+// The program folder is the executable's folder, never the working folder.
+std::filesystem::path ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return std::filesystem::path(path).parent_path();
+}
+
+// Arguments 1 … n of the command line, in the edition's code page.
+std::vector<std::string> Arguments() {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(tarvo::win::FromWide(arguments[i]));
+  LocalFree(arguments);
+  return args;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  tarvo::win::WinPlatform platform(tarvo::win::ToWide(tarvo::MainForm::kApplicationTitle));
+  tarvo::MainForm form(platform, ProgramFolder());
+  tarvo::win::MainWindow window(form, [&platform] { return platform.ModalsShown(); });
+  // A message box of start-up finds the window shown at its place, and stands over it.
+  platform.Attach(
+      window.Handle(),
+      [&window] {
+        window.ShowAtStoredPlace();
+        window.Render();
+      },
+      [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); });
+
+  form.Start(Arguments());
+  window.ShowAtStoredPlace();
+  window.AfterEvent();
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (window.PreviewKey(msg)) continue;
+    // Enter and Escape make no character: a single-line field would only beep at them.
+    if (!(msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE))) TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}

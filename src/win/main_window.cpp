@@ -1,0 +1,250 @@
+#include "win/main_window.h"
+
+#include <commctrl.h>
+
+#include "win/wide_text.h"
+
+namespace tarvo::win {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TarvoMainWindow";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // fixed size, no maximize
+constexpr UINT_PTR kStopTimer = 1;
+constexpr int kFirstControlId = 100;
+
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// The model's keys carry their virtual key codes.
+Key KeyOf(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_F1:
+      return static_cast<Key>(virtualKey);
+    default:
+      return Key::Other;
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
+    : form_(form), modalsShown_(std::move(modalsShown)) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &MainWindow::Proc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);
+
+  RECT frame{0, 0, MainForm::kClientWidth, MainForm::kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+  hwnd_ = CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                          frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  int id = kFirstControlId;
+  for (Control* control : form_.AllControls()) controls_.Add(*control, hwnd_, id++);
+  controls_.SetChildHandler([this](Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ChildMessage(control, message, wParam, lParam);
+  });
+  SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
+}
+
+MainWindow::~MainWindow() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+void MainWindow::Render() {
+  controls_.Render();
+  if (shownCaption_ != form_.Caption) {
+    SetWindowTextW(hwnd_, ToWide(form_.Caption).c_str());
+    shownCaption_ = form_.Caption;
+  }
+  HWND coding = controls_.WindowOf(form_.Edit2);
+  if (form_.Edit2.selectAllPending) {
+    form_.Edit2.selectAllPending = false;
+    SendMessageW(coding, EM_SETSEL, 0, -1);
+  }
+  // The model owns the focus. It is given only while this window is the active one: a message box
+  // of the program keeps it meanwhile.
+  const Control* focus = form_.Focused();
+  HWND wanted = focus ? controls_.WindowOf(*focus) : nullptr;
+  if (wanted && IsWindowVisible(wanted) && GetActiveWindow() == hwnd_ && GetFocus() != wanted) {
+    if (form_.FocusByKeyboard()) {
+      // Reached by the keyboard, a button or box shows its focus; the coding field selects its text.
+      SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+      if (wanted == coding) SendMessageW(coding, EM_SETSEL, 0, -1);
+    }
+    SetFocus(wanted);
+  }
+}
+
+void MainWindow::ShowAtStoredPlace() {
+  if (IsWindowVisible(hwnd_)) return;
+  Render();
+  SetWindowPos(hwnd_, nullptr, form_.Left, form_.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // the outer frame
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+}
+
+void MainWindow::AfterEvent() {
+  if (activationPending_ && !form_.Busy()) {
+    activationPending_ = false;
+    form_.WindowActivated();
+  }
+  Render();
+  if (form_.CloseRequested() && !closePosted_) {
+    closePosted_ = true;
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  }
+}
+
+bool MainWindow::PreviewKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
+  const Modifiers modifiers{Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
+  if (msg.wParam == VK_TAB && !modifiers.ctrl && !modifiers.alt) {
+    form_.UserTabs(!modifiers.shift);  // the model moves the focus
+    AfterEvent();
+    return true;
+  }
+  const bool letterOrDigit = (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
+  if (modifiers.alt && !modifiers.ctrl && letterOrDigit) {
+    if (Control* button = form_.AcceleratorTarget(static_cast<char>(msg.wParam))) {
+      form_.UserActivates(*button);  // as the platform does: a click, the focus stays
+      AfterEvent();
+      return true;
+    }
+  }
+  const bool used = form_.UserKeyDown(KeyOf(msg.wParam), modifiers);
+  AfterEvent();
+  return used;
+}
+
+LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam) Command(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (HBRUSH brush = controls_.Colors(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
+    case WM_TIMER:
+      if (wParam == kStopTimer) {
+        form_.TimerTick();
+        AfterEvent();
+      }
+      return 0;
+    case WM_MOUSEMOVE: {  // the bare window area
+      const std::string before = form_.StatusBar1.Text();
+      form_.UserMovesMouse(nullptr);
+      if (form_.StatusBar1.Text() != before) Render();
+      return 0;
+    }
+    case WM_ACTIVATE: {
+      const LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        // Shown by a message box of start-up, the window is activated while start-up still runs: the
+        // focus arrives once start-up has ended.
+        if (form_.Busy())
+          activationPending_ = true;
+        else
+          form_.WindowActivated();
+        AfterEvent();  // gives the focus back to the model's control
+      }
+      return result;
+    }
+    case WM_SETFOCUS:
+      Render();
+      return 0;
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_DESTROY:
+      KillTimer(hwnd_, kStopTimer);
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+// Notifications of the children: typing, a button or box clicked (mouse, space bar), a link clicked.
+void MainWindow::Command(WORD code, HWND child) {
+  if (controls_.Rendering()) return;  // the render's own changes
+  Control* control = controls_.ControlOf(child);
+  if (!control) return;
+  if (code == EN_CHANGE && control->Kind() == ControlKind::Edit) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+    form_.UserTypes(static_cast<EditField&>(*control), FromWide(text));
+    AfterEvent();
+  } else if (code == BN_CLICKED && (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
+    form_.UserActivates(*control);
+    AfterEvent();
+  } else if (code == STN_CLICKED && control->Kind() == ControlKind::Link) {
+    form_.UserClicksLink(static_cast<const LinkLabel&>(*control));
+  }
+}
+
+bool MainWindow::ChildMessage(Control& control, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (!control.CanFocus()) return false;
+      const int modalsBefore = modalsShown_();
+      const bool accepted = form_.UserPresses(control);
+      AfterEvent();
+      // A refused press does nothing more: no focus change, no click. Nor does a press during which a
+      // message box came up: the box took the mouse, and the button must not stay drawn pressed.
+      return !accepted || modalsShown_() != modalsBefore;
+    }
+    case WM_MOUSEMOVE: {
+      const std::string before = form_.StatusBar1.Text();
+      form_.UserMovesMouse(&control);
+      if (form_.StatusBar1.Text() != before) Render();
+      return false;
+    }
+    case WM_CHAR:
+      // A single-line field has no use for Enter or Escape: they would only beep.
+      return control.Kind() == ControlKind::Edit && (wParam == '\r' || wParam == 27);
+    default:
+      return false;
+  }
+}
+
+void MainWindow::Close() {
+  if (form_.Busy()) {  // never while a handler runs; the close comes again once it has ended
+    closePosted_ = false;
+    return;
+  }
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  form_.Left = frame.left;
+  form_.Top = frame.top;
+  form_.Closing();
+  DestroyWindow(hwnd_);
+}
+
+}  // namespace tarvo::win

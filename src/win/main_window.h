@@ -1,0 +1,53 @@
+#pragma once
+// The main window of the Windows API bound to the form model: one child window per model control,
+// drawn from the model after every user event; keys, mouse and notifications reach the model once
+// each. It holds no rules of its own.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/main_form.h"
+#include "win/control_set.h"
+
+namespace tarvo::win {
+
+class MainWindow {
+ public:
+  // modalsShown counts the message boxes and dialogs shown so far.
+  MainWindow(MainForm& form, std::function<int()> modalsShown);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  // Copies the whole model onto the windows.
+  void Render();
+  // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
+  // stand over it.
+  void ShowAtStoredPlace();
+  // After every user event: delivers an activation that came while handlers ran, shows the new state,
+  // and closes if the model asks for it.
+  void AfterEvent();
+  // The window's look at a key before the focused control gets it (the key preview); true when the
+  // key was used and the control must not get it.
+  bool PreviewKey(const MSG& msg);
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  bool ChildMessage(Control& control, UINT message, WPARAM wParam, LPARAM lParam);
+  void Command(WORD code, HWND child);
+  void Close();
+
+  MainForm& form_;
+  std::function<int()> modalsShown_;
+  HWND hwnd_ = nullptr;
+  ControlSet controls_;
+  std::string shownCaption_;
+  bool activationPending_ = false;
+  bool closePosted_ = false;
+};
+
+}  // namespace tarvo::win

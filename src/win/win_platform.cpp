@@ -1,0 +1,95 @@
+#include "win/win_platform.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <cstring>
+
+#include "win/wide_text.h"
+
+namespace tarvo::win {
+
+namespace {
+
+// Puts one clipboard format; the clipboard owns the memory once it has taken it.
+void PutOnClipboard(UINT format, const void* data, std::size_t bytes) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) return;
+  std::memcpy(GlobalLock(memory), data, bytes);
+  GlobalUnlock(memory);
+  if (!SetClipboardData(format, memory)) GlobalFree(memory);
+}
+
+}  // namespace
+
+void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
+                         std::function<void(const LinkLabel&)> onLinkClicked) {
+  mainWindow_ = mainWindow;
+  beforeModal_ = std::move(beforeModal);
+  onLinkClicked_ = std::move(onLinkClicked);
+}
+
+void WinPlatform::BeforeModal() {
+  ++modalsShown_;
+  if (beforeModal_) beforeModal_();
+}
+
+void WinPlatform::ShowBox(std::string_view text, UINT icon) {
+  BeforeModal();
+  MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), MB_OK | icon);
+}
+
+void WinPlatform::ShowMessage(std::string_view text) { ShowBox(text, 0); }
+
+void WinPlatform::ShowError(std::string_view text) { ShowBox(text, MB_ICONERROR); }
+
+std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogRequest& request) {
+  BeforeModal();
+  // "description|pattern" becomes the dialog's "description\0pattern\0\0".
+  std::wstring filter = ToWide(request.filter);
+  for (wchar_t& c : filter)
+    if (c == L'|') c = L'\0';
+  filter.append(2, L'\0');
+  const std::wstring title = ToWide(request.title);
+  const std::wstring folder = request.initialFolder.wstring();
+  std::wstring file = request.lastChosen.wstring();
+  file.resize(32768, L'\0');
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = mainWindow_;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = folder.c_str();
+  dialog.lpstrTitle = title.c_str();
+  dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;  // a missing file is reported after
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  return std::filesystem::path(file.c_str());
+}
+
+void WinPlatform::CopyToClipboard(std::string_view text) {
+  if (!OpenClipboard(mainWindow_)) return;
+  EmptyClipboard();
+  const std::wstring wide = ToWide(text);
+  PutOnClipboard(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  const std::string codePage(text);  // the edition's code page, for programs that read 8-bit text
+  PutOnClipboard(CF_TEXT, codePage.c_str(), codePage.size() + 1);
+  CloseClipboard();
+}
+
+bool WinPlatform::OpenUrl(std::string_view url) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(mainWindow_, L"open", ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
+}
+
+void WinPlatform::Beep() { MessageBeep(MB_OK); }
+
+void WinPlatform::ShowAboutBox(AboutBox& box) {
+  BeforeModal();
+  if (!aboutWindow_) aboutWindow_ = std::make_unique<AboutWindow>(box, mainWindow_, onLinkClicked_);
+  aboutWindow_->ShowModal();
+}
+
+}  // namespace tarvo::win

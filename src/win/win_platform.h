@@ -1,0 +1,48 @@
+#pragma once
+// The desktop's side of the window on Windows: message boxes, the file-open dialog, the clipboard,
+// links and the about box.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/platform.h"
+#include "win/about_window.h"
+
+namespace tarvo::win {
+
+class WinPlatform : public Platform {
+ public:
+  explicit WinPlatform(std::wstring applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+
+  // The main window owns the dialogs; beforeModal runs before any of them opens (the window shows
+  // itself there, so that the dialog stands over it and speaks of what it shows).
+  void Attach(HWND mainWindow, std::function<void()> beforeModal,
+              std::function<void(const LinkLabel&)> onLinkClicked);
+
+  void ShowMessage(std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
+  void CopyToClipboard(std::string_view text) override;
+  bool OpenUrl(std::string_view url) override;
+  void Beep() override;
+  void ShowAboutBox(AboutBox& box) override;
+
+  // How many message boxes and dialogs have been shown so far.
+  int ModalsShown() const { return modalsShown_; }
+
+ private:
+  void BeforeModal();
+  void ShowBox(std::string_view text, UINT icon);
+
+  std::wstring applicationTitle_;
+  HWND mainWindow_ = nullptr;
+  std::function<void()> beforeModal_;
+  std::function<void(const LinkLabel&)> onLinkClicked_;
+  std::unique_ptr<AboutWindow> aboutWindow_;  // made at its first showing
+  int modalsShown_ = 0;
+};
+
+}  // namespace tarvo::win

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# End to end on Windows: tarvo.exe under Wine, in a program folder whose name holds a blank and a
+# non-ASCII letter, in Xvfb with openbox, driven with xdotool as the Linux program is: type a coding,
+# tick a box, type a value, hand over, read from-lch.txt and the clipboard; the stop file closes the
+# window, Tarvo.ini keeps every byte it does not own, and the next start opens at the same place.
+set -euo pipefail
+exe=$1
+labels=$2
+
+# shellcheck source=x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
+export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+
+prog="$work/Tarvo Dílna"
+mkdir -p "$prog"
+cp "$exe" "$prog/tarvo.exe"
+cp -r "$labels" "$prog/Labels"
+run=(wine "$prog/tarvo.exe")
+
+# A Win32 edit field: select its text from the keyboard and type over it.
+type_over() {
+  xdotool key End shift+Home
+  xdotool type --delay 40 "$1"
+  sleep 0.3
+}
+
+printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n' >"$prog/Tarvo.ini"
+touch "$prog/stop-lch.txt"
+start_app 3D0F0340078002 19 "CAN Gateway"
+sleep 1
+[ -e "$prog/stop-lch.txt" ] && fail "the stale stop file is still there"
+place_of "$window"
+[ "$WIDTH,$HEIGHT" = "684,282" ] || fail "client area ${WIDTH}x$HEIGHT"
+first_place=$(frame_place)
+[ "$(xdotool getwindowname "$window")" = "Dlouhe kodovani CAN Gateway" ] || fail "caption: $(xdotool getwindowname "$window")"
+
+# --- Type a coding, click a byte, tick a box, type a decimal value, hand over.
+click_at 200 17
+type_over 3D0F0340078082
+click_at $((35 + 23 * 1 + 12)) 61            # E_Byte1
+click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # CB5: 0F -> 2F
+click_at $((328 + 16)) 85                    # the decimal field
+type_over 170
+click_at $((36 + 60)) $((240 + 10))          # the hand-over button; leaving the decimal field takes 170
+sleep 0.5
+cmp -s <(printf '3DAA0340078082\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over file: $(od -c "$prog/from-lch.txt" | head -5)"
+clip=$(xclip -o -selection clipboard)
+[ "$clip" = "3DAA0340078082" ] || fail "clipboard holds '$clip'"
+
+# --- Alt+P hands over from the coding field, without leaving it.
+click_at 200 17
+type_over 3DAA0340078083
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over by Alt+P: $(od -c "$prog/from-lch.txt" | head -5)"
+
+# --- The stop file closes the window; Tarvo.ini gains the position and keeps everything else.
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the window within two seconds"
+cmp -s <(printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[Software]\r\nScreen-x=200\r\nScreen-y=320\r\n') \
+  "$prog/Tarvo.ini" || fail "Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
+
+# --- The next start opens where the window was; Escape closes it.
+rm -f "$prog/stop-lch.txt"
+start_app
+[ "$(frame_place)" = "$first_place" ] || fail "second start at $(frame_place), first at $first_place"
+click_at 200 17
+xdotool key Escape
+wait_closed "Escape did not close the window"
+echo "Windows end-to-end round trip under Wine: 1 passed, 0 failed"
