@@ -27,6 +27,7 @@ AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const Lin
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, frame.right - frame.left,
                           frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  controls_.SetLinkHandler(onLinkClicked_);
   int id = 100;
   controls_.Add(box_.Panel1, hwnd_, id++);
   const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};
@@ -83,16 +84,10 @@ LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT result = 0; controls_.ParentMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        open_ = false;
-        return 0;
-      }
-      if (HIWORD(wParam) == STN_CLICKED)
-        if (Control* control = controls_.ControlOf(reinterpret_cast<HWND>(lParam));
-            control && control->Kind() == ControlKind::Link)
-          onLinkClicked_(static_cast<const LinkLabel&>(*control));
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) open_ = false;
       return 0;
     case WM_CLOSE:
       open_ = false;

@@ -63,7 +63,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (window.PreviewKey(msg)) continue;
+    if (window.Preview(msg)) continue;
     // Enter and Escape make no character: a single-line field would only beep at them.
     if (!(msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE))) TranslateMessage(&msg);
     DispatchMessageW(&msg);

@@ -1,6 +1,7 @@
 #include "win/main_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "win/wide_text.h"
 
@@ -53,9 +54,7 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
                           frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   int id = kFirstControlId;
   for (Control* control : form_.AllControls()) controls_.Add(*control, hwnd_, id++);
-  controls_.SetChildHandler([this](Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
-    return ChildMessage(control, message, wParam, lParam);
-  });
+  controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
@@ -107,9 +106,14 @@ void MainWindow::AfterEvent() {
   }
 }
 
-bool MainWindow::PreviewKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+bool MainWindow::Preview(const MSG& msg) {
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
+  Control* control = controls_.ControlOf(msg.hwnd);
+  return control && PreviewMouse(*control, msg.message);
+}
+
+bool MainWindow::PreviewKey(const MSG& msg) {
   const Modifiers modifiers{Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
   if (msg.wParam == VK_TAB && !modifiers.ctrl && !modifiers.alt) {
     form_.UserTabs(!modifiers.shift);  // the model moves the focus
@@ -139,6 +143,7 @@ LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT result = 0; controls_.ParentMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
       if (lParam) Command(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -155,9 +160,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         AfterEvent();
       }
       return 0;
-    case WM_MOUSEMOVE: {  // the bare window area
+    case WM_MOUSEMOVE: {  // over a label, a link or the bare window area
       const std::string before = form_.StatusBar1.Text();
-      form_.UserMovesMouse(nullptr);
+      form_.UserMovesMouse(controls_.LabelAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
       if (form_.StatusBar1.Text() != before) Render();
       return 0;
     }
@@ -190,7 +195,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-// Notifications of the children: typing, a button or box clicked (mouse, space bar), a link clicked.
+// Notifications of the children: typing, a button or box clicked (mouse, space bar).
 void MainWindow::Command(WORD code, HWND child) {
   if (controls_.Rendering()) return;  // the render's own changes
   Control* control = controls_.ControlOf(child);
@@ -203,12 +208,10 @@ void MainWindow::Command(WORD code, HWND child) {
   } else if (code == BN_CLICKED && (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
     form_.UserActivates(*control);
     AfterEvent();
-  } else if (code == STN_CLICKED && control->Kind() == ControlKind::Link) {
-    form_.UserClicksLink(static_cast<const LinkLabel&>(*control));
   }
 }
 
-bool MainWindow::ChildMessage(Control& control, UINT message, WPARAM wParam, LPARAM) {
+bool MainWindow::PreviewMouse(Control& control, UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -226,9 +229,6 @@ bool MainWindow::ChildMessage(Control& control, UINT message, WPARAM wParam, LPA
       if (form_.StatusBar1.Text() != before) Render();
       return false;
     }
-    case WM_CHAR:
-      // A single-line field has no use for Enter or Escape: they would only beep.
-      return control.Kind() == ControlKind::Edit && (wParam == '\r' || wParam == 27);
     default:
       return false;
   }

@@ -30,14 +30,15 @@ class MainWindow {
   // After every user event: delivers an activation that came while handlers ran, shows the new state,
   // and closes if the model asks for it.
   void AfterEvent();
-  // The window's look at a key before the focused control gets it (the key preview); true when the
-  // key was used and the control must not get it.
-  bool PreviewKey(const MSG& msg);
+  // The window's look at a key or a mouse press or move in one of its controls before the control gets
+  // it (the key preview); true when it was used and the control must not get it.
+  bool Preview(const MSG& msg);
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  bool ChildMessage(Control& control, UINT message, WPARAM wParam, LPARAM lParam);
+  bool PreviewKey(const MSG& msg);
+  bool PreviewMouse(Control& control, UINT message);
   void Command(WORD code, HWND child);
   void Close();
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up of tarvo.exe under Wine side by side with a bare window of the Windows API of the same size,
+# in one Xvfb: the time from launch to a visible window, the median of several runs, taking turns.
+# Usage: scripts/measure-startup-wine.sh [RUNS]   (after `make windows`)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-10}
+build="$root/build-win"
+[ -f "$build/tarvo.exe" ] && [ -f "$build/bare_window_win.exe" ] || { echo "build first: make windows" >&2; exit 2; }
+
+work=$(mktemp -d)
+cp "$build/tarvo.exe" "$build/bare_window_win.exe" "$work/"
+cp -r "$root/Labels" "$work/Labels"
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
+for n in $(seq 70 99); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; kill "${WATCH_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+wineserver -p 2>/dev/null  # one server for every run, as on a desktop where Wine is already up
+
+coproc WATCH { stdbuf -oL xev -root -event substructure 2>/dev/null | stdbuf -oL grep '^MapNotify'; }
+sleep 0.5
+
+# Prints the milliseconds from launch to the first window mapped.
+measure() {
+  local start end pid line
+  while read -r -t 0.05 line <&"${WATCH[0]}"; do :; done  # forget earlier windows
+  start=$(date +%s%N)
+  wine "$@" >/dev/null 2>&1 &
+  pid=$!
+  read -r -t 30 line <&"${WATCH[0]}" || { echo "no window appeared" >&2; exit 1; }
+  end=$(date +%s%N)
+  sleep 0.3
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  sleep 0.5  # Wine tidies up after the process
+  echo $(( (end - start) / 1000000 ))
+}
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+measure "$work/bare_window_win.exe" >/dev/null  # the first Wine start of a session loads more
+: >"$work/bare"; : >"$work/text"; : >"$work/tarvo"
+for _ in $(seq "$runs"); do
+  measure "$work/bare_window_win.exe" >>"$work/bare"
+  measure "$work/bare_window_win.exe" --with-text >>"$work/text"
+  measure "$work/tarvo.exe" 3D0F0340078002 19 "CAN Gateway" >>"$work/tarvo"
+done
+bare=$(median <"$work/bare")
+text=$(median <"$work/text")
+tarvo=$(median <"$work/tarvo")
+ratio() { awk -v t="$1" -v b="$2" 'BEGIN {printf "%.2f", t / b}'; }
+printf 'bare window            %5s ms\n' "$bare"
+printf 'bare window, one label %5s ms  (%s x the bare window)\n' "$text" "$(ratio "$text" "$bare")"
+printf 'tarvo.exe              %5s ms  (%s x the bare window)\nmedians of %s runs each, taking turns\n' \
+  "$tarvo" "$(ratio "$tarvo" "$bare")" "$runs"
