@@ -13,7 +13,7 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
 }  // namespace
 
 AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
-    : box_(box), owner_(owner), onLinkClicked_(std::move(onLinkClicked)) {
+    : box_(box), owner_(owner) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &AboutWindow::Proc;
@@ -27,7 +27,7 @@ AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const Lin
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, frame.right - frame.left,
                           frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
-  controls_.SetLinkHandler(onLinkClicked_);
+  controls_.SetLinkHandler(std::move(onLinkClicked));
   int id = 100;
   controls_.Add(box_.Panel1, hwnd_, id++);
   const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};

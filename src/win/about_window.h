@@ -27,7 +27,6 @@ class AboutWindow {
 
   AboutBox& box_;
   HWND owner_;
-  std::function<void(const LinkLabel&)> onLinkClicked_;
   HWND hwnd_ = nullptr;
   ControlSet controls_;
   std::optional<POINT> lastPlace_;
