@@ -37,6 +37,14 @@ void QtPlatform::ShowError(std::string_view text) {
   box.exec();
 }
 
+bool QtPlatform::AskYesNo(std::string_view text) {
+  BeforeModal();
+  QMessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                  mainWindow_);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequest& request) {
   BeforeModal();
   const QString filter = ToQString(request.filter);

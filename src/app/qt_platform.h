@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
 
   void ShowMessage(std::string_view text) override;
   void ShowError(std::string_view text) override;
+  bool AskYesNo(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
   void CopyToClipboard(std::string_view text) override;
   bool OpenUrl(std::string_view url) override;

@@ -4,12 +4,13 @@
 #include <iomanip>
 #include <optional>
 
-#include "cli/coding_report.h"
+#include "explain/coding_report.h"
 #include "cli/json_writer.h"
 #include "cli/label_check.h"
 #include "coding/errors.h"
 #include "coding/text_rules.h"
 #include "explain/label_readers.h"
+#include "handover/coding_log.h"
 #include "handover/program_files.h"
 #include "texts/code_page.h"
 #include "texts/texts.h"
@@ -27,10 +28,12 @@ constexpr std::string_view kUsage =
     "  tarvo-explain [--labels FILE] [--json] CODING\n"
     "  tarvo-explain --diff [--labels FILE] [--json] OLD NEW\n"
     "  tarvo-explain --check FILE...\n"
+    "  tarvo-explain --log [--json] LOGFILE\n"
     "  tarvo-explain --help | --version\n"
     "\n"
-    "Explains a long or short coding bit by bit, spells out the difference between two codings, or\n"
-    "checks label files (.xpl, .sxp) and reports every problem as FILE:LINE: message.\n"
+    "Explains a long or short coding bit by bit, spells out the difference between two codings,\n"
+    "checks label files (.xpl, .sxp) and reports every problem as FILE:LINE: message, or lists the\n"
+    "hand-overs of a coding log (Tarvo-log.csv beside the window) with their changed bits.\n"
     "--labels FILE  label file for the texts: .xpl for a long coding, .sxp for a short one\n"
     "--json         JSON instead of a table\n"
     "Exit status: 0 fine, 1 problems found by --check, 2 usage, file or coding error.\n";
@@ -41,7 +44,7 @@ class UsageError : public std::runtime_error {
 };
 
 struct Options {
-  bool json = false, diff = false, check = false, help = false, version = false;
+  bool json = false, diff = false, check = false, log = false, help = false, version = false;
   std::optional<std::string> labels;
   std::vector<std::string> positional;
 };
@@ -56,6 +59,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.diff = true;
     } else if (arg == "--check") {
       options.check = true;
+    } else if (arg == "--log") {
+      options.log = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -74,6 +79,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (options.check) {
     if (options.diff || options.json || options.labels || options.positional.empty())
       throw UsageError("--check takes label files and nothing else");
+  } else if (options.log) {
+    if (options.diff || options.labels || options.positional.size() != 1)
+      throw UsageError("--log takes one LOGFILE");
   } else if (options.positional.size() != wanted) {
     throw UsageError(options.diff ? "--diff needs OLD and NEW" : "give one CODING");
   }
@@ -193,6 +201,27 @@ void WriteDiffTable(const CodingDiff& diff, std::ostream& out) {
         << "'\n";
 }
 
+void WriteLog(const std::vector<LogRecord>& records, bool asJson, std::ostream& out) {
+  if (asJson) {
+    JsonWriter json;
+    json.BeginArray();
+    for (const LogRecord& r : records) {
+      json.BeginObject().Key("time").String(Utf8(r.time)).Key("moduleKey").String(Utf8(r.moduleKey));
+      json.Key("moduleText").String(Utf8(r.moduleText)).Key("original").String(Utf8(r.original));
+      json.Key("new").String(Utf8(r.coding)).Key("changes").BeginArray();
+      for (const std::string& change : r.changes) json.String(Utf8(change));
+      json.EndArray().EndObject();
+    }
+    out << json.EndArray().Text() << '\n';
+    return;
+  }
+  for (const LogRecord& r : records) {
+    out << Utf8(r.time) << "  " << Utf8(r.moduleKey) << "  " << Utf8(r.moduleText) << "  " << Utf8(r.original)
+        << " -> " << Utf8(r.coding) << '\n';
+    for (const std::string& change : r.changes) out << "    " << Utf8(change) << '\n';
+  }
+}
+
 // Checks the files; returns the exit status.
 int CheckFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
   int status = kExitClean;
@@ -234,6 +263,16 @@ int RunExplainApp(const std::vector<std::string>& args, std::ostream& out, std::
       return kExitClean;
     }
     if (options.check) return CheckFiles(options.positional, out, err);
+    if (options.log) {
+      try {
+        WriteLog(ParseLog(ReadWholeFile(PathOf(options.positional[0]))), options.json, out);
+      } catch (const UserError&) {
+        throw;
+      } catch (const std::runtime_error& error) {
+        throw FileError(options.positional[0] + ": " + error.what());
+      }
+      return kExitClean;
+    }
 
     std::vector<std::string> codings;
     for (const std::string& coding : options.positional) codings.push_back(FromUtf8(coding));

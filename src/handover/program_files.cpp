@@ -45,12 +45,34 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view content)
   if (!out) ThrowFileError("Cannot write file", path, errno ? errno : EIO);
 }
 
+void AppendToFile(const std::filesystem::path& path, std::string_view content) {
+  errno = 0;
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (!out) ThrowFileError("Cannot open file", path, errno ? errno : EACCES);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) ThrowFileError("Cannot write file", path, errno ? errno : EIO);
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
+  std::filesystem::path temporary = path;
+  temporary += ".new";
+  WriteWholeFile(temporary, content);
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    ThrowFileError("Cannot replace file", path, ec.value());
+  }
+}
+
 void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
                        std::string_view moduleText) {
   // The diagnostic program reads three lines: a line break inside a value would shift the others.
   std::string content;
   for (std::string_view line : {coding, moduleKey, moduleText}) content += std::string(FirstLine(line)) + "\r\n";
-  WriteWholeFile(PathInFolder(folder, kHandOverFileName), content);
+  ReplaceFile(PathInFolder(folder, kHandOverFileName), content);
 }
 
 void DeleteStaleStopFile(const std::filesystem::path& folder) {

@@ -19,7 +19,8 @@ std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::str
 std::string FileNameOf(const std::filesystem::path& path);
 
 // Creates from-lch.txt anew with the three lines, each ended by CR LF; a value keeps its first line
-// only. Throws FileError with the system's reason when the file cannot be written.
+// only. The file is put in place whole, in one step (see ReplaceFile). Throws FileError with the
+// system's reason when it cannot be written; an earlier file then stays as it was.
 void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
                        std::string_view moduleText);
 
@@ -30,6 +31,13 @@ bool StopRequested(const std::filesystem::path& folder);
 
 // Creates or replaces a file with the content. Throws FileError with the system's reason.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
+
+// Appends the content, creating the file when missing. Throws FileError with the system's reason.
+void AppendToFile(const std::filesystem::path& path, std::string_view content);
+
+// Writes the content beside path first and then puts it in place in one step, so that a reader never
+// sees half a file and a failed write leaves the earlier file whole. Throws FileError.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 // Whole content of a file. Throws FileError when it cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path);

@@ -54,6 +54,14 @@ enum class TextKey : std::size_t {
   SValueOutOfRange,
   // A bit field of a short coding holds one digit.
   SBitFieldDigit,
+  // The check before a hand-over, and the coding log.
+  SCheckOddLength,
+  SCheckNotHex,
+  SCheckByteCount,
+  SCheckNotDecimal,
+  SCheckQuestion,
+  SLogColumns,
+  SLogFailed,
   Count
 };
 

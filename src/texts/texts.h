@@ -13,6 +13,7 @@ namespace tarvo {
 struct Edition {
   std::string_view name;  // "cs", "en"
   CodePage codePage;      // code page of the texts, the label files and the hand-over file
+  char listSeparator;     // between the fields of the coding log, as the edition's spreadsheets expect
   std::array<std::string_view, kTextCount> texts;
 };
 

@@ -7,6 +7,7 @@ const Edition& CurrentEdition() {
   static const Edition edition{
       "cs",
       CodePage::Windows1250,
+      ';',
       {
           " O programu TarvoCZ",                                                   // SAboutCaption
           "Dlouhe kodovani",                                                       // SCaptionLong
@@ -48,6 +49,13 @@ const Edition& CurrentEdition() {
           " nelze najit.",                                                         // SNotFound
           "Hodnota mimo rozsah 00-FF (0-255)",                                     // SValueOutOfRange
           "Bit kratkeho kodovani je jedna cislice: 0 nebo 1",                      // SBitFieldDigit
+          "Dlouhe kodovani ma lichy pocet cislic.",                                // SCheckOddLength
+          "Dlouhe kodovani obsahuje znak, ktery neni sestnactkovou cislici:",      // SCheckNotHex
+          "Pocet bajtu se lisi od puvodniho kodovani:",                            // SCheckByteCount
+          "Kratke kodovani neni desitkove cislo.",                                 // SCheckNotDecimal
+          "Presto predat toto kodovani?",                                          // SCheckQuestion
+          "Cas|Modul|Nazev modulu|Puvodni kodovani|Nove kodovani|Zmeny",           // SLogColumns
+          "Kodovani bylo predano, ale zaznam do protokolu se nezdaril:",           // SLogFailed
       }};
   return edition;
 }

@@ -7,6 +7,7 @@ const Edition& CurrentEdition() {
   static const Edition edition{
       "en",
       CodePage::Windows1252,
+      ',',
       {
           " About Tarvo",                                                          // SAboutCaption
           "Long coding",                                                           // SCaptionLong
@@ -49,6 +50,13 @@ const Edition& CurrentEdition() {
           " cannot be found.",                                                     // SNotFound
           "Value out of range 00-FF (0-255)",                                      // SValueOutOfRange
           "A bit of a short coding is one digit: 0 or 1",                          // SBitFieldDigit
+          "The long coding has an odd number of digits.",                          // SCheckOddLength
+          "The long coding holds a character that is no hexadecimal digit:",       // SCheckNotHex
+          "The byte count differs from the original coding's:",                    // SCheckByteCount
+          "The short coding is not a decimal number.",                             // SCheckNotDecimal
+          "Hand this coding over all the same?",                                   // SCheckQuestion
+          "Time|Module|Module text|Original coding|New coding|Changes",            // SLogColumns
+          "The coding was handed over, but the log record could not be written:",  // SLogFailed
       }};
   return edition;
 }

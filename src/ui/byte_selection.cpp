@@ -30,6 +30,7 @@ void MainForm::Edit2Exit() {
     platform_.ShowMessage(Text(TextKey::SEnterCodingFirst));
     SetStatus("");
     Edit2.SetText(std::string(kExampleCoding));
+    OriginalCoding = CodingText;
   }
   EditChange();
 }

@@ -1,5 +1,8 @@
 // The hand-over to the diagnostic program, the stop request, closing, and the about box.
 #include "coding/errors.h"
+#include "texts/texts.h"
+#include "handover/coding_log.h"
+#include "handover/handover_check.h"
 #include "handover/program_files.h"
 #include "handover/settings_file.h"
 #include "ui/main_form.h"
@@ -7,10 +10,30 @@
 namespace tarvo {
 
 void MainForm::Button1Click() {
+  const std::string coding = Edit2.Text();
+  // A valid coding goes out in one click; anything else only when the user says so.
+  if (const auto problem = HandOverProblem(coding, OriginalCoding))
+    if (!platform_.AskYesNo(*problem + "\r\n\r\n" + std::string(Text(TextKey::SCheckQuestion)))) return;
   Edit2.selectAllPending = true;
-  platform_.CopyToClipboard(Edit2.Text());
-  HandOverCoding = Edit2.Text();
+  platform_.CopyToClipboard(coding);
+  HandOverCoding = coding;
   WriteHandOverFile(programFolder_, HandOverCoding, HandOverModuleKey, HandOverModuleText);
+  LogHandOver(coding);
+}
+
+// One record in the coding log; a failure is reported, the hand-over has happened all the same.
+void MainForm::LogHandOver(const std::string& coding) {
+  LogRecord record{LocalTimeNow(), HandOverModuleKey, HandOverModuleText, OriginalCoding, coding, {}};
+  try {
+    record.changes = DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts));
+  } catch (const CodingError& error) {
+    record.changes = {error.what()};  // no bits to compare: the reason instead
+  }
+  try {
+    AppendLogRecord(PathInFolder(programFolder_, kCodingLogFileName), record);
+  } catch (const FileError& error) {
+    platform_.ShowError(std::string(Text(TextKey::SLogFailed)) + "\r\n" + error.what());
+  }
 }
 
 void MainForm::Timer1Timer() {

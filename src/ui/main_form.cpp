@@ -45,6 +45,7 @@ void MainForm::UserTypes(EditField& field, std::string text) {
     // Every field is one line: a paste keeps its first line, as a single-line field does.
     field.SetText(std::string(FirstLine(text)));
     field.typed = true;
+    if (&field == &Edit2 && !HandOverMode) OriginalCoding = CodingText;
   });
 }
 

@@ -118,6 +118,9 @@ class MainForm {
 
   // ---- Hand-over parameters.
   std::string HandOverCoding, HandOverModuleKey, HandOverModuleText;
+  // The coding the changes are counted from: the diagnostic program's; without one, the coding as the
+  // user last entered it in the coding field (typed, pasted or the example filled in).
+  std::string OriginalCoding;
 
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
 
@@ -169,6 +172,7 @@ class MainForm {
   void CommitTypedByte(std::int32_t value, EditField& from);
   void ShowTableRow();
   void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
+  void LogHandOver(const std::string& coding);
   void SetStatus(std::string text) { StatusBar1.SetText(std::move(text)); }
   int ByteFieldIndex(const Control& control) const;
   int CheckBoxIndex(const Control& control) const;

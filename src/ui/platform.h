@@ -28,6 +28,8 @@ class Platform {
   virtual void ShowMessage(std::string_view text) = 0;
   // The standard error box.
   virtual void ShowError(std::string_view text) = 0;
+  // A warning with the buttons Yes and No, No the default; true for Yes.
+  virtual bool AskYesNo(std::string_view text) = 0;
   // The file-open dialog; nothing when the user cancels.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
   virtual void CopyToClipboard(std::string_view text) = 0;

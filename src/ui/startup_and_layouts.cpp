@@ -44,6 +44,7 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
 
   if (!HandOverCoding.empty()) {
     HandOverMode = true;
+    OriginalCoding = HandOverCoding;
     SetStatus(std::string(Text(TextKey::SFromDiagTool)));
     Button1.SetText(std::string(Text(TextKey::STransferButton)));
     LoadExplanationFile(ExplanationFileName(params));

@@ -43,6 +43,12 @@ void WinPlatform::ShowMessage(std::string_view text) { ShowBox(text, 0); }
 
 void WinPlatform::ShowError(std::string_view text) { ShowBox(text, MB_ICONERROR); }
 
+bool WinPlatform::AskYesNo(std::string_view text) {
+  BeforeModal();
+  return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(),
+                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogRequest& request) {
   BeforeModal();
   // "description|pattern" becomes the dialog's "description\0pattern\0\0".

@@ -24,6 +24,7 @@ class WinPlatform : public Platform {
 
   void ShowMessage(std::string_view text) override;
   void ShowError(std::string_view text) override;
+  bool AskYesNo(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
   void CopyToClipboard(std::string_view text) override;
   bool OpenUrl(std::string_view url) override;

@@ -23,9 +23,10 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 unset QT_QPA_PLATFORM
 
 # Starts the program (the command in the array run) from the work folder, not its own folder.
@@ -44,12 +45,16 @@ start_app() {
 # Where a window's client area lies on the screen, and where its frame begins, once the window manager
 # has framed it: sets X, Y (client), FX, FY (frame), WIDTH, HEIGHT.
 place_of() {
-  local info
-  for _ in $(seq 25); do
+  local info framed=""
+  for _ in $(seq 50); do
     info=$(xwininfo -id "$1")
-    grep -q 'Map State: IsViewable' <<<"$info" && ! grep -q 'Relative upper-left Y:  0$' <<<"$info" && break
+    if grep -q 'Map State: IsViewable' <<<"$info" && ! grep -q 'Relative upper-left Y:  0$' <<<"$info"; then
+      framed=yes
+      break
+    fi
     sleep 0.2
   done
+  [ -n "$framed" ] || { echo "$info" >&2; fail "window $1 was not framed by the window manager"; }
   field() { awk -v key="$1" 'index($0, key) {print $NF}' <<<"$info"; }
   X=$(field "Absolute upper-left X"); Y=$(field "Absolute upper-left Y")
   FX=$((X - $(field "Relative upper-left X"))); FY=$((Y - $(field "Relative upper-left Y")))

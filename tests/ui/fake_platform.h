@@ -17,6 +17,13 @@ class FakePlatform : public Platform {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   void ShowError(std::string_view text) override { errors.emplace_back(text); }
+  bool AskYesNo(std::string_view text) override {
+    questions.emplace_back(text);
+    if (answers.empty()) return false;  // the default button
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
     dialogs.push_back(request);
     if (dialogAnswers.empty()) return std::nullopt;
@@ -36,7 +43,8 @@ class FakePlatform : public Platform {
                              box.Label3.Text()});
   }
 
-  std::vector<std::string> messages, errors, openedUrls;
+  std::vector<std::string> messages, errors, questions, openedUrls;
+  std::deque<bool> answers;
   std::vector<FileDialogRequest> dialogs;
   std::deque<std::optional<std::filesystem::path>> dialogAnswers;
   std::optional<std::string> clipboard;

@@ -27,9 +27,62 @@ TEST_F(HandOver, OnlyTheFirstArgumentOrNoneOrAnEmptyField) {
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n\r\n\r\n");
 
   Start();
+  platform.answers = {true};  // an empty coding is no decimal number: the user is asked, and says yes
   form->UserActivates(form->Button1);
   EXPECT_EQ(folder.Read("from-lch.txt"), "\r\n\r\n\r\n");
   EXPECT_EQ(platform.clipboard, "");
+}
+
+// A valid coding goes out in one click; anything else only when the user says yes to the question,
+// whose default is no.
+TEST_F(HandOver, ACodingThatIsNoValidCodingOfTheModuleIsQuestioned) {
+  struct Case {
+    std::string original, coding;
+    std::optional<std::string> question;  // the reason the user is asked with
+  } cases[] = {
+      {"3D0F0340078002", "3D2F0340078003", std::nullopt},
+      {"3d0f0340078002", "3d0f0340078002", std::nullopt},
+      {"3D0F0340078002", "3D0F03400780ZZ", T(TextKey::SCheckNotHex) + " 'Z'"},
+      {"3D0F0340078002", "3D0F03400780021", T(TextKey::SCheckOddLength)},
+      {"3D0F0340078002", "3D0F034007800200", T(TextKey::SCheckByteCount) + " 7 -> 8"},
+      {"3D0F0340078002", "19", T(TextKey::SCheckByteCount) + " 7 -> 0"},
+      {"3D0F0340078002", "3D0F034007800", T(TextKey::SCheckNotDecimal)},
+      {"19", "25", std::nullopt},
+      {"19", "2x", T(TextKey::SCheckNotDecimal)},
+      {"19", "-5", T(TextKey::SCheckNotDecimal)},
+  };
+  for (const Case& c : cases) {
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(c.original + " -> " + c.coding + (yes ? " yes" : " no"));
+      Start({c.original, "19", "X"});
+      Paste(c.coding);
+      platform.questions.clear();
+      platform.answers = {yes};
+      std::filesystem::remove(folder.path() / "from-lch.txt");
+      form->UserActivates(form->Button1);
+      if (c.question) {
+        ASSERT_EQ(platform.questions.size(), 1u);
+        EXPECT_EQ(platform.questions[0], *c.question + "\r\n\r\n" + T(TextKey::SCheckQuestion));
+      } else {
+        EXPECT_TRUE(platform.questions.empty());
+      }
+      const bool handedOver = !c.question || yes;
+      EXPECT_EQ(folder.Read("from-lch.txt"), handedOver ? c.coding + "\r\n19\r\nX\r\n" : "");
+    }
+  }
+}
+
+TEST_F(HandOver, AFailedWriteKeepsTheEarlierFileWhole) {
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  form->UserActivates(form->Button1);
+  std::filesystem::create_directory(folder.path() / "from-lch.txt.new");  // nothing can be written beside it
+  Paste("3D0F0340078003");
+  platform.errors.clear();
+  form->UserActivates(form->Button1);
+  ASSERT_EQ(platform.errors.size(), 1u);
+  EXPECT_NE(platform.errors[0].find("from-lch.txt.new"), std::string::npos);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
+  EXPECT_EQ(platform.clipboard, "3D0F0340078003");  // the clipboard already has it
 }
 
 TEST_F(HandOver, AFailedWriteIsReportedAndTheWindowStaysUsable) {

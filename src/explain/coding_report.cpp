@@ -1,4 +1,4 @@
-#include "cli/coding_report.h"
+#include "explain/coding_report.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "coding/text_rules.h"
 #include "explain/short_rows.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 namespace {
 
@@ -99,4 +99,4 @@ CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCodin
   return diff;
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
-// A coding taken apart for a report: every byte or option with its label text.
+// A coding taken apart: every byte or option with its label text, and what changed between two
+// codings. The window, the coding log and tarvo-explain all take their changes from here.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include "explain/label_tables.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 // A coding that is not what its kind needs; the text names the byte and the offending text.
 class CodingError : public std::runtime_error {
@@ -75,4 +76,4 @@ struct CodingDiff {
 CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding, const BitTextTable& bitTexts,
                        const ShortTextSlots& slots);
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

@@ -1,0 +1,40 @@
+#pragma once
+// The coding log: one record per hand-over in a CSV file beside the program, which spreadsheet
+// programs open as it stands (the edition's list separator and code page, CR LF, a header row) and
+// tarvo-explain reads back.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "explain/coding_report.h"
+
+namespace tarvo {
+
+inline constexpr std::string_view kCodingLogFileName = "Tarvo-log.csv";
+
+struct LogRecord {
+  std::string time;  // local date and time, ISO 8601
+  std::string moduleKey, moduleText, original, coding;
+  std::vector<std::string> changes;  // one line per changed bit, with its text
+};
+
+// The changed bits in words, one line each: "byte 1 bit 5: 0 -> 1 Parking aid", "bit 4 (+16): 0 -> 1 …".
+std::vector<std::string> DescribeChanges(const CodingDiff& diff);
+
+// The local date and time now, "2026-12-16T01:30:00".
+std::string LocalTimeNow();
+
+// One row: fields quoted where they hold the separator, a quote or a line break; a field that a
+// spreadsheet would take for a formula (=, +, -, @ first) gets an apostrophe in front.
+std::string FormatLogRow(const std::vector<std::string>& fields, char separator);
+
+// Appends the record, writing the header row first into a new file. Throws FileError.
+void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record);
+
+// The records of a log's text; the separator is the one of its header row. Throws std::runtime_error
+// naming the line when the text is no coding log.
+std::vector<LogRecord> ParseLog(std::string_view text);
+
+}  // namespace tarvo

@@ -1,0 +1,111 @@
+// The coding log: one record per hand-over, as spreadsheets open it, read back by tarvo-explain.
+#include "handover/coding_log.h"
+
+#include <sstream>
+
+#include "cli/explain_app.h"
+#include "ui/form_fixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
+  const std::vector<std::string> fields = {"plain", "a;b,c", "say \"hi\"", "two\r\nlines", "=1+2", "-5", "'quoted", ""};
+  for (const char separator : {';', ','}) {
+    const std::string header = FormatLogRow({"a", "b", "c", "d", "e", "f"}, separator);
+    const std::string row = FormatLogRow({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, separator);
+    const std::string row2 = FormatLogRow({fields[6], fields[7], "", "", "", "x\r\ny"}, separator);
+    const std::vector<LogRecord> records = ParseLog(header + row + row2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].time, "plain");
+    EXPECT_EQ(records[0].moduleKey, "a;b,c");
+    EXPECT_EQ(records[0].moduleText, "say \"hi\"");
+    EXPECT_EQ(records[0].original, "two\r\nlines");
+    EXPECT_EQ(records[0].coding, "=1+2");
+    EXPECT_EQ(records[0].changes, std::vector<std::string>{"-5"});
+    EXPECT_EQ(records[1].time, "'quoted");
+    EXPECT_EQ(records[1].changes, (std::vector<std::string>{"x", "y"}));
+  }
+  // What a spreadsheet would run as a formula is text in the file.
+  EXPECT_EQ(FormatLogRow({"=HYPERLINK(1)", "+1", "@x"}, ';'), "'=HYPERLINK(1);'+1;'@x\r\n");
+  EXPECT_THROW(ParseLog("a;b;c;d;e;f\r\nonly;three;fields\r\n"), std::runtime_error);
+}
+
+class CodingLogStory : public FormTest {
+ protected:
+  std::string Explain(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunExplainApp(args, out, err), 0) << err.str();
+    return out.str();
+  }
+  std::string LogPath() const { return (folder.path() / "Tarvo-log.csv").string(); }
+};
+
+TEST_F(CodingLogStory, EveryHandOverIsARecordWithItsChangedBitsInWords) {
+  folder.Write("Labels/19-CAN Gateway-7Byte.xpl",
+               "Byte 01 Bit 0 a\nByte 01 Bit 1 b\nByte 01 Bit 2 c\nByte 01 Bit 3 d\nByte 01 Bit 4 e\n"
+               "Byte 01 Bit 5 Parking aid; rear \"PDC\"\nByte 01 Bit 6 g\nByte 01 Bit 7 h\n");
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  ClickByte(1);
+  Toggle(5);
+  form->UserActivates(form->Button1);
+  Toggle(5);  // back to the original: the second record has no changes
+  form->UserActivates(form->Button1);
+
+  const std::string log = folder.Read("Tarvo-log.csv");
+  const std::string separator(1, CurrentEdition().listSeparator);
+  EXPECT_EQ(log.substr(0, log.find("\r\n")),
+            [&] {
+              std::string header = T(TextKey::SLogColumns);
+              std::replace(header.begin(), header.end(), '|', separator[0]);
+              return header;
+            }());
+  const std::vector<LogRecord> records = ParseLog(log);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].moduleText, "CAN Gateway");
+  EXPECT_EQ(records[0].original, "3D0F0340078002");
+  EXPECT_EQ(records[0].coding, "3D2F0340078002");
+  EXPECT_EQ(records[0].changes, std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid; rear \"PDC\""});
+  EXPECT_TRUE(records[1].changes.empty());
+  EXPECT_EQ(records[0].time.size(), std::string("2026-12-16T01:30:00").size());
+
+  const std::string table = Explain({"--log", LogPath()});
+  EXPECT_NE(table.find("19  CAN Gateway  3D0F0340078002 -> 3D2F0340078002\n"
+                       "    byte 1 bit 5: 0 -> 1 Parking aid; rear \"PDC\"\n"),
+            std::string::npos)
+      << table;
+  const std::string json = Explain({"--log", "--json", LogPath()});
+  EXPECT_NE(json.find("\"changes\":[\"byte 1 bit 5: 0 -> 1 Parking aid; rear \\\"PDC\\\"\"]"), std::string::npos) << json;
+}
+
+TEST_F(CodingLogStory, WithoutACodingFromTheDiagnosticProgramEachEnteredCodingIsTheOriginal) {
+  Start();
+  Paste("12");
+  Click(*form->E_Byte[21]);
+  form->UserTypes(*form->E_Byte[21], "1");
+  Click(form->Edit2);  // the bit edit is a change; the coding entered before is the original
+  EXPECT_EQ(form->OriginalCoding, "12");
+  form->UserActivates(form->Button1);
+  Paste("3D0F0340078002");  // a new coding entered: a new original
+  form->UserActivates(form->Button1);
+  const std::vector<LogRecord> records = ParseLog(folder.Read("Tarvo-log.csv"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].original, "12");
+  EXPECT_EQ(records[0].coding, "13");
+  EXPECT_EQ(records[0].changes, std::vector<std::string>{"bit 0 (+1): 0 -> 1 +1"});
+  EXPECT_EQ(records[1].original, "3D0F0340078002");
+  EXPECT_TRUE(records[1].changes.empty());
+}
+
+TEST_F(CodingLogStory, AFailedLogWriteIsReportedAndTheHandOverHappens) {
+  std::filesystem::create_directory(folder.path() / "Tarvo-log.csv");
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
+  ASSERT_EQ(platform.errors.size(), 2u);  // the missing label file, then the log
+  EXPECT_EQ(platform.errors[1].find(T(TextKey::SLogFailed)), 0u);
+  EXPECT_NE(platform.errors[1].find("Tarvo-log.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
