@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "app/changes_dialog.h"
 #include "app/link_label.h"
 #include "app/text_bridge.h"
 
@@ -38,6 +39,12 @@ Key KeyOf(int qtKey) {
       return Key::Right;
     case Qt::Key_Down:
       return Key::Down;
+    case Qt::Key_D:
+      return Key::D;
+    case Qt::Key_Y:
+      return Key::Y;
+    case Qt::Key_Z:
+      return Key::Z;
     default:
       return Key::Other;
   }
@@ -88,6 +95,8 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
     if (!control->CanFocus()) widget->setFocusPolicy(Qt::NoFocus);
   }
 
+  changes_ = new ChangesDialog(form_, this, [this] { AfterEvent(); });
+
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
     form_.TimerTick();
@@ -132,6 +141,7 @@ void MainWindow::AfterEvent() {
     form_.WindowActivated();
   }
   Render();
+  changes_->Render();
   if (form_.CloseRequested()) close();
 }
 

@@ -46,6 +46,7 @@ class MainWindow : public QWidget {
   std::vector<ControlBinding> bindings_;
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   QTimer stopTimer_;
+  class ChangesDialog* changes_ = nullptr;  // a child of the window, which owns it
   std::function<int()> modalsShown_;
   bool activationPending_ = false;
 };

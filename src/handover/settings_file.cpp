@@ -41,14 +41,14 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 
 }  // namespace
 
+// Lines end with CR LF, LF or a CR of its own, as Windows reads them.
 std::vector<IniText::Line> IniText::Lines() const {
   std::vector<Line> lines;
   std::size_t begin = 0;
   while (begin < content_.size()) {
-    const std::size_t lf = content_.find('\n', begin);
-    const std::size_t next = lf == std::string::npos ? content_.size() : lf + 1;
-    std::size_t end = lf == std::string::npos ? content_.size() : lf;
-    if (end > begin && content_[end - 1] == '\r') --end;
+    const std::size_t end = std::min(content_.find_first_of("\r\n", begin), content_.size());
+    std::size_t next = end;
+    if (next < content_.size()) next += content_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
     lines.push_back({begin, end, next});
     begin = next;
   }
@@ -104,7 +104,7 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
     insertAt = content_.size();
   }
   // A last line without its line end gets one before anything is added after it.
-  if (*insertAt > 0 && content_[*insertAt - 1] != '\n') addition = end + addition;
+  if (*insertAt > 0 && content_[*insertAt - 1] != '\n' && content_[*insertAt - 1] != '\r') addition = end + addition;
   content_.insert(*insertAt, addition);
 }
 

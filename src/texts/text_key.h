@@ -62,6 +62,12 @@ enum class TextKey : std::size_t {
   SCheckQuestion,
   SLogColumns,
   SLogFailed,
+  // The changes against the original coding.
+  SChangesButton,
+  SChangesTitle,
+  SRevertButton,
+  SRevertAllButton,
+  SNoChanges,
   Count
 };
 

@@ -56,6 +56,11 @@ const Edition& CurrentEdition() {
           "Presto predat toto kodovani?",                                          // SCheckQuestion
           "Cas|Modul|Nazev modulu|Puvodni kodovani|Nove kodovani|Zmeny",           // SLogColumns
           "Kodovani bylo predano, ale zaznam do protokolu se nezdaril:",           // SLogFailed
+          "&Zmeny:",                                                               // SChangesButton
+          "Zmeny proti puvodnimu kodovani",                                        // SChangesTitle
+          "&Vratit zmenu",                                                         // SRevertButton
+          "Vratit &vse",                                                           // SRevertAllButton
+          "Zadne zmeny",                                                           // SNoChanges
       }};
   return edition;
 }

@@ -57,6 +57,11 @@ const Edition& CurrentEdition() {
           "Hand this coding over all the same?",                                   // SCheckQuestion
           "Time|Module|Module text|Original coding|New coding|Changes",            // SLogColumns
           "The coding was handed over, but the log record could not be written:",  // SLogFailed
+          "C&hanges:",                                                             // SChangesButton
+          "Changes against the original coding",                                   // SChangesTitle
+          "&Revert change",                                                        // SRevertButton
+          "Revert &all",                                                           // SRevertAllButton
+          "No changes",                                                            // SNoChanges
       }};
   return edition;
 }

@@ -109,20 +109,35 @@ void MainForm::BuildLayout() {
   }
 
   Button1.SetText("Kopier ny Kodning");
+
+  for (int i = 0; i < kByteFields; ++i) {
+    auto mark = std::make_unique<Control>("ByteMark" + std::to_string(i), ControlKind::Label, Place{35 + 23 * i, 72, 24, 2});
+    mark->background = colors::kRed;
+    mark->visible = false;
+    ByteMark[static_cast<std::size_t>(i)] = mark.get();
+    owned_.push_back(std::move(mark));
+  }
+  for (int k = 0; k < 8; ++k) {
+    auto mark = std::make_unique<Control>("BitMark" + std::to_string(k), ControlKind::Label, Place{50, 114 + 16 * k, 3, 11});
+    mark->background = colors::kRed;
+    mark->visible = false;
+    BitMark[static_cast<std::size_t>(k)] = mark.get();
+    owned_.push_back(std::move(mark));
+  }
   Caption = std::string(kApplicationTitle);
 }
 
 std::vector<Control*> MainForm::AllControls() {
   std::vector<Control*> all = {&Edit2,   &Label34, &Label2,  &Button2, &Label33, &Button4,
                                &Label1,  &Label35, &Label22, &Edit3,   &Label26, &Edit1,
-                               &Label20, &CiaURL2, &Label19, &Label36, &Button1, &StatusBar1};
+                               &Label20, &CiaURL2, &Label19, &Label36, &Button1, &StatusBar1, &ButtonChanges};
   for (auto& control : owned_) all.push_back(control.get());
   return all;
 }
 
 Control* MainForm::AcceleratorTarget(char letter) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (Control* button : {&Button1, &Button2, &Button4}) {
+  for (Control* button : {&Button1, &Button2, &Button4, &ButtonChanges}) {
     const std::string& caption = button->Text();
     const std::size_t amp = caption.find('&');
     if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return button;
@@ -144,6 +159,7 @@ std::vector<Control*> MainForm::TabOrder() {
   order.insert(order.end(), CB.begin(), CB.end());
   order.push_back(&Button1);
   order.push_back(&Button4);
+  order.push_back(&ButtonChanges);  // beside the specified order, at its end
   return order;
 }
 

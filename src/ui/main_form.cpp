@@ -24,7 +24,11 @@ void MainForm::RunEvent(Handler&& handler) {
     platform_.ShowError(error.what());
   }
   --eventDepth_;
-  if (eventDepth_ == 0 && stopPending_) {
+  if (eventDepth_ > 0) return;
+  // The event has ended: a completed edit is a step to undo, and the changes are shown anew.
+  if (!history_.empty()) RecordStep();
+  ShowChanges();
+  if (stopPending_) {
     stopPending_ = false;
     closeRequested_ = true;
   }
@@ -32,6 +36,8 @@ void MainForm::RunEvent(Handler&& handler) {
 
 void MainForm::Start(const std::vector<std::string>& args) {
   RunEvent([&] { FormCreate(args); });
+  history_ = {{CodingText, OriginalCoding}};
+  historyAt_ = 0;
 }
 
 void MainForm::WindowActivated() {
@@ -41,12 +47,14 @@ void MainForm::WindowActivated() {
 }
 
 void MainForm::UserTypes(EditField& field, std::string text) {
+  typingInCodingField_ = &field == &Edit2;
   RunEvent([&] {
     // Every field is one line: a paste keeps its first line, as a single-line field does.
     field.SetText(std::string(FirstLine(text)));
     field.typed = true;
     if (&field == &Edit2 && !HandOverMode) OriginalCoding = CodingText;
   });
+  typingInCodingField_ = false;
 }
 
 bool MainForm::UserPresses(Control& control) {
@@ -74,6 +82,8 @@ void MainForm::Activate(Control& control) {
     Button2Click();
   else if (&control == &Button4)
     Button4Click();
+  else if (&control == &ButtonChanges)
+    ChangesViewOpen = true;
   else if (const int k = CheckBoxIndex(control); k >= 0)
     CB[static_cast<std::size_t>(k)]->SetChecked(!CB[static_cast<std::size_t>(k)]->Checked());
 }
@@ -95,11 +105,21 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
   MoveFocus(order[index], true);
 }
 
+void MainForm::UserRevertsChange(std::size_t line) {
+  RunEvent([&] { RevertChange(line); });
+}
+
+void MainForm::UserRevertsAllChanges() {
+  RunEvent([&] { SetCoding(OriginalCoding); });
+}
+
+void MainForm::UserClosesChangesView() { ChangesViewOpen = false; }
+
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   bool used = false;
   RunEvent([&] {
     FormKeyDown(key, modifiers);  // the key preview sees every key first
-    used = DialogKey(key, modifiers);
+    used = ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
   });
   return used;
 }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "explain/coding_report.h"
 #include "explain/label_tables.h"
 #include "ui/about_box.h"
 #include "ui/controls.h"
@@ -20,7 +22,8 @@ namespace tarvo {
 // Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
 enum class Key : int {
-  Enter = 13, Escape = 27, PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40, F1 = 112, Other = 0
+  Enter = 13, Escape = 27, PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40,
+  D = 68, Y = 89, Z = 90, F1 = 112, Other = 0
 };
 struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
@@ -56,6 +59,10 @@ class MainForm {
   bool UserKeyDown(Key key, Modifiers modifiers);
   void UserMovesMouse(const Control* over);  // nullptr: the bare window area
   void UserClicksLink(const LinkLabel& link);
+  // The changes view: its lines (one per changed bit), reverting one or all, closing it.
+  void UserRevertsChange(std::size_t line);
+  void UserRevertsAllChanges();
+  void UserClosesChangesView();
   void TimerTick();
   // The window is closing: stores its position. Left and Top must hold where it is.
   void Closing();
@@ -95,6 +102,12 @@ class MainForm {
   Control Label36{"Label36", ControlKind::Label, {17, 244, 15, 13}};
   Control Button1{"Button1", ControlKind::Button, {36, 240, 135, 21}};
   Control StatusBar1{"StatusBar1", ControlKind::StatusBar, {0, 262, 684, 20}};
+  // Beside the specified layout: the changes against the original coding. The button names how many
+  // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
+  // changed bit beside its box.
+  Control ButtonChanges{"ButtonChanges", ControlKind::Button, {175, 29, 130, 21}};
+  std::array<Control*, kByteFields> ByteMark{};
+  std::array<Control*, 8> BitMark{};
 
   AboutBox aboutBox;
 
@@ -121,6 +134,11 @@ class MainForm {
   // The coding the changes are counted from: the diagnostic program's; without one, the coding as the
   // user last entered it in the coding field (typed, pasted or the example filled in).
   std::string OriginalCoding;
+  bool ChangesViewOpen = false;
+  // The changed bits in words, one line each, as the changes view lists them; empty without changes
+  // or when a coding cannot be compared (ChangesProblem then says why).
+  std::vector<std::string> ChangeLines() const;
+  std::string ChangesProblem() const;
 
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
 
@@ -173,6 +191,16 @@ class MainForm {
   void ShowTableRow();
   void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
   void LogHandOver(const std::string& coding);
+  // Changes, undo and redo.
+  std::optional<CodingDiff> Changes() const;
+  void ShowChanges();
+  bool ShortcutKey(Key key, Modifiers modifiers);
+  // Puts a coding into the coding field as typing there would, and shows it; the original stays.
+  void SetCoding(const std::string& coding);
+  void RevertChange(std::size_t line);
+  void RecordStep();
+  bool Undo();
+  bool Redo();
   void SetStatus(std::string text) { StatusBar1.SetText(std::move(text)); }
   int ByteFieldIndex(const Control& control) const;
   int CheckBoxIndex(const Control& control) const;
@@ -186,6 +214,15 @@ class MainForm {
   bool focusByKeyboard_ = false;
   bool activatedOnce_ = false;
   int eventDepth_ = 0;
+  // Undo and redo: the coding (and its original) after each completed edit. Typing in the coding
+  // field is one step until something else happens.
+  struct CodingStep {
+    std::string coding, original;
+  };
+  std::vector<CodingStep> history_;
+  std::size_t historyAt_ = 0;
+  bool typingInCodingField_ = false;  // the running event types in the coding field
+  bool lastStepTyped_ = false;
   bool stopPending_ = false;
   bool closeRequested_ = false;
 };

@@ -28,6 +28,9 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_RIGHT:
     case VK_DOWN:
     case VK_F1:
+    case 'D':
+    case 'Y':
+    case 'Z':
       return static_cast<Key>(virtualKey);
     default:
       return Key::Other;
@@ -55,6 +58,7 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
   int id = kFirstControlId;
   for (Control* control : form_.AllControls()) controls_.Add(*control, hwnd_, id++);
   controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
+  changes_ = std::make_unique<ChangesWindow>(form_, hwnd_, [this] { AfterEvent(); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
@@ -100,13 +104,15 @@ void MainWindow::AfterEvent() {
     form_.WindowActivated();
   }
   Render();
+  changes_->Render();
   if (form_.CloseRequested() && !closePosted_) {
     closePosted_ = true;
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
   }
 }
 
-bool MainWindow::Preview(const MSG& msg) {
+bool MainWindow::Preview(MSG& msg) {
+  if (changes_->DialogMessage(msg)) return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
   Control* control = controls_.ControlOf(msg.hwnd);

@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/main_form.h"
+#include "win/changes_window.h"
 #include "win/control_set.h"
 
 namespace tarvo::win {
@@ -32,7 +34,7 @@ class MainWindow {
   void AfterEvent();
   // The window's look at a key or a mouse press or move in one of its controls before the control gets
   // it (the key preview); true when it was used and the control must not get it.
-  bool Preview(const MSG& msg);
+  bool Preview(MSG& msg);
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -46,6 +48,7 @@ class MainWindow {
   std::function<int()> modalsShown_;
   HWND hwnd_ = nullptr;
   ControlSet controls_;
+  std::unique_ptr<ChangesWindow> changes_;
   std::string shownCaption_;
   bool activationPending_ = false;
   bool closePosted_ = false;

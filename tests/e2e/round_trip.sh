@@ -5,6 +5,7 @@
 set -euo pipefail
 binary=$1
 labels=$2
+explain="$(dirname "$binary")/tarvo-explain"
 
 # shellcheck source=x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
@@ -71,6 +72,33 @@ xdotool key Down Return
 sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after a two-line paste: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
+# --- Changes: tick a box, open the changes view with Ctrl+D, revert its first line there, undo the
+# revert with Ctrl+Z, hand over; the coding log names the changed bits in words.
+click_at $((35 + 23 * 1 + 12)) 61            # E_Byte1
+click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # CB5: 0F -> 2F
+xdotool key ctrl+d
+view=""
+for _ in $(seq 25); do
+  view=$(xdotool search --onlyvisible --name "^Zmeny proti" 2>/dev/null | head -1 || true)
+  [ -n "$view" ] && break
+  sleep 0.2
+done
+[ -n "$view" ] || fail "Ctrl+D opened no changes view"
+place_of "$view" unframed
+xdotool mousemove $((X + 40)) $((Y + HEIGHT - 20)) click 1   # "Vratit zmenu": byte 1 bit 5 back
+sleep 0.5
+click_at 200 17
+xdotool key ctrl+z                                        # undoes the revert
+sleep 0.3
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3D2F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over after revert and undo: $(od -c "$work/prog/from-lch.txt" | head -5)"
+log=$("$explain" --log "$work/prog/Tarvo-log.csv")
+grep -q '19  CAN Gateway  3D0F0340078002 -> 3D2F0340078082$' <<<"$log" || fail "coding log: $log"
+grep -q '^    byte 1 bit 5: 0 -> 1 Parking aid$' <<<"$log" || fail "coding log: $log"
+grep -q '^    byte 6 bit 7: 0 -> 1' <<<"$log" || fail "coding log: $log"
 
 # --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone.
 xdotool windowmove "$window" 150 100

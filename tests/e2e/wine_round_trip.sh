@@ -57,6 +57,30 @@ sleep 0.5
 cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
   fail "hand-over by Alt+P: $(od -c "$prog/from-lch.txt" | head -5)"
 
+# --- Ctrl+D opens the changes view; "revert all" there, then Ctrl+Z in the window undoes it.
+xdotool key ctrl+d
+view=""
+for _ in $(seq 25); do
+  view=$(xdotool search --onlyvisible --name "^Zmeny proti" 2>/dev/null | head -1 || true)
+  [ -n "$view" ] && break
+  sleep 0.2
+done
+[ -n "$view" ] || fail "Ctrl+D opened no changes view"
+place_of "$view" unframed
+xdotool mousemove $((X + 16 + 130 + 40)) $((Y + HEIGHT - 18)) click 1   # "Vratit vse"
+sleep 0.5
+click_at $((36 + 60)) $((240 + 10))          # hand over
+sleep 0.5
+cmp -s <(printf '3D0F0340078002\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over after revert all: $(od -c "$prog/from-lch.txt" | head -5)"
+click_at 200 17
+xdotool key ctrl+z
+sleep 0.3
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over after undo: $(od -c "$prog/from-lch.txt" | head -5)"
+
 # --- The stop file closes the window; Tarvo.ini gains the position and keeps everything else.
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"

@@ -43,12 +43,14 @@ start_app() {
   fail "the window did not appear"
 }
 # Where a window's client area lies on the screen, and where its frame begins, once the window manager
-# has framed it: sets X, Y (client), FX, FY (frame), WIDTH, HEIGHT.
+# has framed it: sets X, Y (client), FX, FY (frame), WIDTH, HEIGHT. With a second argument "unframed",
+# a window without a frame (a tool window) is taken as it is once it shows.
 place_of() {
   local info framed=""
   for _ in $(seq 50); do
     info=$(xwininfo -id "$1")
-    if grep -q 'Map State: IsViewable' <<<"$info" && ! grep -q 'Relative upper-left Y:  0$' <<<"$info"; then
+    if grep -q 'Map State: IsViewable' <<<"$info" &&
+       { [ "${2:-}" = unframed ] || ! grep -q 'Relative upper-left Y:  0$' <<<"$info"; }; then
       framed=yes
       break
     fi

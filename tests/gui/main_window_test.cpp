@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -66,6 +67,7 @@ class MainWindowTest : public QObject {
     form->Start(args);
     window->ShowAtStoredPlace();
     window->AfterEvent();
+    window->activateWindow();  // after a start-up message box as well
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   template <class W>
@@ -189,6 +191,41 @@ class MainWindowTest : public QObject {
     QTest::mouseRelease(handOver, Qt::LeftButton);
     QCOMPARE(form->CodingText, std::string(MainForm::kExampleCoding));
     QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
+  }
+
+  // Ctrl+D opens the changes view, which follows the edits; a line is reverted from it, and Ctrl+Z
+  // undoes in the window, except inside a field with typing of its own.
+  void theChangesViewAndUndo() {
+    PressInNextModal(Qt::Key_Return);  // no label file for the module
+    Open({"3D0F0340078002", "19", "CAN Gateway"});
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(*form->CB[5]), Qt::LeftButton);
+    QCOMPARE(Widget<QPushButton>(form->ButtonChanges)->text(), ToQString(Text(TextKey::SChangesButton)) + " 1");
+    QVERIFY(Widget<QLabel>(*form->ByteMark[1])->isVisible());
+    Press(Qt::Key_D, Qt::ControlModifier);
+    auto* view = window->findChild<QDialog*>();
+    QVERIFY(view && view->isVisible());
+    auto* list = view->findChild<QListWidget*>();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QString("byte 1 bit 5: 0 -> 1"));
+
+    QTest::mouseClick(Widget<QCheckBox>(*form->CB[0]), Qt::LeftButton);  // the view follows: 0F -> 2E
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QString("byte 1 bit 5: 0 -> 1"));
+    list->setCurrentRow(1);
+    QTest::mouseClick(view->findChildren<QPushButton*>().at(0), Qt::LeftButton);  // revert bit 5
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0E0340078002"));
+    QCOMPARE(list->count(), 1);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Press(Qt::Key_Z, Qt::ControlModifier);  // undoes the revert
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2E0340078002"));
+    QTest::mouseClick(ByteField(3), Qt::LeftButton);
+    QTest::keyClicks(ByteField(3), "7");
+    Press(Qt::Key_Z, Qt::ControlModifier);  // the field's own undo: the typed digit goes, the coding stays
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2E0340078002"));
+    QCOMPARE(form->CodingText, std::string("3D2E0340078002"));
   }
 
   void pageUpIsSeenBeforeTheFocusedField() {

@@ -44,6 +44,8 @@ TEST(SettingsFile, WritingChangesTheTwoValuesAlone) {
       {"bare line feeds stay bare", "[Tools]\nA=1\n", "[Tools]\nA=1\n[Software]\nScreen-x=150\nScreen-y=100\n"},
       {"junk lines are kept", "\x01junk without equals\r\n[Software\r\nScreen-y=1\r\n",
        "\x01junk without equals\r\n[Software\r\nScreen-y=100\r\nScreen-x=150\r\n"},
+      {"a carriage return of its own ends a line", "[Software]\rScreen-x=7\r;x\r\n",
+       "[Software]\rScreen-x=150\r;x\r\nScreen-y=100\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

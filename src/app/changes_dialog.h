@@ -1,0 +1,39 @@
+#pragma once
+// The changes view: a window beside the main window that lists every bit that differs from the
+// original coding, kept up to date while the user edits; a line or all of them can be reverted.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/main_form.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace tarvo {
+
+class ChangesDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // afterEvent runs after each revert, as after any other user event of the main window.
+  ChangesDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
+  // Shows, hides and fills the view as the model says.
+  void Render();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void PlaceBesideMainWindow();
+  MainForm& form_;
+  std::function<void()> afterEvent_;
+  QListWidget* list_;
+  QPushButton* revert_;
+  QPushButton* revertAll_;
+  std::vector<std::string> shownLines_;
+  bool placed_ = false;
+};
+
+}  // namespace tarvo
