@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 16;
+    const int event = input.Byte() % 18;
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(), form.SelectedByte,
               form.Focused() ? form.Focused()->Name().c_str() : "-");
@@ -261,6 +261,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 15:
         session.Run(none, [&] { form.UserActivates(form.Button1); });
         break;
+      case 16: {  // undo and redo: they put back a whole coding, as typing in the coding field does
+        const bool redo = input.Byte() % 2;
+        session.Run({.anything = true}, [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
+        break;
+      }
+      case 17: {  // the changes view: revert one line or all
+        const std::size_t line = input.Byte() % 4;
+        session.Run({.anything = true}, [&] {
+          line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line);
+        });
+        break;
+      }
     }
   }
   return 0;

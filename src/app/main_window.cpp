@@ -12,6 +12,7 @@
 
 #include "app/changes_dialog.h"
 #include "app/link_label.h"
+#include "app/overview_dialog.h"
 #include "app/text_bridge.h"
 
 namespace tarvo {
@@ -41,6 +42,8 @@ Key KeyOf(int qtKey) {
       return Key::Down;
     case Qt::Key_D:
       return Key::D;
+    case Qt::Key_F:
+      return Key::F;
     case Qt::Key_Y:
       return Key::Y;
     case Qt::Key_Z:
@@ -96,6 +99,7 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
   }
 
   changes_ = new ChangesDialog(form_, this, [this] { AfterEvent(); });
+  overview_ = new OverviewDialog(form_, this, [this] { AfterEvent(); });
 
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
@@ -142,6 +146,7 @@ void MainWindow::AfterEvent() {
   }
   Render();
   changes_->Render();
+  overview_->Render();
   if (form_.CloseRequested()) close();
 }
 

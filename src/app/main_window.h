@@ -46,7 +46,8 @@ class MainWindow : public QWidget {
   std::vector<ControlBinding> bindings_;
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   QTimer stopTimer_;
-  class ChangesDialog* changes_ = nullptr;  // a child of the window, which owns it
+  class ChangesDialog* changes_ = nullptr;  // children of the window, which owns them
+  class OverviewDialog* overview_ = nullptr;
   std::function<int()> modalsShown_;
   bool activationPending_ = false;
 };

@@ -68,6 +68,9 @@ enum class TextKey : std::size_t {
   SRevertButton,
   SRevertAllButton,
   SNoChanges,
+  // The overview and its search.
+  SOverviewTitle,
+  SSearchHint,
   Count
 };
 

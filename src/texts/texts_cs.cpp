@@ -61,6 +61,8 @@ const Edition& CurrentEdition() {
           "&Vratit zmenu",                                                         // SRevertButton
           "Vratit &vse",                                                           // SRevertAllButton
           "Zadne zmeny",                                                           // SNoChanges
+          "Prehled kodovani",                                                      // SOverviewTitle
+          "Hledat: slovo, 'byte 3' nebo '3.5'",                                    // SSearchHint
       }};
   return edition;
 }

@@ -62,6 +62,8 @@ const Edition& CurrentEdition() {
           "&Revert change",                                                        // SRevertButton
           "Revert &all",                                                           // SRevertAllButton
           "No changes",                                                            // SNoChanges
+          "Coding overview",                                                       // SOverviewTitle
+          "Search: a word, 'byte 3' or '3.5'",                                     // SSearchHint
       }};
   return edition;
 }

@@ -89,7 +89,8 @@ void MainForm::RevertChange(std::size_t line) {
   }
 }
 
-// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y and Ctrl+D; true when the key was used.
+// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true
+// when the key was used.
 bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
   if (!modifiers.ctrl || modifiers.alt) return false;
   switch (key) {
@@ -99,6 +100,9 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
       return Redo();
     case Key::D:
       ChangesViewOpen = true;
+      return true;
+    case Key::F:
+      OverviewOpen = true;
       return true;
     default:
       return false;

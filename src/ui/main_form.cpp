@@ -115,6 +115,16 @@ void MainForm::UserRevertsAllChanges() {
 
 void MainForm::UserClosesChangesView() { ChangesViewOpen = false; }
 
+void MainForm::UserChoosesOverviewLine(const OverviewLine& line) {
+  RunEvent([&] { ChooseOverviewLine(line); });
+}
+
+void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
+  RunEvent([&] { ToggleOverviewLine(line); });
+}
+
+void MainForm::UserClosesOverview() { OverviewOpen = false; }
+
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   bool used = false;
   RunEvent([&] {

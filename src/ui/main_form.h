@@ -23,7 +23,7 @@ namespace tarvo {
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
 enum class Key : int {
   Enter = 13, Escape = 27, PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40,
-  D = 68, Y = 89, Z = 90, F1 = 112, Other = 0
+  D = 68, F = 70, Y = 89, Z = 90, F1 = 112, Other = 0
 };
 struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
@@ -63,6 +63,26 @@ class MainForm {
   void UserRevertsChange(std::size_t line);
   void UserRevertsAllChanges();
   void UserClosesChangesView();
+
+  // ---- The overview: every bit the label file describes (every weight of a short coding), found
+  // by a word of its text, by "byte 3" or by "3.5" (byte 3 bit 5).
+  struct OverviewLine {
+    int byte = -1;  // long codings: the byte, counted from 0; -1 for a short coding
+    int bit = 0;
+    bool set = false, changed = false;  // changed: differs from the original coding
+    std::string text;
+    friend bool operator==(const OverviewLine&, const OverviewLine&) = default;
+  };
+  bool OverviewOpen = false;
+  std::vector<OverviewLine> OverviewLines(std::string_view query = {}) const;
+  // A line as the overview shows it, "* " in front when the bit differs from the original.
+  static std::string OverviewText(const OverviewLine& line);
+  // Enter or a double click on a line: its byte is selected as a click on its byte field selects it,
+  // and the focus goes to its box (a short coding's bit field).
+  void UserChoosesOverviewLine(const OverviewLine& line);
+  // The line's check box: the bit toggles through the same handlers as the window's own box or field.
+  void UserTogglesOverviewLine(const OverviewLine& line);
+  void UserClosesOverview();
   void TimerTick();
   // The window is closing: stores its position. Left and Top must hold where it is.
   void Closing();
@@ -198,6 +218,8 @@ class MainForm {
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
   void RevertChange(std::size_t line);
+  bool ChooseOverviewLine(const OverviewLine& line);
+  void ToggleOverviewLine(const OverviewLine& line);
   void RecordStep();
   bool Undo();
   bool Redo();

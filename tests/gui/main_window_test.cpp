@@ -228,6 +228,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->CodingText, std::string("3D2E0340078002"));
   }
 
+  // Ctrl+F opens the overview with the cursor in its search field; typing filters, Enter goes to the
+  // bit in the main window, and a line's check box toggles the bit there.
+  void theOverviewFindsAndActs() {
+    Open();
+    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl", folder->filePath("Labels/g.xpl"));
+    PasteCoding("3D0F0340078002");
+    platform->nextFile = std::filesystem::path(folder->filePath("Labels/g.xpl").toStdU16String());
+    QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    QDialog* view = nullptr;
+    for (auto* dialog : window->findChildren<QDialog*>())
+      if (dialog->windowTitle() == ToQString(Text(TextKey::SOverviewTitle))) view = dialog;
+    QVERIFY(view && view->isVisible());
+    auto* search = view->findChild<QLineEdit*>();
+    QTRY_COMPARE(QApplication::focusWidget(), search);
+    QTest::keyClicks(search, "PARKING AID");
+    auto* list = view->findChild<QListWidget*>();
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().endsWith("Parking aid"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(form->SelectedByte, 2);
+    QCOMPARE(form->Focused(), form->CB[5]);
+    QTRY_COMPARE(window->focusWidget(), Widget<QCheckBox>(*form->CB[5]));
+
+    list->item(0)->setCheckState(Qt::Checked);  // the line's box, as the user ticks it
+    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2F0340078002"));
+    QVERIFY(Widget<QCheckBox>(*form->CB[5])->isChecked());
+    QVERIFY(list->item(0)->text().startsWith("* "));
+  }
+
   void pageUpIsSeenBeforeTheFocusedField() {
     Open();
     PasteCoding("3D0F0340078002");

@@ -1,0 +1,43 @@
+#pragma once
+// The overview of the whole coding beside the main window: every described bit with its state and
+// text, a search field that filters them, Enter or a double click to go to a bit in the main window,
+// and a check box per line that toggles the bit there. It follows the coding as the user edits.
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "ui/main_form.h"
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace tarvo {
+
+class OverviewDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // afterEvent runs after each action, as after any other user event of the main window.
+  OverviewDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
+  // Shows, hides and fills the view as the model says; a newly opened view gets the focus in its
+  // search field.
+  void Render();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
+
+ private:
+  void ChooseCurrent();
+  void Fill();
+
+  MainForm& form_;
+  std::function<void()> afterEvent_;
+  QLineEdit* search_;
+  QListWidget* list_;
+  std::vector<MainForm::OverviewLine> shownLines_;
+  bool filled_ = false;
+};
+
+}  // namespace tarvo
