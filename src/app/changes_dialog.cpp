@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/text_bridge.h"
+#include "app/tool_placement.h"
 
 namespace tarvo {
 
@@ -61,21 +61,11 @@ void ChangesDialog::Render() {
   revert_->setEnabled(!lines.empty());
   revertAll_->setEnabled(!lines.empty());
   if (!isVisible()) {
-    if (!placed_) PlaceBesideMainWindow();
+    if (!placed_) PlaceBelowMainWindow(*this);  // later where the user left it
+    placed_ = true;
     show();
     raise();
   }
-}
-
-// First shown below the main window, or above it where the screen ends, so that it covers nothing of
-// the window it explains; later where the user left it.
-void ChangesDialog::PlaceBesideMainWindow() {
-  const QRect main = parentWidget()->frameGeometry();
-  const QRect screen = parentWidget()->screen()->availableGeometry();
-  const int height = frameGeometry().height() + 30;  // the frame is not known before the first showing
-  const int top = main.bottom() + height <= screen.bottom() ? main.bottom() + 1 : std::max(screen.top(), main.top() - height);
-  move(main.left(), top);
-  placed_ = true;
 }
 
 void ChangesDialog::closeEvent(QCloseEvent* event) {

@@ -26,7 +26,6 @@ class ChangesDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void PlaceBesideMainWindow();
   MainForm& form_;
   std::function<void()> afterEvent_;
   QListWidget* list_;

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/text_bridge.h"
+#include "handover/settings_file.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   // The program folder is the executable's folder, never the working folder.
   const QString programFolder = QCoreApplication::applicationDirPath();
   const std::filesystem::path folder(programFolder.toStdU16String());
+  tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
   tarvo::QtPlatform platform(title);
   tarvo::MainForm form(platform, folder);
   tarvo::MainWindow window(form, [&platform] { return platform.ModalsShown(); });

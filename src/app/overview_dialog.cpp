@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/text_bridge.h"
+#include "app/tool_placement.h"
 
 namespace tarvo {
 
@@ -57,6 +58,8 @@ void OverviewDialog::Render() {
   }
   Fill();
   if (isVisible()) return;
+  if (!placed_) PlaceBelowMainWindow(*this);  // later where the user left it
+  placed_ = true;
   show();
   raise();
   activateWindow();

@@ -38,6 +38,7 @@ class OverviewDialog : public QDialog {
   QListWidget* list_;
   std::vector<MainForm::OverviewLine> shownLines_;
   bool filled_ = false;
+  bool placed_ = false;
 };
 
 }  // namespace tarvo

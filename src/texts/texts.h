@@ -1,6 +1,7 @@
 #pragma once
-// The text table: every text the program shows comes from here. The edition (language and code page)
-// is chosen when the program is built.
+// The text table: every text the program shows comes from here. Both editions (language and code
+// page) are in the program; the one built as the default is in force unless start-up selects the
+// other, before anything is shown.
 
 #include <array>
 #include <string_view>
@@ -17,8 +18,13 @@ struct Edition {
   std::array<std::string_view, kTextCount> texts;
 };
 
-// The edition this program was built with.
+const Edition& CzechEdition();
+const Edition& EnglishEdition();
+
+// The edition in force.
 const Edition& CurrentEdition();
+// Puts the edition of that name ("cs", "en", either case) in force; false for an unknown name.
+bool SelectEdition(std::string_view name);
 
 // The text under key, in the edition's code page.
 inline std::string_view Text(TextKey key) { return CurrentEdition().texts[static_cast<std::size_t>(key)]; }

@@ -3,7 +3,7 @@
 
 namespace tarvo {
 
-const Edition& CurrentEdition() {
+const Edition& CzechEdition() {
   static const Edition edition{
       "cs",
       CodePage::Windows1250,

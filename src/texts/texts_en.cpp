@@ -3,7 +3,7 @@
 
 namespace tarvo {
 
-const Edition& CurrentEdition() {
+const Edition& EnglishEdition() {
   static const Edition edition{
       "en",
       CodePage::Windows1252,

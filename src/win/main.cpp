@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "handover/settings_file.h"
 #include "ui/main_form.h"
 #include "win/main_window.h"
 #include "win/wide_text.h"
@@ -45,8 +46,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
+  const std::filesystem::path folder = ProgramFolder();
+  tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
   tarvo::win::WinPlatform platform(tarvo::win::ToWide(tarvo::MainForm::kApplicationTitle));
-  tarvo::MainForm form(platform, ProgramFolder());
+  tarvo::MainForm form(platform, folder);
   tarvo::win::MainWindow window(form, [&platform] { return platform.ModalsShown(); });
   // A message box of start-up finds the window shown at its place, and stands over it.
   platform.Attach(

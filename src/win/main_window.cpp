@@ -29,6 +29,7 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_DOWN:
     case VK_F1:
     case 'D':
+    case 'F':
     case 'Y':
     case 'Z':
       return static_cast<Key>(virtualKey);
@@ -59,6 +60,7 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
   for (Control* control : form_.AllControls()) controls_.Add(*control, hwnd_, id++);
   controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
   changes_ = std::make_unique<ChangesWindow>(form_, hwnd_, [this] { AfterEvent(); });
+  overview_ = std::make_unique<OverviewWindow>(form_, hwnd_, [this] { AfterEvent(); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
@@ -105,6 +107,7 @@ void MainWindow::AfterEvent() {
   }
   Render();
   changes_->Render();
+  overview_->Render();
   if (form_.CloseRequested() && !closePosted_) {
     closePosted_ = true;
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
@@ -112,7 +115,7 @@ void MainWindow::AfterEvent() {
 }
 
 bool MainWindow::Preview(MSG& msg) {
-  if (changes_->DialogMessage(msg)) return true;
+  if (changes_->DialogMessage(msg) || overview_->DialogMessage(msg)) return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
   Control* control = controls_.ControlOf(msg.hwnd);

@@ -11,6 +11,7 @@
 
 #include "ui/main_form.h"
 #include "win/changes_window.h"
+#include "win/overview_window.h"
 #include "win/control_set.h"
 
 namespace tarvo::win {
@@ -49,6 +50,7 @@ class MainWindow {
   HWND hwnd_ = nullptr;
   ControlSet controls_;
   std::unique_ptr<ChangesWindow> changes_;
+  std::unique_ptr<OverviewWindow> overview_;
   std::string shownCaption_;
   bool activationPending_ = false;
   bool closePosted_ = false;

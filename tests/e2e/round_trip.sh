@@ -100,6 +100,26 @@ grep -q '19  CAN Gateway  3D0F0340078002 -> 3D2F0340078082$' <<<"$log" || fail "
 grep -q '^    byte 1 bit 5: 0 -> 1 Parking aid$' <<<"$log" || fail "coding log: $log"
 grep -q '^    byte 6 bit 7: 0 -> 1' <<<"$log" || fail "coding log: $log"
 
+# --- Ctrl+F opens the overview with the cursor in its search field: find a bit by its text, toggle
+# it there (Tab to the list, the space bar on its box), hand over in the main window.
+xdotool key ctrl+f
+overview=""
+for _ in $(seq 25); do
+  overview=$(xdotool search --onlyvisible --name "^Prehled kodovani" 2>/dev/null | head -1 || true)
+  [ -n "$overview" ] && break
+  sleep 0.2
+done
+[ -n "$overview" ] || fail "Ctrl+F opened no overview"
+sleep 0.5
+xdotool type --delay 40 "parking aid"
+sleep 0.3
+xdotool key Tab space
+sleep 0.5
+click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+sleep 0.5
+cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over after a toggle in the overview: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
 # --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone.
 xdotool windowmove "$window" 150 100
 sleep 0.5

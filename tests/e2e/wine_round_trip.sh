@@ -81,6 +81,26 @@ sleep 0.5
 cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
   fail "hand-over after undo: $(od -c "$prog/from-lch.txt" | head -5)"
 
+# --- Ctrl+F opens the overview with the cursor in its search field: find a bit by its text, toggle
+# it there (Tab to the list, the space bar on its box), hand over in the main window.
+xdotool key ctrl+f
+overview=""
+for _ in $(seq 25); do
+  overview=$(xdotool search --onlyvisible --name "^Prehled kodovani" 2>/dev/null | head -1 || true)
+  [ -n "$overview" ] && break
+  sleep 0.2
+done
+[ -n "$overview" ] || fail "Ctrl+F opened no overview"
+sleep 0.5
+xdotool type --delay 40 "parking aid"
+sleep 0.3
+xdotool key Tab space
+sleep 0.5
+click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+sleep 0.5
+cmp -s <(printf '3D8A0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over after a toggle in the overview: $(od -c "$prog/from-lch.txt" | head -5)"
+
 # --- The stop file closes the window; Tarvo.ini gains the position and keeps everything else.
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"

@@ -58,6 +58,36 @@ TEST(SettingsFile, WritingChangesTheTwoValuesAlone) {
   }
 }
 
+// Both editions are in the program; Language= in Tarvo.ini puts the other one in force at start-up,
+// and with it its code page (command line, hand-over file, label files).
+TEST(SettingsFile, TheLanguageSettingChoosesTheEdition) {
+  const std::string defaultEdition(CurrentEdition().name);
+  struct Case {
+    const char* ini;
+    std::string_view edition;
+  } cases[] = {
+      {"[software]\r\nlanguage = EN\r\n", "en"},
+      {"[Software]\r\nLanguage=cs\r\n", "cs"},
+      {"[Software]\r\nLanguage=xx\r\n", defaultEdition},  // no such edition: the default stays
+      {"", defaultEdition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    SelectEdition(defaultEdition);
+    TempFolder folder;
+    if (*c.ini) folder.Write("Tarvo.ini", c.ini);
+    ApplyLanguageSetting(folder.path());
+    EXPECT_EQ(CurrentEdition().name, c.edition);
+  }
+  SelectEdition("en");
+  EXPECT_EQ(Text(TextKey::SCaptionLong), EnglishEdition().texts[static_cast<std::size_t>(TextKey::SCaptionLong)]);
+  EXPECT_EQ(Utf8ToCodePage("\xc3\xb8", CurrentEdition().codePage), "\xf8");  // ø: windows-1252 has it
+  SelectEdition("cs");
+  EXPECT_EQ(Utf8ToCodePage("\xc3\xb8", CurrentEdition().codePage), "?");  // windows-1250 has not
+  EXPECT_EQ(Text(TextKey::SCaptionLong), "Dlouhe kodovani");
+  SelectEdition(defaultEdition);
+}
+
 TEST(SettingsFile, AFileThatCannotBeWrittenIsReportedByName) {
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "Tarvo.ini");

@@ -1,0 +1,144 @@
+#include "win/overview_window.h"
+
+#include <commctrl.h>
+
+#include "texts/texts.h"
+#include "win/wide_text.h"
+
+namespace tarvo::win {
+
+namespace {
+
+constexpr int kWidth = 560, kHeight = 420, kMargin = 8, kSearchHeight = 21;
+enum : int { kSearch = 101, kList = 102 };
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
+    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), kWidth, kHeight),
+      form_(form),
+      afterEvent_(std::move(afterEvent)) {
+  search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {kMargin, kMargin, kWidth - 2 * kMargin, kSearchHeight},
+                     kSearch);
+  SendMessageW(search_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(ToWide(Text(TextKey::SSearchHint)).c_str()));
+  const int listTop = 2 * kMargin + kSearchHeight;
+  list_ = AddChild(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
+                   WS_EX_CLIENTEDGE, {kMargin, listTop, kWidth - 2 * kMargin, kHeight - listTop - kMargin}, kList);
+  SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = kWidth - 2 * kMargin - GetSystemMetrics(SM_CXVSCROLL) - 4;
+  SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+void OverviewWindow::Fill() {
+  const std::vector<MainForm::OverviewLine> lines = form_.OverviewLines(FromWide(WindowText(search_)));
+  if (filled_ && lines == shownLines_) return;
+  filling_ = true;
+  const int row = CurrentRow();
+  SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::wstring text = ToWide(MainForm::OverviewText(lines[i]));
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(i);
+    item.pszText = text.data();
+    SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    ListView_SetCheckState(list_, static_cast<int>(i), lines[i].set);
+  }
+  const int count = static_cast<int>(lines.size());
+  if (count > 0) {
+    const int selected = std::clamp(row, 0, count - 1);
+    ListView_SetItemState(list_, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  }
+  shownLines_ = lines;
+  filled_ = true;
+  filling_ = false;
+}
+
+void OverviewWindow::Render() {
+  if (!form_.OverviewOpen) {
+    Hide();
+    return;
+  }
+  Fill();
+  if (IsWindowVisible(hwnd_)) return;
+  Show();
+  SetActiveWindow(hwnd_);
+  SetFocus(search_);
+  SendMessageW(search_, EM_SETSEL, 0, -1);
+}
+
+int OverviewWindow::CurrentRow() const {
+  return static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void OverviewWindow::ChooseCurrent() {
+  const int row = CurrentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
+  form_.UserChoosesOverviewLine(shownLines_[static_cast<std::size_t>(row)]);
+  SetActiveWindow(GetWindow(hwnd_, GW_OWNER));  // the focus is on the bit's box there now
+  afterEvent_();
+}
+
+// Up and Down in the search field move through the lines, as in a search box of a list.
+bool OverviewWindow::DialogMessage(MSG& msg) {
+  if (msg.hwnd == search_ && msg.message == WM_KEYDOWN && (msg.wParam == VK_DOWN || msg.wParam == VK_UP)) {
+    const int row = CurrentRow() + (msg.wParam == VK_DOWN ? 1 : -1);
+    if (row >= 0 && static_cast<std::size_t>(row) < shownLines_.size()) {
+      ListView_SetItemState(list_, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    }
+    return true;
+  }
+  return ToolWindow::DialogMessage(msg);
+}
+
+LRESULT OverviewWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kSearch && HIWORD(wParam) == EN_CHANGE) Fill();
+      if (LOWORD(wParam) == IDOK) ChooseCurrent();  // Enter
+      if (LOWORD(wParam) == IDCANCEL) SendMessageW(hwnd_, WM_CLOSE, 0, 0);  // Escape
+      return 0;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->hwndFrom != list_) break;
+      if (header->code == LVN_ITEMACTIVATE) {  // a double click
+        ChooseCurrent();
+        return 0;
+      }
+      const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+      const bool checkChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
+                                ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 &&
+                                (change->uOldState & LVIS_STATEIMAGEMASK) != 0;
+      if (checkChanged && !filling_ && change->iItem >= 0 &&
+          static_cast<std::size_t>(change->iItem) < shownLines_.size()) {
+        // The user's click or space bar on a line's box. The list is filled anew once the message
+        // has been answered, not inside it.
+        const MainForm::OverviewLine line = shownLines_[static_cast<std::size_t>(change->iItem)];
+        PostMessageW(hwnd_, WM_APP, 0, 0);
+        form_.UserTogglesOverviewLine(line);
+      }
+      return 0;
+    }
+    case WM_APP:
+      afterEvent_();
+      return 0;
+    case WM_CLOSE:
+      form_.UserClosesOverview();
+      Hide();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace tarvo::win

@@ -1,0 +1,38 @@
+#pragma once
+// The overview on Windows: every described bit with its state and text, a search field that filters
+// them, Enter or a double click to go to a bit in the main window, a check box per line that toggles
+// the bit there. It follows the coding as the user edits.
+
+#include <functional>
+#include <vector>
+
+#include "ui/main_form.h"
+#include "win/tool_window.h"
+
+namespace tarvo::win {
+
+class OverviewWindow : public ToolWindow {
+ public:
+  // afterEvent runs after each action, as after any other user event of the main window.
+  OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent);
+
+  // Shows, hides and fills the view as the model says; a newly opened view gets the focus in its
+  // search field.
+  void Render();
+  bool DialogMessage(MSG& msg) override;
+
+ private:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Fill();
+  int CurrentRow() const;
+  void ChooseCurrent();
+
+  MainForm& form_;
+  std::function<void()> afterEvent_;
+  HWND search_ = nullptr, list_ = nullptr;
+  std::vector<MainForm::OverviewLine> shownLines_;
+  bool filled_ = false;
+  bool filling_ = false;  // the program's own check marks are no user's toggle
+};
+
+}  // namespace tarvo::win

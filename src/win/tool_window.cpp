@@ -1,0 +1,81 @@
+#include "win/tool_window.h"
+
+#include <algorithm>
+
+#include "win/control_set.h"
+
+namespace tarvo::win {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TarvoToolWindow";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
+
+}  // namespace
+
+ToolWindow::ToolWindow(HWND owner, const std::wstring& title, int clientWidth, int clientHeight) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &ToolWindow::Proc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);  // a second registration fails harmlessly
+
+  RECT frame{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
+  hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, title.c_str(), kStyle, 0, 0, frame.right - frame.left,
+                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+}
+
+ToolWindow::~ToolWindow() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
+                          RECT place, int id) {
+  HWND child = CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
+                               place.left, place.top, place.right, place.bottom, hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlSet::FontOf(FontSpec{})), FALSE);
+  return child;
+}
+
+bool ToolWindow::DialogMessage(MSG& msg) {
+  return IsWindowVisible(hwnd_) && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd)) && IsDialogMessageW(hwnd_, &msg);
+}
+
+void ToolWindow::Show() {
+  if (IsWindowVisible(hwnd_)) return;
+  if (!placed_) {
+    HWND ownerWindow = GetWindow(hwnd_, GW_OWNER);
+    RECT owner, mine;
+    GetWindowRect(ownerWindow, &owner);
+    GetWindowRect(hwnd_, &mine);
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoW(MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor);
+    const LONG height = mine.bottom - mine.top;
+    const LONG top = owner.bottom + height <= monitor.rcWork.bottom ? owner.bottom
+                                                                    : std::max(monitor.rcWork.top, owner.top - height);
+    SetWindowPos(hwnd_, nullptr, owner.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = true;
+  }
+  ShowWindow(hwnd_, SW_SHOW);
+}
+
+void ToolWindow::Hide() {
+  if (IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_HIDE);
+}
+
+LRESULT CALLBACK ToolWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ToolWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<ToolWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace tarvo::win
