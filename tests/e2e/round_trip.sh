@@ -78,13 +78,7 @@ cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.
 click_at $((35 + 23 * 1 + 12)) 61            # E_Byte1
 click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # CB5: 0F -> 2F
 xdotool key ctrl+d
-view=""
-for _ in $(seq 25); do
-  view=$(xdotool search --onlyvisible --name "^Zmeny proti" 2>/dev/null | head -1 || true)
-  [ -n "$view" ] && break
-  sleep 0.2
-done
-[ -n "$view" ] || fail "Ctrl+D opened no changes view"
+view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
 place_of "$view" unframed
 xdotool mousemove $((X + 40)) $((Y + HEIGHT - 20)) click 1   # "Vratit zmenu": byte 1 bit 5 back
 sleep 0.5
@@ -100,21 +94,8 @@ grep -q '19  CAN Gateway  3D0F0340078002 -> 3D2F0340078082$' <<<"$log" || fail "
 grep -q '^    byte 1 bit 5: 0 -> 1 Parking aid$' <<<"$log" || fail "coding log: $log"
 grep -q '^    byte 6 bit 7: 0 -> 1' <<<"$log" || fail "coding log: $log"
 
-# --- Ctrl+F opens the overview with the cursor in its search field: find a bit by its text, toggle
-# it there (Tab to the list, the space bar on its box), hand over in the main window.
-xdotool key ctrl+f
-overview=""
-for _ in $(seq 25); do
-  overview=$(xdotool search --onlyvisible --name "^Prehled kodovani" 2>/dev/null | head -1 || true)
-  [ -n "$overview" ] && break
-  sleep 0.2
-done
-[ -n "$overview" ] || fail "Ctrl+F opened no overview"
-sleep 0.5
-xdotool type --delay 40 "parking aid"
-sleep 0.3
-xdotool key Tab space
-sleep 0.5
+# --- Find a bit in the overview by its text, toggle it there, hand over in the main window.
+toggle_in_overview "parking aid"
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button
 sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||

@@ -59,13 +59,7 @@ cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" 
 
 # --- Ctrl+D opens the changes view; "revert all" there, then Ctrl+Z in the window undoes it.
 xdotool key ctrl+d
-view=""
-for _ in $(seq 25); do
-  view=$(xdotool search --onlyvisible --name "^Zmeny proti" 2>/dev/null | head -1 || true)
-  [ -n "$view" ] && break
-  sleep 0.2
-done
-[ -n "$view" ] || fail "Ctrl+D opened no changes view"
+view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
 place_of "$view" unframed
 xdotool mousemove $((X + 16 + 130 + 40)) $((Y + HEIGHT - 18)) click 1   # "Vratit vse"
 sleep 0.5
@@ -81,21 +75,8 @@ sleep 0.5
 cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
   fail "hand-over after undo: $(od -c "$prog/from-lch.txt" | head -5)"
 
-# --- Ctrl+F opens the overview with the cursor in its search field: find a bit by its text, toggle
-# it there (Tab to the list, the space bar on its box), hand over in the main window.
-xdotool key ctrl+f
-overview=""
-for _ in $(seq 25); do
-  overview=$(xdotool search --onlyvisible --name "^Prehled kodovani" 2>/dev/null | head -1 || true)
-  [ -n "$overview" ] && break
-  sleep 0.2
-done
-[ -n "$overview" ] || fail "Ctrl+F opened no overview"
-sleep 0.5
-xdotool type --delay 40 "parking aid"
-sleep 0.3
-xdotool key Tab space
-sleep 0.5
+# --- Find a bit in the overview by its text, toggle it there, hand over in the main window.
+toggle_in_overview "parking aid"
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button
 sleep 0.5
 cmp -s <(printf '3D8A0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||

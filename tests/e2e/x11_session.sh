@@ -72,16 +72,35 @@ click_at() {
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.3
 }
-# Closes the message box that start-up shows, and checks that it stood over the window.
-take_startup_box() {
-  local box=""
+# The id of the first visible window whose name matches the pattern, once it shows; fails after five
+# seconds with the message given.
+wait_for_window() {
+  local id=""
   for _ in $(seq 25); do
-    box=$(xdotool search --onlyvisible --name "^Long Coding$" 2>/dev/null | head -1 || true)
-    [ -n "$box" ] && break
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && break
     sleep 0.2
   done
-  [ -n "$box" ] || fail "no message box at start"
-  local bx by
+  [ -n "$id" ] || fail "$2"
+  echo "$id"
+}
+
+# Ctrl+F opens the overview with the cursor in its search field: finds a bit by its text and toggles it
+# there (Tab to the list, the space bar on its box).
+toggle_in_overview() {
+  xdotool key ctrl+f
+  wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview" >/dev/null
+  sleep 0.5
+  xdotool type --delay 40 "$1"
+  sleep 0.3
+  xdotool key Tab space
+  sleep 0.5
+}
+
+# Closes the message box that start-up shows, and checks that it stood over the window.
+take_startup_box() {
+  local box bx by
+  box=$(wait_for_window "^Long Coding$" "no message box at start")
   place_of "$box"; bx=$X; by=$Y
   place_of "$window"
   [ "$bx" -gt "$X" ] && [ "$by" -gt "$Y" ] && [ "$bx" -lt $((X + WIDTH)) ] && [ "$by" -lt $((Y + HEIGHT)) ] ||
