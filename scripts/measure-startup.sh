@@ -9,10 +9,12 @@ tarvo="$root/build/tarvo"
 bare="$root/build-bench/bench/bare_window"
 [ -x "$tarvo" ] && [ -x "$bare" ] || { echo "build first: make build bench" >&2; exit 2; }
 
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; kill "${WATCH_PID:-}" 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true; kill "${WATCH_PID:-}" 2>/dev/null || true; rm -f "$displayfile"' EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=":$(head -1 "$displayfile")"
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_QPA_PLATFORM

@@ -140,10 +140,6 @@ void MainWindow::Render() {
 }
 
 void MainWindow::AfterEvent() {
-  if (activationPending_ && !form_.Busy()) {
-    activationPending_ = false;
-    form_.WindowActivated();
-  }
   Render();
   changes_->Render();
   overview_->Render();
@@ -174,14 +170,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (watched == this) {
-        // Shown by a message box of start-up, the window is activated while start-up still runs: the
-        // focus arrives once start-up has ended.
-        if (form_.Busy()) {
-          activationPending_ = true;
-          break;
-        }
         form_.WindowActivated();
-        AfterEvent();
+        if (!form_.Busy()) AfterEvent();
       }
       break;
     case QEvent::KeyPress:

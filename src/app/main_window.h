@@ -25,8 +25,7 @@ class MainWindow : public QWidget {
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
   void ShowAtStoredPlace();
-  // After every user event: delivers an activation that came while handlers ran, shows the new state,
-  // and closes if the model asks for it.
+  // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
   QWidget* WidgetOf(const Control& control) const;
 
@@ -49,7 +48,6 @@ class MainWindow : public QWidget {
   class ChangesDialog* changes_ = nullptr;  // children of the window, which owns them
   class OverviewDialog* overview_ = nullptr;
   std::function<int()> modalsShown_;
-  bool activationPending_ = false;
 };
 
 }  // namespace tarvo

@@ -32,6 +32,10 @@ void MainForm::RunEvent(Handler&& handler) {
     stopPending_ = false;
     closeRequested_ = true;
   }
+  if (activationPending_) {
+    activationPending_ = false;
+    WindowActivated();
+  }
 }
 
 void MainForm::Start(const std::vector<std::string>& args) {
@@ -42,6 +46,12 @@ void MainForm::Start(const std::vector<std::string>& args) {
 
 void MainForm::WindowActivated() {
   if (activatedOnce_) return;
+  // Shown by a message box of start-up, the window is activated while start-up still runs: the focus
+  // arrives once that event has ended.
+  if (Busy()) {
+    activationPending_ = true;
+    return;
+  }
   activatedOnce_ = true;
   RunEvent([&] { MoveFocus(&Edit2, true); });
 }

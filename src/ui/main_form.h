@@ -47,7 +47,8 @@ class MainForm {
   // ---- User events: the outermost entry points. Each catches the errors of its handlers and shows
   // them in the error box. Texts are in the edition's code page.
   void Start(const std::vector<std::string>& args);  // runs FormCreate
-  void WindowActivated();                            // the first activation puts the focus into Edit2
+  // The first activation puts the focus into Edit2 (once the running event has ended, if one runs).
+  void WindowActivated();
   void UserTypes(EditField& field, std::string text);
   // Mouse press on a control: moves the focus there (edit fields then run their click handler).
   // False when the control that had the focus refused to let it go; the press then has no effect.
@@ -235,6 +236,7 @@ class MainForm {
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
   bool activatedOnce_ = false;
+  bool activationPending_ = false;
   int eventDepth_ = 0;
   // Undo and redo: the coding (and its original) after each completed edit. Typing in the coding
   // field is one step until something else happens.

@@ -101,10 +101,6 @@ void MainWindow::ShowAtStoredPlace() {
 }
 
 void MainWindow::AfterEvent() {
-  if (activationPending_ && !form_.Busy()) {
-    activationPending_ = false;
-    form_.WindowActivated();
-  }
   Render();
   changes_->Render();
   overview_->Render();
@@ -178,13 +174,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE: {
       const LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
       if (LOWORD(wParam) != WA_INACTIVE) {
-        // Shown by a message box of start-up, the window is activated while start-up still runs: the
-        // focus arrives once start-up has ended.
-        if (form_.Busy())
-          activationPending_ = true;
-        else
-          form_.WindowActivated();
-        AfterEvent();  // gives the focus back to the model's control
+        form_.WindowActivated();
+        if (!form_.Busy()) AfterEvent();  // gives the focus back to the model's control
       }
       return result;
     }

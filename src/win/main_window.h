@@ -30,8 +30,7 @@ class MainWindow {
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
   void ShowAtStoredPlace();
-  // After every user event: delivers an activation that came while handlers ran, shows the new state,
-  // and closes if the model asks for it.
+  // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
   // The window's look at a key or a mouse press or move in one of its controls before the control gets
   // it (the key preview); true when it was used and the control must not get it.
@@ -52,7 +51,6 @@ class MainWindow {
   std::unique_ptr<ChangesWindow> changes_;
   std::unique_ptr<OverviewWindow> overview_;
   std::string shownCaption_;
-  bool activationPending_ = false;
   bool closePosted_ = false;
 };
 

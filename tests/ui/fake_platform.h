@@ -2,6 +2,7 @@
 // A platform for form-model tests: records every call and answers dialogs from a script.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,10 @@ namespace tarvo::testing {
 class FakePlatform : public Platform {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
+  void ShowError(std::string_view text) override {
+    errors.emplace_back(text);
+    if (whileModal) whileModal();
+  }
   bool AskYesNo(std::string_view text) override {
     questions.emplace_back(text);
     if (answers.empty()) return false;  // the default button
@@ -45,6 +49,7 @@ class FakePlatform : public Platform {
 
   std::vector<std::string> messages, errors, questions, openedUrls;
   std::deque<bool> answers;
+  std::function<void()> whileModal;  // runs while an error box is open, as the window system may
   std::vector<FileDialogRequest> dialogs;
   std::deque<std::optional<std::filesystem::path>> dialogAnswers;
   std::optional<std::string> clipboard;

@@ -49,7 +49,7 @@ TEST_F(Overview, SearchFindsBitsByWordsAndPlaces) {
       {"rain", {}},
   };
   // The same file written in UTF-8 and in the edition's code page (windows-1250: ě is 0xEC, í 0xED).
-  for (const std::string lights : {std::string("Světla denní"), std::string("Sv\xEC" "tla denn\xED")}) {
+  for (const std::string& lights : {std::string("Světla denní"), std::string("Sv\xEC" "tla denn\xED")}) {
     StartWith(lights);
     for (const Case& c : cases) EXPECT_EQ(Found(Utf8ToCodePage(c.query, CurrentEdition().codePage)), c.lines) << c.query;
   }

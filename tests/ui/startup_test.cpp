@@ -71,6 +71,22 @@ TEST_F(StartUp, DeletesAStaleStopFileAndReadsThePosition) {
   EXPECT_FALSE(form->CloseRequested());
 }
 
+// A start-up message box shows the window, which the window system activates while start-up still
+// runs: the focus arrives in the coding field once start-up has ended, not in the middle of it.
+TEST_F(StartUp, AnActivationDuringStartUpWaitsForItsEnd) {
+  form = std::make_unique<MainForm>(platform, folder.path());
+  bool focusedInside = false;
+  platform.whileModal = [&] {
+    form->WindowActivated();
+    focusedInside = form->Focused() != nullptr;
+  };
+  form->Start({"19", "46", "Komfort"});
+  EXPECT_FALSE(focusedInside);
+  EXPECT_EQ(form->Focused(), &form->Edit2);
+  EXPECT_EQ(form->Caption, T(TextKey::SCaptionShort));  // the coding field's enter handler has run
+  EXPECT_EQ(form->Label22.Text(), T(TextKey::SBinaryCaption));  // after the last step of start-up
+}
+
 TEST_F(StartUp, AnEmptyFirstArgumentIsNoCoding) {
   Start({"", "19", "CAN"});
   EXPECT_FALSE(form->HandOverMode);
