@@ -34,7 +34,11 @@ std::string MainForm::ChangesProblem() const {
 }
 
 // After every event: the count on the button, the bars under changed bytes and beside changed bits.
+// They depend on the two codings, the shown byte and the layout alone: most events change none of them.
 void MainForm::ShowChanges() {
+  const ChangesShownFor now{CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible};
+  if (changesShownFor_ == now) return;
+  changesShownFor_ = now;
   const auto diff = Changes();
   ButtonChanges.SetText(std::string(Text(TextKey::SChangesButton)) + " " +
                         (diff ? std::to_string(diff->changes.size() + diff->bytes.size()) : std::string("?")));

@@ -246,6 +246,13 @@ class MainForm {
   std::vector<CodingStep> history_;
   std::size_t historyAt_ = 0;
   bool typingInCodingField_ = false;  // the running event types in the coding field
+  struct ChangesShownFor {
+    std::string coding, original;
+    std::uint8_t selectedByte;
+    bool shortMode, boxesShown;
+    friend bool operator==(const ChangesShownFor&, const ChangesShownFor&) = default;
+  };
+  std::optional<ChangesShownFor> changesShownFor_;
   bool lastStepTyped_ = false;
   bool stopPending_ = false;
   bool closeRequested_ = false;
