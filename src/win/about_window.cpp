@@ -1,6 +1,7 @@
 #include "win/about_window.h"
 
 #include "win/wide_text.h"
+#include "win/window_class.h"
 
 namespace tarvo::win {
 
@@ -14,14 +15,7 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
 
 AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
     : box_(box), owner_(owner) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &AboutWindow::Proc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(kClassName, &AboutWindow::Proc);
 
   RECT frame{0, 0, AboutBox::kClientWidth, AboutBox::kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
@@ -75,11 +69,7 @@ void AboutWindow::ShowModal() {
 }
 
 LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<AboutWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = OwnerOf<AboutWindow>(hwnd, message, lParam);
   return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

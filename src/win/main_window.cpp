@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "win/wide_text.h"
+#include "win/window_class.h"
 
 namespace tarvo::win {
 
@@ -42,15 +43,7 @@ Key KeyOf(WPARAM virtualKey) {
 
 MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
     : form_(form), modalsShown_(std::move(modalsShown)) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &MainWindow::Proc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);
+  RegisterWindowClass(kClassName, &MainWindow::Proc);
 
   RECT frame{0, 0, MainForm::kClientWidth, MainForm::kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
@@ -139,11 +132,7 @@ bool MainWindow::PreviewKey(const MSG& msg) {
 }
 
 LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = OwnerOf<MainWindow>(hwnd, message, lParam);
   return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win/control_set.h"
+#include "win/window_class.h"
 
 namespace tarvo::win {
 
@@ -15,14 +16,7 @@ constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 }  // namespace
 
 ToolWindow::ToolWindow(HWND owner, const std::wstring& title, int clientWidth, int clientHeight) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &ToolWindow::Proc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = ControlSet::BrushOf(colors::kWindow);
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExW(&windowClass);  // a second registration fails harmlessly
+  RegisterWindowClass(kClassName, &ToolWindow::Proc);
 
   RECT frame{0, 0, clientWidth, clientHeight};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
@@ -70,11 +64,7 @@ void ToolWindow::Hide() {
 }
 
 LRESULT CALLBACK ToolWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<ToolWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<ToolWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = OwnerOf<ToolWindow>(hwnd, message, lParam);
   return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
