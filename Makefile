@@ -5,6 +5,9 @@ JOBS       ?= 2
 EDITION    ?= cs
 FUZZ_SECONDS ?= 30
 ARGS       ?=
+BUILD_TYPE ?= RelWithDebInfo
+# Warnings in the project's own code stop the build (GCC and mingw-w64).
+WERROR     ?= ON
 
 .PHONY: all deps build run test test-sanitized test-windows windows bench fuzz clean
 
@@ -14,7 +17,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_EDITION=$(EDITION) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTARVO_WERROR=$(WERROR) -DTARVO_EDITION=$(EDITION) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -33,7 +36,7 @@ test: build
 
 # The Windows programs, cross-built with mingw-w64 and statically linked, and their zip.
 windows: deps
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release -DTARVO_WERROR=$(WERROR) \
 	  -DTARVO_EDITION=$(EDITION) >/dev/null
 	@cmake --build $(WIN_BUILD) -j$(JOBS)
 	@scripts/pack-windows.sh $(WIN_BUILD) dist/tarvo-windows-x64.zip
@@ -44,7 +47,7 @@ test-windows: windows
 
 # The core and form-model tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps
-	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_GUI=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_WERROR=$(WERROR) -DTARVO_GUI=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j$(JOBS)
 	@cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j$(JOBS)

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <fstream>
 
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/platform.h"
 #include "explain/label_readers.h"
 #include "handover/program_files.h"
 #include "texts/code_page.h"

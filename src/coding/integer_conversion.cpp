@@ -44,7 +44,10 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  // Appended piece by piece: "'" + std::string(text) trips GCC 12's -Wrestrict inside libstdc++.
+  std::string message = "'";
+  message.append(text).append("' is not a valid integer value");
+  return message;
 }
 
 std::int32_t StrToInt(std::string_view text) {

@@ -12,7 +12,7 @@
 #include "ui/main_form.h"
 #include "win/main_window.h"
 #include "win/wide_text.h"
-#include "win/win_platform.h"
+#include "win/platform.h"
 
 namespace {
 

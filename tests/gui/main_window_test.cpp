@@ -15,9 +15,9 @@
 #include <QFile>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/qt_platform.h"
-#include "app/text_bridge.h"
+#include "qt/main_window.h"
+#include "qt/platform.h"
+#include "qt/text_bridge.h"
 #include "texts/texts.h"
 
 using namespace tarvo;

@@ -1,4 +1,4 @@
-#include "app/changes_dialog.h"
+#include "qt/changes_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/text_bridge.h"
-#include "app/tool_placement.h"
+#include "qt/text_bridge.h"
+#include "qt/tool_placement.h"
 
 namespace tarvo {
 
-ChangesDialog::ChangesDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
+ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
   resize(520, 220);
@@ -40,7 +40,7 @@ ChangesDialog::ChangesDialog(MainForm& form, QWidget* mainWindow, std::function<
   });
 }
 
-void ChangesDialog::Render() {
+void ChangesWindow::Render() {
   if (!form_.ChangesViewOpen) {
     if (isVisible()) hide();
     return;
@@ -68,7 +68,7 @@ void ChangesDialog::Render() {
   }
 }
 
-void ChangesDialog::closeEvent(QCloseEvent* event) {
+void ChangesWindow::closeEvent(QCloseEvent* event) {
   form_.UserClosesChangesView();
   QDialog::closeEvent(event);
 }

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "qt/main_window.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "app/changes_dialog.h"
-#include "app/link_label.h"
-#include "app/overview_dialog.h"
-#include "app/text_bridge.h"
+#include "qt/changes_window.h"
+#include "qt/link_label.h"
+#include "qt/overview_window.h"
+#include "qt/text_bridge.h"
 
 namespace tarvo {
 
@@ -98,8 +98,8 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
     if (!control->CanFocus()) widget->setFocusPolicy(Qt::NoFocus);
   }
 
-  changes_ = new ChangesDialog(form_, this, [this] { AfterEvent(); });
-  overview_ = new OverviewDialog(form_, this, [this] { AfterEvent(); });
+  changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
+  overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
 
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {

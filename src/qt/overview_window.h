@@ -15,11 +15,11 @@ class QListWidgetItem;
 
 namespace tarvo {
 
-class OverviewDialog : public QDialog {
+class OverviewWindow : public QDialog {
   Q_OBJECT
  public:
   // afterEvent runs after each action, as after any other user event of the main window.
-  OverviewDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
+  OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
   // Shows, hides and fills the view as the model says; a newly opened view gets the focus in its
   // search field.
   void Render();

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/main_window.h"
-#include "app/qt_platform.h"
-#include "app/text_bridge.h"
+#include "qt/main_window.h"
+#include "qt/platform.h"
+#include "qt/text_bridge.h"
 #include "handover/settings_file.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "app/link_label.h"
+#include "qt/link_label.h"
 
 #include <QMouseEvent>
 

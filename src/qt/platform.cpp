@@ -1,4 +1,4 @@
-#include "app/qt_platform.h"
+#include "qt/platform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "app/about_dialog.h"
-#include "app/text_bridge.h"
+#include "qt/about_window.h"
+#include "qt/text_bridge.h"
 #include "coding/errors.h"
 
 namespace tarvo {
@@ -70,7 +70,7 @@ void QtPlatform::Beep() { QApplication::beep(); }
 void QtPlatform::ShowAboutBox(AboutBox&) {
   BeforeModal();
   // Its widgets are made at the first showing, which keeps them off the window's start-up.
-  if (!aboutDialog_) aboutDialog_ = new AboutDialog(*aboutBox_, mainWindow_, onLinkClicked_);
+  if (!aboutDialog_) aboutDialog_ = new AboutWindow(*aboutBox_, mainWindow_, onLinkClicked_);
   aboutDialog_->ShowModal();
 }
 

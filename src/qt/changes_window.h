@@ -14,11 +14,11 @@ class QPushButton;
 
 namespace tarvo {
 
-class ChangesDialog : public QDialog {
+class ChangesWindow : public QDialog {
   Q_OBJECT
  public:
   // afterEvent runs after each revert, as after any other user event of the main window.
-  ChangesDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
+  ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
   // Shows, hides and fills the view as the model says.
   void Render();
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/about_dialog.h"
+#include "qt/about_window.h"
 #include "ui/about_box.h"
 #include "ui/platform.h"
 
@@ -50,7 +50,7 @@ class QtPlatform : public Platform {
   std::function<void(const LinkLabel&)> onLinkClicked_;
   AboutBox* aboutBox_ = nullptr;
   int modalsShown_ = 0;
-  QPointer<AboutDialog> aboutDialog_;  // a child of the main window, which owns it
+  QPointer<AboutWindow> aboutDialog_;  // a child of the main window, which owns it
 };
 
 }  // namespace tarvo

@@ -1,4 +1,4 @@
-#include "app/control_widgets.h"
+#include "qt/control_widgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/link_label.h"
-#include "app/text_bridge.h"
+#include "qt/link_label.h"
+#include "qt/text_bridge.h"
 
 namespace tarvo {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/control_widgets.h"
+#include "qt/control_widgets.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -45,8 +45,8 @@ class MainWindow : public QWidget {
   std::vector<ControlBinding> bindings_;
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   QTimer stopTimer_;
-  class ChangesDialog* changes_ = nullptr;  // children of the window, which owns them
-  class OverviewDialog* overview_ = nullptr;
+  class ChangesWindow* changes_ = nullptr;  // children of the window, which owns them
+  class OverviewWindow* overview_ = nullptr;
   std::function<int()> modalsShown_;
 };
 

@@ -7,15 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/control_widgets.h"
+#include "qt/control_widgets.h"
 #include "ui/about_box.h"
 
 namespace tarvo {
 
-class AboutDialog : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
  public:
-  AboutDialog(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked);
+  AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked);
   // Shows the box modally; the first time centred over the main window, later where it was last.
   void ShowModal();
 

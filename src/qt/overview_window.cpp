@@ -1,4 +1,4 @@
-#include "app/overview_dialog.h"
+#include "qt/overview_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,12 +6,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/text_bridge.h"
-#include "app/tool_placement.h"
+#include "qt/text_bridge.h"
+#include "qt/tool_placement.h"
 
 namespace tarvo {
 
-OverviewDialog::OverviewDialog(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
+OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
   setWindowTitle(ToQString(Text(TextKey::SOverviewTitle)));
   resize(560, 420);
@@ -34,7 +34,7 @@ OverviewDialog::OverviewDialog(MainForm& form, QWidget* mainWindow, std::functio
   });
 }
 
-void OverviewDialog::Fill() {
+void OverviewWindow::Fill() {
   const std::vector<MainForm::OverviewLine> lines = form_.OverviewLines(FromQString(search_->text()));
   if (filled_ && lines == shownLines_) return;
   const QSignalBlocker blocker(list_);  // the program's own check marks are no user's toggle
@@ -51,7 +51,7 @@ void OverviewDialog::Fill() {
   filled_ = true;
 }
 
-void OverviewDialog::Render() {
+void OverviewWindow::Render() {
   if (!form_.OverviewOpen) {
     if (isVisible()) hide();
     return;
@@ -67,7 +67,7 @@ void OverviewDialog::Render() {
   search_->selectAll();
 }
 
-void OverviewDialog::ChooseCurrent() {
+void OverviewWindow::ChooseCurrent() {
   const int row = list_->currentRow();
   if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
   form_.UserChoosesOverviewLine(shownLines_[static_cast<std::size_t>(row)]);
@@ -76,7 +76,7 @@ void OverviewDialog::ChooseCurrent() {
 }
 
 // Up and Down in the search field move through the lines, as in a search box of a list.
-bool OverviewDialog::eventFilter(QObject* watched, QEvent* event) {
+bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == search_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
@@ -88,7 +88,7 @@ bool OverviewDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void OverviewDialog::reject() {  // Escape or the close box
+void OverviewWindow::reject() {  // Escape or the close box
   form_.UserClosesOverview();
   QDialog::reject();
 }

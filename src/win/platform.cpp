@@ -1,4 +1,4 @@
-#include "win/win_platform.h"
+#include "win/platform.h"
 
 #include <commdlg.h>
 #include <shellapi.h>

@@ -1,13 +1,13 @@
-#include "app/about_dialog.h"
+#include "qt/about_window.h"
 
 #include <QPushButton>
 
-#include "app/link_label.h"
-#include "app/text_bridge.h"
+#include "qt/link_label.h"
+#include "qt/text_bridge.h"
 
 namespace tarvo {
 
-AboutDialog::AboutDialog(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked)
+AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       box_(box) {
   setFixedSize(AboutBox::kClientWidth, AboutBox::kClientHeight);
@@ -32,18 +32,18 @@ AboutDialog::AboutDialog(AboutBox& box, QWidget* mainWindow, std::function<void(
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void AboutDialog::Render() {
+void AboutWindow::Render() {
   setWindowTitle(ToQString(box_.caption));
   for (ControlBinding& binding : bindings_) binding.Render();
 }
 
-void AboutDialog::ShowModal() {
+void AboutWindow::ShowModal() {
   Render();
   if (lastPlace_) move(*lastPlace_);
   exec();
 }
 
-void AboutDialog::hideEvent(QHideEvent* event) {
+void AboutWindow::hideEvent(QHideEvent* event) {
   lastPlace_ = pos();
   QDialog::hideEvent(event);
 }
