@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "explain/coding_report.h"
-#include "cli/json_writer.h"
+#include "texts/json_writer.h"
 #include "cli/label_check.h"
 #include "coding/errors.h"
 #include "coding/text_rules.h"

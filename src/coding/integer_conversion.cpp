@@ -1,6 +1,7 @@
 #include "coding/integer_conversion.h"
 
 #include "coding/errors.h"
+#include "coding/text_rules.h"
 
 namespace tarvo {
 
@@ -54,5 +55,11 @@ std::int32_t StrToInt(std::string_view text) {
   if (auto value = TryStrToInt(text)) return *value;
   throw ConversionError(NotAnIntegerMessage(text));
 }
+
+std::string HexNumberText(std::string_view digits) { return "$" + LowerAscii(digits); }
+
+std::int32_t HexToInt(std::string_view digits) { return StrToInt(HexNumberText(digits)); }
+
+std::optional<std::int32_t> TryHexToInt(std::string_view digits) { return TryStrToInt(HexNumberText(digits)); }
 
 }  // namespace tarvo

@@ -17,6 +17,12 @@ std::int32_t StrToInt(std::string_view text);
 // Same rules, no exception.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
+// Hexadecimal digits (a pair of the coding, a byte field's text) as the program reads them: "$" and
+// the digits lower-cased, through the conversion above.
+std::string HexNumberText(std::string_view digits);
+std::int32_t HexToInt(std::string_view digits);
+std::optional<std::int32_t> TryHexToInt(std::string_view digits);
+
 // The conversion's error text for a given input.
 std::string NotAnIntegerMessage(std::string_view text);
 

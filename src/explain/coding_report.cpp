@@ -17,7 +17,7 @@ std::string BitText(const BitTextTable& table, int byte, int bit) {
 
 ByteReport ExplainByte(const std::string& coding, int index, const BitTextTable& table) {
   const std::string pair = Copy(coding, 2LL * index + 1, 2);
-  const auto value = TryStrToInt("$" + LowerAscii(pair));
+  const auto value = TryHexToInt(pair);
   if (!value)
     throw CodingError("byte " + std::to_string(index) + ": '" + pair + "' is not a hexadecimal number");
   ByteReport report{index, UpperHex(static_cast<std::uint32_t>(*value), 2), *value, ByteToBinary(*value), {}};

@@ -4,7 +4,6 @@
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
-#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -116,11 +115,6 @@ std::optional<std::string> ReadSetting(const std::filesystem::path& file, std::s
   } catch (const FileError&) {
     return std::nullopt;
   }
-}
-
-void ApplyLanguageSetting(const std::filesystem::path& programFolder) {
-  if (const auto language = ReadSetting(PathInFolder(programFolder, kSettingsFileName), "Software", "Language"))
-    SelectEdition(*language);
 }
 
 void WriteSettings(const std::filesystem::path& file, std::string_view section,

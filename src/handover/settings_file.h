@@ -40,10 +40,6 @@ class IniText {
 std::optional<std::string> ReadSetting(const std::filesystem::path& file, std::string_view section,
                                        std::string_view key);
 
-// Puts the edition that Language= of the [Software] section names in force; without it, or with a
-// name that is no edition, the default stays.
-void ApplyLanguageSetting(const std::filesystem::path& programFolder);
-
 // Sets the values in the file, creating it when missing, and writes it only when something changed.
 // Throws FileError naming the file when it cannot be written.
 void WriteSettings(const std::filesystem::path& file, std::string_view section,

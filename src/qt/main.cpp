@@ -5,7 +5,7 @@
 #include "qt/main_window.h"
 #include "qt/platform.h"
 #include "qt/text_bridge.h"
-#include "handover/settings_file.h"
+#include "handover/program_settings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -14,7 +14,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kFirstFieldMovingSelection = 17;  // an empty field from here on moves the selection
-constexpr int kShortBitFields = 22;             // E_Byte0 … E_Byte21 carry bits 21 … 0 of a short coding
 
 [[noreturn]] void RefuseOutOfRange() { throw UserError(std::string(Text(TextKey::SValueOutOfRange))); }
 
@@ -54,7 +53,7 @@ void MainForm::Button3Click() {
       RecomposeShortBit(n - 1);
       return;
     }
-    value = static_cast<std::uint32_t>(StrToInt("$" + LowerAscii(field.Text())));
+    value = static_cast<std::uint32_t>(HexToInt(field.Text()));
     if (ShortCodingMode) return;
     // Every other part of the program reads a byte as exactly two digits: a wider value would shift
     // every byte after it.

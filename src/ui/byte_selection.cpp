@@ -1,5 +1,4 @@
-// Choosing the byte to look at, and entering and leaving the coding field.
-#include "texts/texts.h"
+// Choosing the byte to look at: a click on its field, or Page Up and Page Down.
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -12,27 +11,18 @@ void MainForm::E_ByteClick(int i) {
   if (!Edit2.Text().empty()) EditChange();
 }
 
-void MainForm::Edit2Enter() {
-  if (ShortCodingMode) ShortCode();
-  ShortTextsActive = true;
-  EditChange();
-}
+void MainForm::StepByte(int direction) {
+  // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
+  // the field's exit takes it there (or nowhere, for a byte without a field) before the selection moves.
+  if (focus_ == &Edit1 || focus_ == &Edit3) RunExitHandler(*focus_);
 
-void MainForm::Edit2Exit() {
-  if (ShortCodingMode) {
-    ShortCode();
-    ShortTextsActive = true;
-    EditChange();
-    return;
-  }
-  ShortTextsActive = false;
-  if (CodingText.empty() && !HandOverMode) {
-    platform_.ShowMessage(Text(TextKey::SEnterCodingFirst));
-    SetStatus("");
-    Edit2.SetText(std::string(kExampleCoding));
-    OriginalCoding = CodingText;
-  }
-  EditChange();
+  Edit11Exit();
+  if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;
+  if (direction < 0 && SelectedByte > 1) --SelectedByte;
+  if (!SelectedByteHasField()) return;
+  const int i = SelectedByte - 1;
+  MoveFocus(E_Byte[static_cast<std::size_t>(i)], true);
+  E_ByteClick(i);
 }
 
 }  // namespace tarvo

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tarvo {
 
@@ -41,7 +42,7 @@ struct Place {
   friend bool operator==(const Place&, const Place&) = default;
 };
 
-enum class ControlKind { Edit, Label, Button, CheckBox, Link, StatusBar, Panel };
+enum class ControlKind { Edit, Label, Button, CheckBox, Link, StatusBar, Panel, DropDown };
 enum class Align { Left, Right };
 
 class Control {
@@ -56,7 +57,10 @@ class Control {
 
   const std::string& Name() const { return name_; }
   ControlKind Kind() const { return kind_; }
-  bool CanFocus() const { return kind_ == ControlKind::Edit || kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox; }
+  bool CanFocus() const {
+    return kind_ == ControlKind::Edit || kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox ||
+           kind_ == ControlKind::DropDown;
+  }
 
   const std::string& Text() const { return text_; }
   virtual void SetText(std::string text) { text_ = std::move(text); }
@@ -66,6 +70,7 @@ class Control {
   Rgb color = colors::kBlack;       // text colour
   std::optional<Rgb> background;    // none: the colour of what lies behind
   bool visible = true;
+  bool enabled = true;
   Align align = Align::Left;
   bool wordWrap = false;
 
@@ -119,6 +124,14 @@ class LinkLabel : public Control {
   }
   std::string url;
   Rgb highlightColor = colors::kRed;
+};
+
+// A drop-down list of fixed items: the user picks one of them (its index), or none is shown (-1).
+class DropDown : public Control {
+ public:
+  DropDown(std::string name, Place place) : Control(std::move(name), ControlKind::DropDown, place) {}
+  std::vector<std::string> items;
+  int selected = -1;
 };
 
 }  // namespace tarvo

@@ -1,4 +1,4 @@
-// The window's key handler and the status-bar hints.
+// The window's key handler, the about button (F1 presses it too) and the status-bar hints.
 #include "texts/texts.h"
 #include "ui/main_form.h"
 
@@ -24,19 +24,6 @@ void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
   }
 }
 
-void MainForm::StepByte(int direction) {
-  // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
-  // the field's exit takes it there (or nowhere, for a byte without a field) before the selection moves.
-  if (focus_ == &Edit1 || focus_ == &Edit3) RunExitHandler(*focus_);
-
-  Edit11Exit();
-  if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;
-  if (direction < 0 && SelectedByte > 1) --SelectedByte;
-  if (!SelectedByteHasField()) return;
-  const int i = SelectedByte - 1;
-  MoveFocus(E_Byte[static_cast<std::size_t>(i)], true);
-  E_ByteClick(i);
-}
 
 // The mouse-move handlers of the input controls (Edit2MouseMove, Button2MouseMove, Edit11MouseMove,
 // Edit3MouseMove, Edit1MouseMove, CB0MouseMove, Button1MouseMove, Button3MouseMove): each puts its
@@ -66,6 +53,11 @@ void MainForm::ShowHint(const Control& control) {
 
 void MainForm::FormMouseMove() {
   if (!StatusBar1.Text().starts_with(";")) SetStatus("");
+}
+
+void MainForm::Button4Click() {
+  aboutBox.FillTexts();
+  platform_.ShowAboutBox(aboutBox);
 }
 
 }  // namespace tarvo

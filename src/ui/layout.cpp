@@ -1,4 +1,6 @@
 // The main window's controls: places, fonts, colours and the captions the layout carries.
+#include <utility>
+
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -47,6 +49,8 @@ void MainForm::BuildLayout() {
   Label2.color = colors::kYellow;
   Label2.background = colors::kBlack;
 
+  // The captions below are the layout's own, as it was designed. Start-up puts the edition's texts in
+  // their place; they show only when start-up stops early.
   Button2.SetText("Indlaes tekstfil");
   Button4.SetText("&About");
 
@@ -127,11 +131,17 @@ void MainForm::BuildLayout() {
   Caption = std::string(kApplicationTitle);
 }
 
+std::vector<const Control*> MainForm::AllControls() const {
+  std::vector<const Control*> all = {&Edit2,   &Label34, &Label2,  &Button2, &Label33, &Button4,
+                                     &Label1,  &Label35, &Label22, &Edit3,   &Label26, &Edit1,
+                                     &Label20, &CiaURL2, &Label19, &Label36, &Button1, &StatusBar1, &ButtonChanges};
+  for (const auto& control : owned_) all.push_back(control.get());
+  return all;
+}
+
 std::vector<Control*> MainForm::AllControls() {
-  std::vector<Control*> all = {&Edit2,   &Label34, &Label2,  &Button2, &Label33, &Button4,
-                               &Label1,  &Label35, &Label22, &Edit3,   &Label26, &Edit1,
-                               &Label20, &CiaURL2, &Label19, &Label36, &Button1, &StatusBar1, &ButtonChanges};
-  for (auto& control : owned_) all.push_back(control.get());
+  std::vector<Control*> all;
+  for (const Control* control : std::as_const(*this).AllControls()) all.push_back(const_cast<Control*>(control));
   return all;
 }
 
@@ -142,12 +152,6 @@ Control* MainForm::AcceleratorTarget(char letter) {
     const std::size_t amp = caption.find('&');
     if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return button;
   }
-  return nullptr;
-}
-
-Control* MainForm::FindControl(std::string_view name) {
-  for (Control* control : AllControls())
-    if (control->Name() == name) return control;
   return nullptr;
 }
 

@@ -17,6 +17,8 @@ MainForm::MainForm(Platform& platform, std::filesystem::path programFolder)
 // for while handlers ran (Escape, the stop file) takes effect once the outermost event has ended.
 template <class Handler>
 void MainForm::RunEvent(Handler&& handler) {
+  // A request to show the coding field's text selected holds for the drawing after its event.
+  if (eventDepth_ == 0) Edit2.selectAllPending = false;
   ++eventDepth_;
   try {
     handler();
@@ -26,7 +28,7 @@ void MainForm::RunEvent(Handler&& handler) {
   --eventDepth_;
   if (eventDepth_ > 0) return;
   // The event has ended: a completed edit is a step to undo, and the changes are shown anew.
-  if (!history_.empty()) RecordStep();
+  if (history_.Started()) history_.Record({CodingText, OriginalCoding}, typingInCodingField_);
   ShowChanges();
   if (stopPending_) {
     stopPending_ = false;
@@ -40,8 +42,7 @@ void MainForm::RunEvent(Handler&& handler) {
 
 void MainForm::Start(const std::vector<std::string>& args) {
   RunEvent([&] { FormCreate(args); });
-  history_ = {{CodingText, OriginalCoding}};
-  historyAt_ = 0;
+  history_.Start({CodingText, OriginalCoding});
 }
 
 void MainForm::WindowActivated() {
@@ -69,6 +70,7 @@ void MainForm::UserTypes(EditField& field, std::string text) {
 
 bool MainForm::UserPresses(Control& control) {
   if (!control.CanFocus()) return false;
+  const int modalsBefore = platform_.ModalsShown();
   RunEvent([&] {
     MoveFocus(&control, false);
     if (const int i = ByteFieldIndex(control); i >= 0)
@@ -78,7 +80,7 @@ bool MainForm::UserPresses(Control& control) {
     else if (&control == &Edit3)
       Edit3Click();
   });
-  return focus_ == &control;
+  return focus_ == &control && platform_.ModalsShown() == modalsBefore;
 }
 
 void MainForm::UserActivates(Control& control) {
@@ -134,6 +136,16 @@ void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
 }
 
 void MainForm::UserClosesOverview() { OverviewOpen = false; }
+
+std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
+  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query);
+}
+
+bool MainForm::UserKeyInOverviewSearch(Key key) {
+  if (key != Key::Up && key != Key::Down) return false;
+  overview_.Step(key == Key::Down ? +1 : -1, OverviewLines().size());
+  return true;
+}
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   bool used = false;

@@ -14,8 +14,12 @@
 #include "explain/coding_report.h"
 #include "explain/label_tables.h"
 #include "ui/about_box.h"
+#include "ui/change_marks.h"
 #include "ui/controls.h"
+#include "ui/counting_platform.h"
+#include "ui/overview.h"
 #include "ui/platform.h"
+#include "ui/undo_history.h"
 
 namespace tarvo {
 
@@ -51,7 +55,8 @@ class MainForm {
   void WindowActivated();
   void UserTypes(EditField& field, std::string text);
   // Mouse press on a control: moves the focus there (edit fields then run their click handler).
-  // False when the control that had the focus refused to let it go; the press then has no effect.
+  // False when the control that had the focus refused to let it go, or when a box opened during the
+  // press: the press then does nothing more in the window (no focus change, no click).
   bool UserPresses(Control& control);
   // A button pressed or a check box toggled by the user (mouse, space bar or accelerator).
   void UserActivates(Control& control);
@@ -65,19 +70,17 @@ class MainForm {
   void UserRevertsAllChanges();
   void UserClosesChangesView();
 
-  // ---- The overview: every bit the label file describes (every weight of a short coding), found
-  // by a word of its text, by "byte 3" or by "3.5" (byte 3 bit 5).
-  struct OverviewLine {
-    int byte = -1;  // long codings: the byte, counted from 0; -1 for a short coding
-    int bit = 0;
-    bool set = false, changed = false;  // changed: differs from the original coding
-    std::string text;
-    friend bool operator==(const OverviewLine&, const OverviewLine&) = default;
-  };
+  // ---- The overview (see ui/overview.h).
+  using OverviewLine = tarvo::OverviewLine;
   bool OverviewOpen = false;
-  std::vector<OverviewLine> OverviewLines(std::string_view query = {}) const;
-  // A line as the overview shows it, "* " in front when the bit differs from the original.
-  static std::string OverviewText(const OverviewLine& line);
+  // The overview's lines for a query; the overview's own search text when none is given.
+  std::vector<OverviewLine> OverviewLines(std::string_view query) const;
+  std::vector<OverviewLine> OverviewLines() const { return OverviewLines(overview_.Query()); }
+  const Overview& OverviewState() const { return overview_; }
+  void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
+  void UserSelectsOverviewLine(std::size_t line) { overview_.SetCurrent(line); }
+  // Up and Down in the overview's search field; false for any other key (the field keeps it).
+  bool UserKeyInOverviewSearch(Key key);
   // Enter or a double click on a line: its byte is selected as a click on its byte field selects it,
   // and the focus goes to its box (a short coding's bit field).
   void UserChoosesOverviewLine(const OverviewLine& line);
@@ -93,10 +96,12 @@ class MainForm {
   bool Busy() const { return eventDepth_ > 0; }
 
   // ---- Controls.
+  static constexpr int kShortBitFields = 22;  // E_Byte0 … E_Byte21 carry bits 21 … 0 of a short coding
+  // Every control of the window, in the order the window makes them.
+  std::vector<const Control*> AllControls() const;
   std::vector<Control*> AllControls();
   // The visible button whose caption marks this letter with "&" (Alt+letter presses it); none: nullptr.
   Control* AcceleratorTarget(char letter);
-  Control* FindControl(std::string_view name);
   const Control* Focused() const { return focus_; }
   bool FocusByKeyboard() const { return focusByKeyboard_; }
 
@@ -161,8 +166,6 @@ class MainForm {
   std::vector<std::string> ChangeLines() const;
   std::string ChangesProblem() const;
 
-  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
-
   // ---- Handlers, named as the window wires them.
   void FormCreate(const std::vector<std::string>& args);
   void Edit1Change();  // change handler of the coding field Edit2
@@ -221,15 +224,15 @@ class MainForm {
   void RevertChange(std::size_t line);
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
-  void RecordStep();
   bool Undo();
   bool Redo();
+  void GoToStep(const UndoHistory::Step& step);
   void SetStatus(std::string text) { StatusBar1.SetText(std::move(text)); }
   int ByteFieldIndex(const Control& control) const;
   int CheckBoxIndex(const Control& control) const;
   bool SelectedByteHasField() const { return SelectedByte >= 1 && SelectedByte <= kByteFields; }
 
-  Platform& platform_;
+  CountingPlatform platform_;
   std::filesystem::path programFolder_;
   std::filesystem::path lastChosenFile_;
   std::vector<std::unique_ptr<Control>> owned_;  // the controls made in loops
@@ -238,22 +241,10 @@ class MainForm {
   bool activatedOnce_ = false;
   bool activationPending_ = false;
   int eventDepth_ = 0;
-  // Undo and redo: the coding (and its original) after each completed edit. Typing in the coding
-  // field is one step until something else happens.
-  struct CodingStep {
-    std::string coding, original;
-  };
-  std::vector<CodingStep> history_;
-  std::size_t historyAt_ = 0;
+  UndoHistory history_;
   bool typingInCodingField_ = false;  // the running event types in the coding field
-  struct ChangesShownFor {
-    std::string coding, original;
-    std::uint8_t selectedByte;
-    bool shortMode, boxesShown;
-    friend bool operator==(const ChangesShownFor&, const ChangesShownFor&) = default;
-  };
-  std::optional<ChangesShownFor> changesShownFor_;
-  bool lastStepTyped_ = false;
+  ChangeMarks changeMarks_;
+  Overview overview_;
   bool stopPending_ = false;
   bool closeRequested_ = false;
 };

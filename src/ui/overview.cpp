@@ -1,22 +1,18 @@
-// The overview of the whole coding: every described bit with its state and text, the search over
-// them, and choosing or toggling a bit from there.
 #include <cctype>
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
-#include "ui/main_form.h"
+#include "ui/overview.h"
 
 namespace tarvo {
 
 namespace {
 
-constexpr int kShortBitFields = 22;  // E_Byte0 … E_Byte21 carry bits 21 … 0 of a short coding
-
 std::optional<std::int32_t> ByteValue(const std::string& coding, int byte) {
   if (static_cast<std::size_t>(2 * byte + 2) > coding.size()) return std::nullopt;
-  return TryStrToInt("$" + LowerAscii(Copy(coding, 2LL * byte + 1, 2)));
+  return TryHexToInt(Copy(coding, 2LL * byte + 1, 2));
 }
 
 std::optional<int> Number(std::string_view text) {
@@ -55,30 +51,32 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
+std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::string& original,
+                                          const BitTextTable& bitTexts, const ShortTextSlots& shortTexts,
+                                          std::string_view query) {
   std::vector<OverviewLine> lines;
-  if (IsLongCoding(CodingText)) {
-    const bool originalLong = IsLongCoding(OriginalCoding);
-    const int bytes = std::min<int>(static_cast<int>(CodingText.size() / 2), kByteFields);
+  if (IsLongCoding(coding)) {
+    const bool originalLong = IsLongCoding(original);
+    const int bytes = std::min<int>(static_cast<int>(coding.size() / 2), kTableBytes);
     for (int byte = 0; byte < bytes; ++byte) {
-      const auto value = ByteValue(CodingText, byte);
+      const auto value = ByteValue(coding, byte);
       if (!value) continue;
-      const auto original = originalLong ? ByteValue(OriginalCoding, byte) : std::nullopt;
+      const auto before = originalLong ? ByteValue(original, byte) : std::nullopt;
       for (int bit = 0; bit < 8; ++bit) {
-        const std::string& text = ExplanationTable[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)];
+        const std::string& text = bitTexts[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)];
         if (text.empty()) continue;  // only what the label file describes
         const bool set = ((*value >> bit) & 1) != 0;
-        lines.push_back({byte, bit, set, !original || (((*original >> bit) & 1) != 0) != set, text});
+        lines.push_back({byte, bit, set, !before || (((*before >> bit) & 1) != 0) != set, text});
       }
     }
-  } else if (const auto value = TryStrToInt(CodingText)) {
-    const auto original = IsLongCoding(OriginalCoding) ? std::nullopt : TryStrToInt(OriginalCoding);
+  } else if (const auto value = TryStrToInt(coding)) {
+    const auto before = IsLongCoding(original) ? std::nullopt : TryStrToInt(original);
     for (int bit = 0; bit < kShortBits; ++bit) {
       const std::int32_t weight = 1 << bit;
-      const auto slot = FindShortText(ShortCodingTexts, 0, weight);
+      const auto slot = FindShortText(shortTexts, 0, weight);
       const bool set = (*value & weight) != 0;
-      lines.push_back({-1, bit, set, !original || ((*original & weight) != 0) != set,
-                       slot ? ShortCodingTexts[*slot] : "+" + std::to_string(weight)});
+      lines.push_back({-1, bit, set, !before || ((*before & weight) != 0) != set,
+                       slot ? shortTexts[*slot] : "+" + std::to_string(weight)});
     }
   }
   const std::string wanted = Trimmed(query);
@@ -91,41 +89,25 @@ std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view que
   return lines;
 }
 
-std::string MainForm::OverviewText(const OverviewLine& line) {
+std::string Overview::Text(const OverviewLine& line) {
   const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  Bit " + std::to_string(line.bit)
                                            : "Bit " + std::to_string(line.bit);
   return (line.changed ? "* " : "  ") + place + "   " + line.text;
 }
 
-// Selects the line's byte as a click on its byte field does and gives its box the focus; false when
-// that did not happen (a value field refused to let the focus go).
-bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
-  const int field = line.byte >= 0 ? line.byte : kShortBitFields - 1 - line.bit;
-  if (field < 0 || field >= kByteFields) return false;
-  EditField* byteField = E_Byte[static_cast<std::size_t>(field)];
-  MoveFocus(byteField, false);
-  if (focus_ != byteField) return false;
-  E_ByteClick(field);
-  if (line.byte >= 0) MoveFocus(CB[static_cast<std::size_t>(line.bit)], true);
-  return true;
+void Overview::Search(std::string query) {
+  query_ = std::move(query);
+  current_ = 0;
 }
 
-void MainForm::ToggleOverviewLine(const OverviewLine& line) {
-  if (line.byte < 0 && line.bit >= kShortBitFields) {  // bits without a field: as typing in the coding field
-    SetCoding(std::to_string(StrToInt(CodingText) ^ (1 << line.bit)));
-    return;
-  }
-  if (!ChooseOverviewLine(line)) return;
-  if (line.byte >= 0) {
-    CheckBox& box = *CB[static_cast<std::size_t>(line.bit)];
-    if (focus_ == &box) box.SetChecked(!box.Checked());  // as the user's click on the box
-    return;
-  }
-  // A short coding: the bit field gets the other digit, as typed, and is taken as leaving it would.
-  EditField& field = *E_Byte[static_cast<std::size_t>(kShortBitFields - 1 - line.bit)];
-  field.SetText(field.Text() == "1" ? "0" : "1");
-  field.typed = true;
-  Edit11Exit();
+std::size_t Overview::Current(std::size_t lineCount) const {
+  return lineCount == 0 ? 0 : std::min(current_, lineCount - 1);
+}
+
+void Overview::Step(int direction, std::size_t lineCount) {
+  const std::size_t current = Current(lineCount);
+  if (direction < 0 && current > 0) current_ = current - 1;
+  if (direction > 0 && current + 1 < lineCount) current_ = current + 1;
 }
 
 }  // namespace tarvo

@@ -35,7 +35,7 @@ void MainForm::EditChange() {
       return;
     }
     if (SelectedByte >= 7) SetStatus("");
-    SelectedByteHex = "$" + LowerAscii(SelectedByteHex);
+    SelectedByteHex = HexNumberText(SelectedByteHex);
     const std::int32_t value = StrToInt(SelectedByteHex);
     const std::string bits = ByteToBinary(value);
     Edit1.SetText(std::to_string(value));
@@ -61,7 +61,7 @@ void MainForm::EditChange() {
     return;
   }
   const std::string bits = Value24ToBinary(StrToInt(CodingText));  // bits[0] is bit 23
-  for (std::size_t j = 0; j < 22; ++j) E_Byte[j]->SetText(std::string(1, bits[j + 2]));
+  for (std::size_t j = 0; j < kShortBitFields; ++j) E_Byte[j]->SetText(std::string(1, bits[j + 2]));
   for (int k = 0; k < kShortBits; ++k) {
     if (bits[static_cast<std::size_t>(23 - k)] != '1') continue;
     std::size_t row = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handover/settings_file.h"
+#include "handover/program_settings.h"
 #include "ui/main_form.h"
 #include "win/main_window.h"
 #include "win/wide_text.h"

@@ -1,5 +1,6 @@
 // Tarvo.ini as Windows reads and writes it: only the two values change, every other byte stays.
 #include "handover/settings_file.h"
+#include "handover/program_settings.h"
 
 #include <gtest/gtest.h>
 

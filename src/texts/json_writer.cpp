@@ -1,6 +1,6 @@
-#include "cli/json_writer.h"
+#include "texts/json_writer.h"
 
-namespace tarvo::cli {
+namespace tarvo {
 
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
@@ -80,4 +80,4 @@ JsonWriter& JsonWriter::Bool(bool value) {
   return *this;
 }
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tarvo::cli {
+namespace tarvo {
 
 class JsonWriter {
  public:
@@ -29,4 +29,4 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-}  // namespace tarvo::cli
+}  // namespace tarvo

@@ -1,10 +1,10 @@
-// The hand-over to the diagnostic program, the stop request, closing, and the about box.
+// The hand-over to the diagnostic program, the coding log, the stop request and closing.
 #include "coding/errors.h"
 #include "texts/texts.h"
 #include "handover/coding_log.h"
 #include "handover/handover_check.h"
 #include "handover/program_files.h"
-#include "handover/settings_file.h"
+#include "handover/program_settings.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -41,13 +41,10 @@ void MainForm::Timer1Timer() {
 }
 
 void MainForm::FormClose() {
-  WriteSettings(PathInFolder(programFolder_, kSettingsFileName), "Software",
-                {{"Screen-x", std::to_string(Left)}, {"Screen-y", std::to_string(Top)}});
-}
-
-void MainForm::Button4Click() {
-  aboutBox.FillTexts();
-  platform_.ShowAboutBox(aboutBox);
+  ProgramSettings settings;
+  settings.screenX = Left;
+  settings.screenY = Top;
+  SaveProgramSettings(programFolder_, settings);
 }
 
 }  // namespace tarvo

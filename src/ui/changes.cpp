@@ -1,5 +1,5 @@
 // The changes against the original coding: the marks in the window, the changes view with its
-// reverts, and undo and redo of completed edits.
+// reverts, the shortcut keys, and undo and redo of completed edits.
 #include <algorithm>
 
 #include "coding/integer_conversion.h"
@@ -34,28 +34,13 @@ std::string MainForm::ChangesProblem() const {
 }
 
 // After every event: the count on the button, the bars under changed bytes and beside changed bits.
-// They depend on the two codings, the shown byte and the layout alone: most events change none of them.
 void MainForm::ShowChanges() {
-  const ChangesShownFor now{CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible};
-  if (changesShownFor_ == now) return;
-  changesShownFor_ = now;
-  const auto diff = Changes();
+  if (!changeMarks_.NeedsUpdate({CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible})) return;
+  const ChangeMarkState marks = ChangeMarks::Of(Changes(), SelectedByte - 1);
   ButtonChanges.SetText(std::string(Text(TextKey::SChangesButton)) + " " +
-                        (diff ? std::to_string(diff->changes.size() + diff->bytes.size()) : std::string("?")));
-  std::array<bool, kByteFields> byteChanged{};
-  std::array<bool, 8> bitChanged{};
-  if (diff && diff->isLong) {
-    auto markByte = [&](int byte) {
-      if (byte >= 0 && byte < kByteFields) byteChanged[static_cast<std::size_t>(byte)] = true;
-    };
-    for (const BitChange& change : diff->changes) {
-      markByte(*change.byte);
-      if (*change.byte == SelectedByte - 1) bitChanged[static_cast<std::size_t>(change.bit)] = true;
-    }
-    for (const ByteChange& byte : diff->bytes) markByte(byte.byte);
-  }
-  for (std::size_t i = 0; i < ByteMark.size(); ++i) ByteMark[i]->visible = byteChanged[i] && !ShortCodingMode;
-  for (std::size_t k = 0; k < BitMark.size(); ++k) BitMark[k]->visible = bitChanged[k] && CB[k]->visible;
+                        (marks.count ? std::to_string(*marks.count) : std::string("?")));
+  for (std::size_t i = 0; i < ByteMark.size(); ++i) ByteMark[i]->visible = marks.bytes[i] && !ShortCodingMode;
+  for (std::size_t k = 0; k < BitMark.size(); ++k) BitMark[k]->visible = marks.bits[k] && CB[k]->visible;
 }
 
 void MainForm::SetCoding(const std::string& coding) {
@@ -73,7 +58,7 @@ void MainForm::RevertChange(std::size_t line) {
       const BitChange& change = diff->changes[line];
       if (change.byte) {  // the pair of that byte with the bit turned back
         const long long at = 2LL * *change.byte + 1;
-        const std::int32_t value = StrToInt("$" + LowerAscii(Copy(coding, at, 2))) ^ change.weight;
+        const std::int32_t value = HexToInt(Copy(coding, at, 2)) ^ change.weight;
         DeleteText(coding, at, 2);
         InsertText(coding, UpperHex(static_cast<std::uint32_t>(value), 2), at);
       } else {
@@ -113,42 +98,23 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
   }
 }
 
-void MainForm::RecordStep() {
-  const CodingStep now{CodingText, OriginalCoding};
-  const CodingStep& last = history_[historyAt_];
-  if (now.coding == last.coding && now.original == last.original) return;
-  const bool continuesTyping = typingInCodingField_ && lastStepTyped_ && historyAt_ > 0;
-  history_.resize(historyAt_ + 1);
-  if (continuesTyping) {
-    history_[historyAt_] = now;
-  } else {
-    history_.push_back(now);
-    ++historyAt_;
-  }
-  lastStepTyped_ = typingInCodingField_;
-}
-
 bool MainForm::Undo() {
   // A value field holding typed text that no handler has taken: the field's own undo comes first.
   if (focus_ != &Edit2 && focus_ && focus_->Kind() == ControlKind::Edit && static_cast<EditField*>(focus_)->typed)
     return false;
-  if (historyAt_ == 0) return true;
-  --historyAt_;
-  OriginalCoding = history_[historyAt_].original;
-  SetCoding(history_[historyAt_].coding);
-  history_[historyAt_].coding = CodingText;  // as the refresh left it (it may upper-case the shown byte)
-  lastStepTyped_ = false;
+  if (const auto step = history_.Back()) GoToStep(*step);
   return true;
 }
 
 bool MainForm::Redo() {
-  if (historyAt_ + 1 >= history_.size()) return true;
-  ++historyAt_;
-  OriginalCoding = history_[historyAt_].original;
-  SetCoding(history_[historyAt_].coding);
-  history_[historyAt_].coding = CodingText;
-  lastStepTyped_ = false;
+  if (const auto step = history_.Forward()) GoToStep(*step);
   return true;
+}
+
+void MainForm::GoToStep(const UndoHistory::Step& step) {
+  OriginalCoding = step.original;
+  SetCoding(step.coding);
+  history_.Retake(CodingText);  // as the refresh left it (it may upper-case the shown byte)
 }
 
 }  // namespace tarvo

@@ -1,0 +1,27 @@
+#pragma once
+// What Tarvo keeps in Tarvo.ini, each value declared once with its section, key and default: one
+// function loads them all, one saves those the program owns.
+
+#include <filesystem>
+#include <string>
+
+namespace tarvo {
+
+struct ProgramSettings {
+  int screenX = 200;  // the window's outer frame, left and top
+  int screenY = 320;
+  std::string language;  // an edition's name; empty: the default edition
+};
+
+// The values of the program folder's Tarvo.ini; a missing or unreadable value keeps its default.
+ProgramSettings LoadProgramSettings(const std::filesystem::path& programFolder);
+
+// Writes the values the program owns (the window position) and leaves every other byte of the file as
+// it was. Throws FileError naming the file when it cannot be written.
+void SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings);
+
+// Puts the edition that Language= names in force; without it, or with a name that is no edition, the
+// default stays.
+void ApplyLanguageSetting(const std::filesystem::path& programFolder);
+
+}  // namespace tarvo

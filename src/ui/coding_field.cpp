@@ -1,0 +1,48 @@
+// The coding field: its change handler splits the coding into the byte fields; entering and leaving it.
+#include "coding/text_rules.h"
+#include "texts/texts.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+void MainForm::Edit1Change() {
+  if (!ShortCodingMode) LongCode();
+  CodingText = Edit2.Text();
+  ByteCount = ByteCountOf(CodingText);
+  for (EditField* field : E_Byte) field->SetText("");
+  if (!IsLongCoding(CodingText)) {
+    ShortCode();
+    return;
+  }
+  ShortCodingMode = false;
+  // The pass after the last whole byte shows the lone last digit of an odd-length coding.
+  for (int i = 0; i <= ByteCount && i < kByteFields; ++i)
+    E_Byte[static_cast<std::size_t>(i)]->SetText(Copy(CodingText, 2 * i + 1, 2));
+  Label2.SetText(" " + std::to_string(CodingText.size() / 2) + std::string(Text(TextKey::SByteTooLong)));
+  Label35.SetText(" Byte " + std::to_string(SelectedByte - 1));
+}
+
+void MainForm::Edit2Enter() {
+  if (ShortCodingMode) ShortCode();
+  ShortTextsActive = true;
+  EditChange();
+}
+
+void MainForm::Edit2Exit() {
+  if (ShortCodingMode) {
+    ShortCode();
+    ShortTextsActive = true;
+    EditChange();
+    return;
+  }
+  ShortTextsActive = false;
+  if (CodingText.empty() && !HandOverMode) {
+    platform_.ShowMessage(Text(TextKey::SEnterCodingFirst));
+    SetStatus("");
+    Edit2.SetText(std::string(kExampleCoding));
+    OriginalCoding = CodingText;
+  }
+  EditChange();
+}
+
+}  // namespace tarvo

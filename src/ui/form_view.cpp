@@ -1,0 +1,136 @@
+#include "ui/form_view.h"
+
+#include "texts/code_page.h"
+#include "texts/json_writer.h"
+#include "texts/texts.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+ControlView ViewOf(const Control& control) {
+  ControlView view;
+  view.name = control.Name();
+  view.kind = control.Kind();
+  view.place = control.place;
+  view.text = control.Text();
+  view.font = control.font;
+  view.color = control.color;
+  view.background = control.background;
+  view.align = control.align;
+  view.wordWrap = control.wordWrap;
+  view.visible = control.visible;
+  view.enabled = control.enabled;
+  if (const auto* box = dynamic_cast<const CheckBox*>(&control)) view.checked = box->Checked();
+  if (const auto* link = dynamic_cast<const LinkLabel*>(&control)) view.highlight = link->highlightColor;
+  if (const auto* field = dynamic_cast<const EditField*>(&control)) {
+    view.selectAllOnKeyboardEntry = field->selectAllOnKeyboardEntry;
+    view.selectAllNow = field->selectAllPending;
+  }
+  if (const auto* list = dynamic_cast<const DropDown*>(&control)) {
+    view.items = list->items;
+    view.selected = list->selected;
+  }
+  return view;
+}
+
+namespace {
+
+ChangesView ChangesViewOf(const MainForm& form) {
+  ChangesView view;
+  view.open = form.ChangesViewOpen;
+  for (std::string& line : form.ChangeLines()) view.lines.push_back({std::move(line)});
+  view.canRevertLine = view.canRevertAll = !view.lines.empty();
+  // Without lines, the view says why: no changes, or the codings cannot be compared.
+  if (view.lines.empty()) {
+    const std::string problem = form.ChangesProblem();
+    view.lines.push_back({problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem});
+  }
+  return view;
+}
+
+OverviewView OverviewViewOf(const MainForm& form) {
+  OverviewView view;
+  view.open = form.OverviewOpen;
+  view.query = form.OverviewState().Query();
+  view.targets = form.OverviewLines();
+  for (const OverviewLine& line : view.targets) view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
+  view.current = form.OverviewState().Current(view.lines.size());
+  return view;
+}
+
+}  // namespace
+
+FormView MakeView(const MainForm& form) {
+  FormView view;
+  view.caption = form.Caption;
+  view.frame = {form.Left, form.Top, MainForm::kClientWidth, MainForm::kClientHeight};
+  for (const Control* control : form.AllControls()) {
+    view.controls.push_back(ViewOf(*control));
+    view.controls.back().focused = control == form.Focused();
+  }
+  view.focusByKeyboard = form.FocusByKeyboard();
+  view.changes = ChangesViewOf(form);
+  view.overview = OverviewViewOf(form);
+  return view;
+}
+
+const ControlView* FormView::Find(std::string_view name) const {
+  for (const ControlView& control : controls)
+    if (control.name == name) return &control;
+  return nullptr;
+}
+
+namespace {
+
+void WritePlace(JsonWriter& json, const Place& place) {
+  json.Key("left").Number(place.left).Key("top").Number(place.top);
+  json.Key("width").Number(place.width).Key("height").Number(place.height);
+}
+
+void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePage codePage) {
+  json.Key("lines").BeginArray();
+  for (const ListLineView& line : lines) {
+    json.BeginObject().Key("text").String(CodePageToUtf8(line.text, codePage));
+    if (line.checkable) json.Key("checked").Bool(line.checked);
+    json.Key("marked").Bool(line.marked).EndObject();
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
+std::string ViewJson(const FormView& view) {
+  const CodePage codePage = CurrentEdition().codePage;
+  JsonWriter json;
+  json.BeginObject().Key("caption").String(CodePageToUtf8(view.caption, codePage));
+  json.Key("frame").BeginObject();
+  WritePlace(json, view.frame);
+  json.EndObject().Key("focusByKeyboard").Bool(view.focusByKeyboard);
+  json.Key("controls").BeginArray();
+  for (const ControlView& control : view.controls) {
+    json.BeginObject().Key("name").String(control.name);
+    WritePlace(json, control.place);
+    json.Key("text").String(CodePageToUtf8(control.text, codePage));
+    json.Key("visible").Bool(control.visible).Key("enabled").Bool(control.enabled);
+    if (control.kind == ControlKind::CheckBox) json.Key("checked").Bool(control.checked);
+    if (control.focused) json.Key("focused").Bool(true);
+    if (control.kind == ControlKind::DropDown) {
+      json.Key("items").BeginArray();
+      for (const std::string& item : control.items) json.String(CodePageToUtf8(item, codePage));
+      json.EndArray().Key("selected").Number(control.selected);
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("changes").BeginObject().Key("open").Bool(view.changes.open);
+  WriteLines(json, view.changes.lines, codePage);
+  json.EndObject();
+  json.Key("overview").BeginObject().Key("open").Bool(view.overview.open);
+  json.Key("query").String(CodePageToUtf8(view.overview.query, codePage));
+  WriteLines(json, view.overview.lines, codePage);
+  json.Key("current").Number(static_cast<long long>(view.overview.current));
+  json.EndObject().EndObject();
+  return json.Text();
+}
+
+}  // namespace tarvo

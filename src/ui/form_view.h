@@ -1,0 +1,81 @@
+#pragma once
+// What the window shows, as one value: every control with its kind, place (at 96 dpi), text, colours,
+// font and state, and the two tool windows with their lines. One function makes it from the form;
+// both front ends draw by comparing the view they drew last with the new one, and tests compare views.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/overview.h"
+
+namespace tarvo {
+
+class MainForm;
+
+struct ControlView {
+  std::string name;
+  ControlKind kind = ControlKind::Label;
+  Place place;
+  std::string text;  // code page
+  FontSpec font;
+  Rgb color;
+  std::optional<Rgb> background;
+  std::optional<Rgb> highlight;  // links: the colour under the mouse
+  Align align = Align::Left;
+  bool wordWrap = false;
+  bool visible = true, enabled = true, checked = false, focused = false;
+  // Edit fields: the whole text is selected when the field gets the focus by the keyboard, and now.
+  bool selectAllOnKeyboardEntry = false, selectAllNow = false;
+  std::vector<std::string> items;  // drop-down lists
+  int selected = -1;
+  friend bool operator==(const ControlView&, const ControlView&) = default;
+};
+
+ControlView ViewOf(const Control& control);
+
+// One line of a tool window's list.
+struct ListLineView {
+  std::string text;
+  bool checkable = false, checked = false;
+  bool marked = false;  // drawn in red: differs from the original
+  friend bool operator==(const ListLineView&, const ListLineView&) = default;
+};
+
+// The changes view: one line per changed bit; without changes, one line that says why.
+struct ChangesView {
+  bool open = false;
+  std::vector<ListLineView> lines;
+  bool canRevertLine = false, canRevertAll = false;
+  friend bool operator==(const ChangesView&, const ChangesView&) = default;
+};
+
+struct OverviewView {
+  bool open = false;
+  std::string query;
+  std::vector<ListLineView> lines;
+  std::vector<OverviewLine> targets;  // what each line stands for, to choose or toggle it
+  std::size_t current = 0;
+  friend bool operator==(const OverviewView&, const OverviewView&) = default;
+};
+
+struct FormView {
+  std::string caption;
+  Place frame;  // left and top of the outer frame; width and height of the client area
+  std::vector<ControlView> controls;  // in the order of MainForm::AllControls()
+  bool focusByKeyboard = false;
+  ChangesView changes;
+  OverviewView overview;
+  friend bool operator==(const FormView&, const FormView&) = default;
+
+  const ControlView* Find(std::string_view name) const;
+};
+
+FormView MakeView(const MainForm& form);
+
+// The view as JSON (texts converted to UTF-8), for tests and scripts that look at the window.
+std::string ViewJson(const FormView& view);
+
+}  // namespace tarvo

@@ -1,0 +1,38 @@
+// Choosing a line of the overview (its byte selected, its box focused) and toggling its bit.
+#include "coding/integer_conversion.h"
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+// Selects the line's byte as a click on its byte field does and gives its box the focus; false when
+// that did not happen (a value field refused to let the focus go).
+bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
+  const int field = line.byte >= 0 ? line.byte : kShortBitFields - 1 - line.bit;
+  if (field < 0 || field >= kByteFields) return false;
+  EditField* byteField = E_Byte[static_cast<std::size_t>(field)];
+  MoveFocus(byteField, false);
+  if (focus_ != byteField) return false;
+  E_ByteClick(field);
+  if (line.byte >= 0) MoveFocus(CB[static_cast<std::size_t>(line.bit)], true);
+  return true;
+}
+
+void MainForm::ToggleOverviewLine(const OverviewLine& line) {
+  if (line.byte < 0 && line.bit >= kShortBitFields) {  // bits without a field: as typing in the coding field
+    SetCoding(std::to_string(StrToInt(CodingText) ^ (1 << line.bit)));
+    return;
+  }
+  if (!ChooseOverviewLine(line)) return;
+  if (line.byte >= 0) {
+    CheckBox& box = *CB[static_cast<std::size_t>(line.bit)];
+    if (focus_ == &box) box.SetChecked(!box.Checked());  // as the user's click on the box
+    return;
+  }
+  // A short coding: the bit field gets the other digit, as typed, and is taken as leaving it would.
+  EditField& field = *E_Byte[static_cast<std::size_t>(kShortBitFields - 1 - line.bit)];
+  field.SetText(field.Text() == "1" ? "0" : "1");
+  field.typed = true;
+  Edit11Exit();
+}
+
+}  // namespace tarvo
