@@ -106,7 +106,7 @@ void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
   std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
   QtPlatform platform("Long Coding");
   MainForm form(platform, folder.path());
-  MainWindow window(form, [&platform] { return platform.ModalsShown(); });
+  MainWindow window(form);
   form.Start({"3D0F0340078002", "19", "CAN Gateway"});
   window.Render();
   window.show();

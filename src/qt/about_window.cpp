@@ -16,25 +16,32 @@ AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(
   setPalette(p);
   setAutoFillBackground(true);
 
-  QWidget* panel = CreateWidget(box_.Panel1, this);
-  bindings_.emplace_back(box_.Panel1, panel);
+  auto add = [this](Control& control, QWidget* parent) {
+    QWidget* widget = CreateWidget(ViewOf(control), parent);
+    widgets_.emplace_back(&control, widget);
+    return widget;
+  };
+  QWidget* panel = add(box_.Panel1, this);
   for (Control* control : box_.PanelControls()) {
-    QWidget* widget = CreateWidget(*control, panel);
-    bindings_.emplace_back(*control, widget);
+    QWidget* widget = add(*control, panel);
     if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
       auto* model = static_cast<LinkLabel*>(control);
       connect(link, &QtLinkLabel::clicked, this, [onLinkClicked, model] { onLinkClicked(*model); });
     }
   }
-  auto* ok = static_cast<QPushButton*>(CreateWidget(box_.OKButton, this));
-  bindings_.emplace_back(box_.OKButton, ok);
+  auto* ok = static_cast<QPushButton*>(add(box_.OKButton, this));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutWindow::Render() {
   setWindowTitle(ToQString(box_.caption));
-  for (ControlBinding& binding : bindings_) binding.Render();
+  std::vector<ControlView> views;
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    views.push_back(ViewOf(*widgets_[i].first));
+    DrawControl(widgets_[i].second, views[i], drawn_.empty() ? nullptr : &drawn_[i]);
+  }
+  drawn_ = std::move(views);
 }
 
 void AboutWindow::ShowModal() {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "qt/control_widgets.h"
@@ -25,7 +26,8 @@ class AboutWindow : public QDialog {
  private:
   void Render();
   AboutBox& box_;
-  std::vector<ControlBinding> bindings_;
+  std::vector<std::pair<const Control*, QWidget*>> widgets_;
+  std::vector<ControlView> drawn_;
   std::optional<QPoint> lastPlace_;
 };
 

@@ -28,7 +28,7 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
 
   auto revertCurrent = [this] {
     const int row = list_->currentRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
+    if (row < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(row) >= drawn_->lines.size()) return;
     form_.UserRevertsChange(static_cast<std::size_t>(row));
     afterEvent_();
   };
@@ -40,28 +40,22 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   });
 }
 
-void ChangesWindow::Render() {
-  if (!form_.ChangesViewOpen) {
+void ChangesWindow::Render(const ChangesView& view) {
+  if (!view.open) {
     if (isVisible()) hide();
     return;
   }
-  const std::vector<std::string> lines = form_.ChangeLines();
-  if (lines != shownLines_ || list_->count() == 0) {
+  if (!drawn_ || drawn_->lines != view.lines) {
     const int row = list_->currentRow();
     list_->clear();
-    for (const std::string& line : lines) list_->addItem(ToQString(line));
-    // Without lines, the view says why: no changes, or the codings cannot be compared.
-    if (lines.empty()) {
-      const std::string problem = form_.ChangesProblem();
-      list_->addItem(ToQString(problem.empty() ? Text(TextKey::SNoChanges) : problem));
-    }
+    for (const ListLineView& line : view.lines) list_->addItem(ToQString(line.text));
     list_->setCurrentRow(std::min(row < 0 ? 0 : row, list_->count() - 1));
-    shownLines_ = lines;
   }
-  revert_->setEnabled(!lines.empty());
-  revertAll_->setEnabled(!lines.empty());
+  revert_->setEnabled(view.canRevertLine);
+  revertAll_->setEnabled(view.canRevertAll);
+  drawn_ = view;
   if (!isVisible()) {
-    if (!placed_) PlaceBelowMainWindow(*this);  // later where the user left it
+    if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
     placed_ = true;
     show();
     raise();

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 #include <functional>
-#include <string>
-#include <vector>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 
 class QListWidget;
@@ -19,8 +19,8 @@ class ChangesWindow : public QDialog {
  public:
   // afterEvent runs after each revert, as after any other user event of the main window.
   ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
-  // Shows, hides and fills the view as the model says.
-  void Render();
+  // Shows, hides and fills the window as the view says.
+  void Render(const ChangesView& view);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -31,7 +31,7 @@ class ChangesWindow : public QDialog {
   QListWidget* list_;
   QPushButton* revert_;
   QPushButton* revertAll_;
-  std::vector<std::string> shownLines_;
+  std::optional<ChangesView> drawn_;
   bool placed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "qt/control_widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +29,10 @@ QFont ToQFont(const FontSpec& spec) {
 
 namespace {
 
-void ApplyColors(QWidget* widget, const Control& control) {
+void ApplyColors(QWidget* widget, const ControlView& control) {
   QPalette p = widget->palette();
   const QColor text = ToQColor(control.color);
-  if (control.Kind() == ControlKind::Edit) {
+  if (control.kind == ControlKind::Edit) {
     p.setColor(QPalette::Text, text);
     if (control.background) p.setColor(QPalette::Base, ToQColor(*control.background));
   } else {
@@ -39,14 +40,14 @@ void ApplyColors(QWidget* widget, const Control& control) {
     p.setColor(QPalette::ButtonText, text);
     if (control.background) p.setColor(QPalette::Window, ToQColor(*control.background));
   }
-  widget->setAutoFillBackground(control.background.has_value() && control.Kind() != ControlKind::Edit);
+  widget->setAutoFillBackground(control.background.has_value() && control.kind != ControlKind::Edit);
   widget->setPalette(p);
-  if (auto* link = qobject_cast<QtLinkLabel*>(widget))
-    link->SetColors(text, ToQColor(static_cast<const LinkLabel&>(control).highlightColor));
+  if (auto* link = qobject_cast<QtLinkLabel*>(widget); link && control.highlight)
+    link->SetColors(text, ToQColor(*control.highlight));
 }
 
-void ApplyText(QWidget* widget, const Control& control) {
-  const QString text = ToQString(control.Text());
+void ApplyText(QWidget* widget, const ControlView& control) {
+  const QString text = ToQString(control.text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);  // what the user just typed keeps its cursor
   }
@@ -56,14 +57,21 @@ void ApplyText(QWidget* widget, const Control& control) {
     button->setText(text);
 }
 
+void ApplyItems(QComboBox* list, const ControlView& control) {
+  list->clear();
+  for (const std::string& item : control.items) list->addItem(ToQString(item));
+}
+
 }  // namespace
 
-QWidget* CreateWidget(const Control& control, QWidget* parent) {
-  switch (control.Kind()) {
+QWidget* CreateWidget(const ControlView& control, QWidget* parent) {
+  switch (control.kind) {
     case ControlKind::Edit:
       return new QLineEdit(parent);
     case ControlKind::Button:
       return new QPushButton(parent);
+    case ControlKind::DropDown:
+      return new QComboBox(parent);
     case ControlKind::CheckBox: {
       auto* box = new QCheckBox(parent);
       box->setLayoutDirection(Qt::RightToLeft);  // the box stands right of its caption
@@ -94,51 +102,39 @@ QWidget* CreateWidget(const Control& control, QWidget* parent) {
   return new QWidget(parent);
 }
 
-void ControlBinding::Render() {
-  const Control& c = *control_;
-  const QSignalBlocker blocker(widget_);
-  const bool first = !shown_;
-  if (first) shown_.emplace();
-  Shown& shown = *shown_;
+void DrawControl(QWidget* widget, const ControlView& c, const ControlView* before) {
+  const QSignalBlocker blocker(widget);
+  const bool first = before == nullptr;
 
-  const bool fontChanged = first || shown.font != c.font;
+  const bool fontChanged = first || before->font != c.font;
   if (fontChanged) {
     // A widget that would set the font it already inherits is spared the font resolution.
     const QFont font = ToQFont(c.font);
-    if (!first || widget_->font() != font) widget_->setFont(font);
-    shown.font = c.font;
+    if (!first || widget->font() != font) widget->setFont(font);
   }
   // An edit field may hold what the user typed and the model refused to take as it stands (a second
   // line of a paste): it is compared with the model every time.
-  auto* edit = qobject_cast<QLineEdit*>(widget_);
-  const bool textChanged = first || shown.text != c.Text() || (edit && edit->text() != ToQString(c.Text()));
-  if (textChanged) {
-    ApplyText(widget_, c);
-    shown.text = c.Text();
-  }
-  if (first || shown.color != c.color || shown.background != c.background) {
-    ApplyColors(widget_, c);
-    shown.color = c.color;
-    shown.background = c.background;
-  }
+  auto* edit = qobject_cast<QLineEdit*>(widget);
+  const bool textChanged = first || before->text != c.text || (edit && edit->text() != ToQString(c.text));
+  if (textChanged) ApplyText(widget, c);
+  if (first || before->color != c.color || before->background != c.background || before->highlight != c.highlight)
+    ApplyColors(widget, c);
   const bool growsWithText = c.place.width == 0;
-  if (first || shown.place != c.place) {
+  if (first || before->place != c.place) {
     if (growsWithText)
-      widget_->move(c.place.left, c.place.top);
+      widget->move(c.place.left, c.place.top);
     else
-      widget_->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
-    shown.place = c.place;
+      widget->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
   }
-  if (growsWithText && (textChanged || fontChanged)) widget_->adjustSize();
-  if (auto* box = qobject_cast<QCheckBox*>(widget_)) {
-    const bool checked = static_cast<const CheckBox&>(c).Checked();
-    if (first || shown.checked != checked) box->setChecked(checked);
-    shown.checked = checked;
+  if (growsWithText && (textChanged || fontChanged)) widget->adjustSize();
+  if (auto* box = qobject_cast<QCheckBox*>(widget); box && (first || before->checked != c.checked))
+    box->setChecked(c.checked);
+  if (auto* list = qobject_cast<QComboBox*>(widget)) {
+    if (first || before->items != c.items) ApplyItems(list, c);
+    if (list->currentIndex() != c.selected) list->setCurrentIndex(c.selected);
   }
-  if (first || shown.visible != c.visible) {
-    widget_->setVisible(c.visible);
-    shown.visible = c.visible;
-  }
+  if (first || before->enabled != c.enabled) widget->setEnabled(c.enabled);
+  if (first || before->visible != c.visible) widget->setVisible(c.visible);
 }
 
 }  // namespace tarvo

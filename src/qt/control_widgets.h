@@ -1,41 +1,19 @@
 #pragma once
-// One Qt widget per model control, and the render that copies the control onto its widget, changing
-// only what differs since the last render.
+// One Qt widget per control of the view, and the drawing that puts a control's view onto its widget,
+// changing only what differs from the view drawn before.
 
 #include <QFont>
 #include <QWidget>
-#include <optional>
-#include <string>
 
-#include "ui/controls.h"
+#include "ui/form_view.h"
 
 namespace tarvo {
 
-QWidget* CreateWidget(const Control& control, QWidget* parent);
+QWidget* CreateWidget(const ControlView& view, QWidget* parent);
 QFont ToQFont(const FontSpec& spec);
 
-class ControlBinding {
- public:
-  ControlBinding(Control& control, QWidget* widget) : control_(&control), widget_(widget) {}
-
-  Control& control() const { return *control_; }
-  QWidget* widget() const { return widget_; }
-  // Copies the control onto the widget with the widget's signals blocked.
-  void Render();
-
- private:
-  struct Shown {
-    std::string text;
-    Place place;
-    Rgb color;
-    std::optional<Rgb> background;
-    FontSpec font;
-    bool visible = false;
-    bool checked = false;
-  };
-  Control* control_;
-  QWidget* widget_;
-  std::optional<Shown> shown_;
-};
+// Draws now onto the widget with its signals blocked; before is the view drawn last (none: the first
+// drawing, which sets everything).
+void DrawControl(QWidget* widget, const ControlView& now, const ControlView* before);
 
 }  // namespace tarvo

@@ -21,10 +21,10 @@ int main(int argc, char* argv[]) {
   tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
   tarvo::QtPlatform platform(title);
   tarvo::MainForm form(platform, folder);
-  tarvo::MainWindow window(form, [&platform] { return platform.ModalsShown(); });
+  tarvo::MainWindow window(form);
   // A message box of start-up finds the window shown at its place, and stands over it.
   platform.Attach(&window, [&window] { window.ShowAtStoredPlace(); window.Render(); },
-                  [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); }, form.aboutBox);
+                  [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); });
 
   std::vector<std::string> args;
   const QStringList arguments = QCoreApplication::arguments();

@@ -55,11 +55,10 @@ Key KeyOf(int qtKey) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
+MainWindow::MainWindow(MainForm& form)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form),
-      modalsShown_(std::move(modalsShown)) {
+      form_(form) {
   setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b));
@@ -68,16 +67,19 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
   setMouseTracking(true);
 
   // The font most controls use becomes the window's, so that they inherit it.
+  const FormView view = MakeView(form_);
   std::vector<FontSpec> fonts;
-  for (const Control* control : form_.AllControls()) fonts.push_back(control->font);
+  for (const ControlView& control : view.controls) fonts.push_back(control.font);
   setFont(ToQFont(*std::max_element(fonts.begin(), fonts.end(), [&fonts](const FontSpec& a, const FontSpec& b) {
     return std::count(fonts.begin(), fonts.end(), a) < std::count(fonts.begin(), fonts.end(), b);
   })));
 
-  for (Control* control : form_.AllControls()) {
-    QWidget* widget = CreateWidget(*control, this);
+  controls_ = form_.AllControls();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    Control* control = controls_[i];
+    QWidget* widget = CreateWidget(view.controls[i], this);
     widget->setMouseTracking(true);
-    bindings_.emplace_back(*control, widget);
+    widgets_.push_back(widget);
     controlOfWidget_[widget] = control;
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -115,34 +117,40 @@ MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 QWidget* MainWindow::WidgetOf(const Control& control) const {
-  for (const ControlBinding& binding : bindings_)
-    if (&binding.control() == &control) return binding.widget();
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i] == &control) return widgets_[i];
   return nullptr;
 }
 
 void MainWindow::Render() {
-  setWindowTitle(ToQString(form_.Caption));
-  for (ControlBinding& binding : bindings_) binding.Render();
-
-  if (form_.Edit2.selectAllPending) {
-    form_.Edit2.selectAllPending = false;
-    static_cast<QLineEdit*>(WidgetOf(form_.Edit2))->selectAll();
+  FormView view = MakeView(form_);
+  const FormView* before = drawn_ ? &*drawn_ : nullptr;
+  if (!before || before->caption != view.caption) setWindowTitle(ToQString(view.caption));
+  const ControlView* focused = nullptr;
+  QWidget* wanted = nullptr;
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    const ControlView& control = view.controls[i];
+    DrawControl(widgets_[i], control, before ? &before->controls[i] : nullptr);
+    if (control.selectAllNow) static_cast<QLineEdit*>(widgets_[i])->selectAll();
+    if (control.focused) {
+      focused = &control;
+      wanted = widgets_[i];
+    }
   }
   // The model owns the focus: a press it refused may still have moved Qt's focus.
-  const Control* focus = form_.Focused();
-  QWidget* wanted = focus ? WidgetOf(*focus) : nullptr;
   if (wanted && wanted->isVisible() && focusWidget() != wanted) {
-    // Reached by the keyboard, a button or box shows its focus; only the coding field selects its text.
-    setAttribute(Qt::WA_KeyboardFocusChange, form_.FocusByKeyboard());
-    const bool selectAll = form_.FocusByKeyboard() && focus == &form_.Edit2;
+    // Reached by the keyboard, a button or box shows its focus; a field that asks for it selects its text.
+    setAttribute(Qt::WA_KeyboardFocusChange, view.focusByKeyboard);
+    const bool selectAll = view.focusByKeyboard && focused->selectAllOnKeyboardEntry;
     wanted->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
   }
+  changes_->Render(view.changes);
+  overview_->Render(view.overview);
+  drawn_ = std::move(view);
 }
 
 void MainWindow::AfterEvent() {
   Render();
-  changes_->Render();
-  overview_->Render();
   if (form_.CloseRequested()) close();
 }
 
@@ -210,12 +218,11 @@ bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !IsUnderMouse(watched, event)) return false;
   Control* control = ControlAt(watched);
   if (!control || !control->CanFocus()) return false;
-  const int modalsBefore = modalsShown_();
   const bool accepted = form_.UserPresses(*control);
   AfterEvent();
-  // A refused press does nothing more: no focus change, no click. Nor does a press during which a
-  // message box came up: the box took the mouse, and the button must not stay drawn pressed.
-  return !accepted || modalsShown_() != modalsBefore;
+  // A refused press does nothing more: no focus change, no click (nor when a box came up during it:
+  // the box took the mouse, and the button must not stay drawn pressed).
+  return !accepted;
 }
 
 void MainWindow::HandleMouseMove(QObject* watched, QMouseEvent* event) {

@@ -3,12 +3,13 @@
 // user does. It holds no rules of its own.
 
 #include <QTimer>
-#include <functional>
 #include <QWidget>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "qt/control_widgets.h"
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -16,11 +17,11 @@ namespace tarvo {
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // modalsShown counts the message boxes and dialogs shown so far.
-  MainWindow(MainForm& form, std::function<int()> modalsShown);
+  explicit MainWindow(MainForm& form);
   ~MainWindow() override;
 
-  // Copies the whole model onto the widgets.
+  // Draws the form's view: the widgets, the changes view and the overview, changing what differs from
+  // the view drawn last.
   void Render();
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
@@ -42,12 +43,13 @@ class MainWindow : public QWidget {
   void HandleMouseMove(QObject* watched, QMouseEvent* event);
 
   MainForm& form_;
-  std::vector<ControlBinding> bindings_;
+  std::vector<Control*> controls_;  // in the order of the view's controls
+  std::vector<QWidget*> widgets_;   // the widget of each
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
+  std::optional<FormView> drawn_;
   QTimer stopTimer_;
   class ChangesWindow* changes_ = nullptr;  // children of the window, which owns them
   class OverviewWindow* overview_ = nullptr;
-  std::function<int()> modalsShown_;
 };
 
 }  // namespace tarvo

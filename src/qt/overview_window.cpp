@@ -23,42 +23,47 @@ OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::functio
   layout->addWidget(search_);
   layout->addWidget(list_);
 
-  connect(search_, &QLineEdit::textEdited, this, [this] { Fill(); });
+  connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    form_.UserSearchesOverview(FromQString(text));
+    afterEvent_();
+  });
   connect(search_, &QLineEdit::returnPressed, this, [this] { ChooseCurrent(); });
   connect(list_, &QListWidget::itemActivated, this, [this] { ChooseCurrent(); });
+  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) form_.UserSelectsOverviewLine(static_cast<std::size_t>(row));
+  });
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
-    if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
-    form_.UserTogglesOverviewLine(shownLines_[static_cast<std::size_t>(row)]);
+    if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
+    form_.UserTogglesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
     afterEvent_();
   });
 }
 
-void OverviewWindow::Fill() {
-  const std::vector<MainForm::OverviewLine> lines = form_.OverviewLines(FromQString(search_->text()));
-  if (filled_ && lines == shownLines_) return;
-  const QSignalBlocker blocker(list_);  // the program's own check marks are no user's toggle
-  const int row = list_->currentRow();
-  list_->clear();
-  for (const MainForm::OverviewLine& line : lines) {
-    auto* item = new QListWidgetItem(ToQString(MainForm::OverviewText(line)), list_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(line.set ? Qt::Checked : Qt::Unchecked);
-    if (line.changed) item->setForeground(QColor(colors::kRed.r, colors::kRed.g, colors::kRed.b));
-  }
-  list_->setCurrentRow(std::clamp(row, 0, list_->count() - 1));
-  shownLines_ = lines;
-  filled_ = true;
-}
-
-void OverviewWindow::Render() {
-  if (!form_.OverviewOpen) {
+void OverviewWindow::Render(const OverviewView& view) {
+  if (!view.open) {
     if (isVisible()) hide();
     return;
   }
-  Fill();
+  if (search_->text() != ToQString(view.query)) {
+    const QSignalBlocker blocker(search_);
+    search_->setText(ToQString(view.query));
+  }
+  const QSignalBlocker blocker(list_);  // the program's own check marks are no user's toggle
+  if (!drawn_ || drawn_->lines != view.lines) {
+    list_->clear();
+    for (const ListLineView& line : view.lines) {
+      auto* item = new QListWidgetItem(ToQString(line.text), list_);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      item->setCheckState(line.checked ? Qt::Checked : Qt::Unchecked);
+      if (line.marked) item->setForeground(QColor(colors::kRed.r, colors::kRed.g, colors::kRed.b));
+    }
+  }
+  if (!view.lines.empty() && list_->currentRow() != static_cast<int>(view.current))
+    list_->setCurrentRow(static_cast<int>(view.current));
+  drawn_ = view;
   if (isVisible()) return;
-  if (!placed_) PlaceBelowMainWindow(*this);  // later where the user left it
+  if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
   placed_ = true;
   show();
   raise();
@@ -69,19 +74,19 @@ void OverviewWindow::Render() {
 
 void OverviewWindow::ChooseCurrent() {
   const int row = list_->currentRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
-  form_.UserChoosesOverviewLine(shownLines_[static_cast<std::size_t>(row)]);
+  if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
+  form_.UserChoosesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
   parentWidget()->activateWindow();  // the focus is on the bit's box there now
   afterEvent_();
 }
 
-// Up and Down in the search field move through the lines, as in a search box of a list.
+// Up and Down in the search field move through the lines, as the model says.
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == search_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Down || key == Qt::Key_Up) {
-      const int row = list_->currentRow() + (key == Qt::Key_Down ? 1 : -1);
-      if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+    const Key model = key == Qt::Key_Down ? Key::Down : key == Qt::Key_Up ? Key::Up : Key::Other;
+    if (form_.UserKeyInOverviewSearch(model)) {
+      afterEvent_();
       return true;
     }
   }

@@ -5,8 +5,9 @@
 
 #include <QDialog>
 #include <functional>
-#include <vector>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 
 class QLineEdit;
@@ -20,9 +21,9 @@ class OverviewWindow : public QDialog {
  public:
   // afterEvent runs after each action, as after any other user event of the main window.
   OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
-  // Shows, hides and fills the view as the model says; a newly opened view gets the focus in its
+  // Shows, hides and fills the window as the view says; a newly opened window gets the focus in its
   // search field.
-  void Render();
+  void Render(const OverviewView& view);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,14 +31,12 @@ class OverviewWindow : public QDialog {
 
  private:
   void ChooseCurrent();
-  void Fill();
 
   MainForm& form_;
   std::function<void()> afterEvent_;
   QLineEdit* search_;
   QListWidget* list_;
-  std::vector<MainForm::OverviewLine> shownLines_;
-  bool filled_ = false;
+  std::optional<OverviewView> drawn_;
   bool placed_ = false;
 };
 

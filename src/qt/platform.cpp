@@ -18,11 +18,10 @@ QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(a
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
-                        std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox) {
+                        std::function<void(const LinkLabel&)> onLinkClicked) {
   mainWindow_ = mainWindow;
   beforeModal_ = std::move(beforeModal);
   onLinkClicked_ = std::move(onLinkClicked);
-  aboutBox_ = &aboutBox;
 }
 
 void QtPlatform::ShowMessage(std::string_view text) {
@@ -67,10 +66,10 @@ bool QtPlatform::OpenUrl(std::string_view url) { return QDesktopServices::openUr
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
-void QtPlatform::ShowAboutBox(AboutBox&) {
+void QtPlatform::ShowAboutBox(AboutBox& box) {
   BeforeModal();
   // Its widgets are made at the first showing, which keeps them off the window's start-up.
-  if (!aboutDialog_) aboutDialog_ = new AboutWindow(*aboutBox_, mainWindow_, onLinkClicked_);
+  if (!aboutDialog_) aboutDialog_ = new AboutWindow(box, mainWindow_, onLinkClicked_);
   aboutDialog_->ShowModal();
 }
 

@@ -22,7 +22,7 @@ class QtPlatform : public Platform {
   // The main window: parent of the dialogs; beforeModal runs before any dialog opens (the window
   // renders itself there, so that it shows the state the dialog speaks of).
   void Attach(QWidget* mainWindow, std::function<void()> beforeModal,
-              std::function<void(const LinkLabel&)> onLinkClicked, AboutBox& aboutBox);
+              std::function<void(const LinkLabel&)> onLinkClicked);
 
   void ShowMessage(std::string_view text) override;
   void ShowError(std::string_view text) override;
@@ -33,13 +33,9 @@ class QtPlatform : public Platform {
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
 
-  // How many message boxes and dialogs have been shown so far.
-  int ModalsShown() const { return modalsShown_; }
-
  protected:
   QWidget* mainWindow() const { return mainWindow_; }
   void BeforeModal() {
-    ++modalsShown_;
     if (beforeModal_) beforeModal_();
   }
 
@@ -48,8 +44,6 @@ class QtPlatform : public Platform {
   QWidget* mainWindow_ = nullptr;
   std::function<void()> beforeModal_;
   std::function<void(const LinkLabel&)> onLinkClicked_;
-  AboutBox* aboutBox_ = nullptr;
-  int modalsShown_ = 0;
   QPointer<AboutWindow> aboutDialog_;  // a child of the main window, which owns it
 };
 

@@ -1,21 +1,22 @@
 #pragma once
-// Where a window beside the main window (the changes view, the overview) first opens: below the main
-// window, or above it where the screen ends, so that it covers nothing of the window it explains.
+// A tool window's first place beside the main window, as the core works it out, in Qt's geometry.
 
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
+
+#include "ui/tool_placement.h"
 
 namespace tarvo {
 
-inline void PlaceBelowMainWindow(QWidget& tool) {
+inline void PlaceBesideMainWindow(QWidget& tool) {
   const QWidget& main = *tool.parentWidget();
   const QRect frame = main.frameGeometry();
   const QRect screen = main.screen()->availableGeometry();
-  const int height = tool.frameGeometry().height() + 30;  // the frame is not known before the first showing
-  const int top =
-      frame.bottom() + height <= screen.bottom() ? frame.bottom() + 1 : std::max(screen.top(), frame.top() - height);
-  tool.move(frame.left(), top);
+  // The frame is not known before the first showing: its title bar is guessed.
+  const Place place = ToolWindowPlace({frame.left(), frame.top(), frame.width(), frame.height()},
+                                      {screen.left(), screen.top(), screen.width(), screen.height()},
+                                      tool.frameGeometry().width(), tool.frameGeometry().height() + 30);
+  tool.move(place.left, place.top);
 }
 
 }  // namespace tarvo

@@ -61,9 +61,9 @@ class MainWindowTest : public QObject {
     const std::filesystem::path path(folder->path().toStdU16String());
     platform = std::make_unique<ScriptedPlatform>("Long Coding");
     form = std::make_unique<MainForm>(*platform, path);
-    window = std::make_unique<MainWindow>(*form, [this] { return platform->ModalsShown(); });
+    window = std::make_unique<MainWindow>(*form);
     platform->Attach(window.get(), [this] { window->ShowAtStoredPlace(); window->Render(); },
-                     [this](const LinkLabel& link) { form->UserClicksLink(link); }, form->aboutBox);
+                     [this](const LinkLabel& link) { form->UserClicksLink(link); });
     form->Start(args);
     window->ShowAtStoredPlace();
     window->AfterEvent();
