@@ -45,7 +45,8 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-  // Appended piece by piece: "'" + std::string(text) trips GCC 12's -Wrestrict inside libstdc++.
+  // Appended piece by piece: "'" + std::string(text) makes GCC 12 warn falsely (-Wrestrict) inside
+  // libstdc++, where it inlines the prepending of a literal.
   std::string message = "'";
   message.append(text).append("' is not a valid integer value");
   return message;
@@ -56,7 +57,11 @@ std::int32_t StrToInt(std::string_view text) {
   throw ConversionError(NotAnIntegerMessage(text));
 }
 
-std::string HexNumberText(std::string_view digits) { return "$" + LowerAscii(digits); }
+std::string HexNumberText(std::string_view digits) {
+  std::string text = "$";
+  text += LowerAscii(digits);  // not "$" + …: see NotAnIntegerMessage
+  return text;
+}
 
 std::int32_t HexToInt(std::string_view digits) { return StrToInt(HexNumberText(digits)); }
 

@@ -1,7 +1,6 @@
 #include "win/about_window.h"
 
 #include "win/wide_text.h"
-#include "win/window_class.h"
 
 namespace tarvo::win {
 
@@ -15,28 +14,28 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
 
 AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
     : box_(box), owner_(owner) {
-  RegisterWindowClass(kClassName, &AboutWindow::Proc);
-
-  RECT frame{0, 0, AboutBox::kClientWidth, AboutBox::kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
-  hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, frame.right - frame.left,
-                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+  Create(kClassName, kStyle, kExtendedStyle, L"", {AboutBox::kClientWidth, AboutBox::kClientHeight}, owner);
   controls_.SetLinkHandler(std::move(onLinkClicked));
   int id = 100;
-  controls_.Add(box_.Panel1, hwnd_, id++);
+  controls_.Add(box_.Panel1, ViewOf(box_.Panel1), hwnd_, id++);
   const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};
-  for (Control* control : box_.PanelControls()) controls_.Add(*control, hwnd_, id++, inPanel);
-  HWND ok = controls_.Add(box_.OKButton, hwnd_, IDOK);
+  for (Control* control : box_.PanelControls()) controls_.Add(*control, ViewOf(*control), hwnd_, id++, inPanel);
+  HWND ok = controls_.Add(box_.OKButton, ViewOf(box_.OKButton), hwnd_, IDOK);
   SetWindowLongPtrW(ok, GWL_STYLE, GetWindowLongPtrW(ok, GWL_STYLE) | BS_DEFPUSHBUTTON);
 }
 
-AboutWindow::~AboutWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
+std::vector<Control*> AboutWindow::Controls() {
+  std::vector<Control*> controls{&box_.Panel1};
+  for (Control* control : box_.PanelControls()) controls.push_back(control);
+  controls.push_back(&box_.OKButton);
+  return controls;
 }
 
 void AboutWindow::ShowModal() {
   SetWindowTextW(hwnd_, ToWide(box_.caption).c_str());
-  controls_.Render();
+  std::vector<ControlView> views;
+  for (const Control* control : Controls()) views.push_back(ViewOf(*control));
+  controls_.Render(views);
   RECT mine, owner;
   GetWindowRect(hwnd_, &mine);
   GetWindowRect(owner_, &owner);
@@ -68,12 +67,7 @@ void AboutWindow::ShowModal() {
   if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
 }
 
-LRESULT CALLBACK AboutWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = OwnerOf<AboutWindow>(hwnd, message, lParam);
-  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-LRESULT AboutWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT result = 0; controls_.ParentMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:

@@ -5,29 +5,28 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/about_box.h"
 #include "win/control_set.h"
+#include "win/top_level_window.h"
 
 namespace tarvo::win {
 
-class AboutWindow {
+class AboutWindow : public TopLevelWindow {
  public:
   AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked);
-  ~AboutWindow();
-  AboutWindow(const AboutWindow&) = delete;
-  AboutWindow& operator=(const AboutWindow&) = delete;
 
   // Shows the box modally: the first time centred over the owner, later where it was last.
   void ShowModal();
 
  private:
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The box's controls in the order they were added to the control set.
+  std::vector<Control*> Controls();
 
   AboutBox& box_;
   HWND owner_;
-  HWND hwnd_ = nullptr;
   ControlSet controls_;
   std::optional<POINT> lastPlace_;
   bool open_ = false;

@@ -25,40 +25,33 @@ ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> a
                         {2 * kMargin + kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight}, kRevertAll);
 }
 
-void ChangesWindow::Render() {
-  if (!form_.ChangesViewOpen) {
+void ChangesWindow::Render(const ChangesView& view) {
+  if (!view.open) {
     Hide();
     return;
   }
-  const std::vector<std::string> lines = form_.ChangeLines();
-  if (lines != shownLines_ || !filled_) {
+  if (!drawn_ || drawn_->lines != view.lines) {
     const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& line : lines) SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(line).c_str()));
-    // Without lines, the view says why: no changes, or the codings cannot be compared.
-    if (lines.empty()) {
-      const std::string problem = form_.ChangesProblem();
-      SendMessageW(list_, LB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(ToWide(problem.empty() ? Text(TextKey::SNoChanges) : problem).c_str()));
-    }
+    for (const ListLineView& line : view.lines)
+      SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
     const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected < 0 ? 0 : std::min<LRESULT>(selected, count - 1)), 0);
-    shownLines_ = lines;
-    filled_ = true;
   }
-  EnableWindow(revert_, !lines.empty());
-  EnableWindow(revertAll_, !lines.empty());
+  EnableWindow(revert_, view.canRevertLine);
+  EnableWindow(revertAll_, view.canRevertAll);
+  drawn_ = view;
   Show();
 }
 
 void ChangesWindow::RevertSelected() {
   const LRESULT line = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  if (line < 0 || static_cast<std::size_t>(line) >= shownLines_.size()) return;
+  if (line < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(line) >= drawn_->lines.size()) return;
   form_.UserRevertsChange(static_cast<std::size_t>(line));
   afterEvent_();
 }
 
-LRESULT ChangesWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

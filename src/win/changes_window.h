@@ -3,9 +3,9 @@
 // while the user edits; a line or all of them can be reverted.
 
 #include <functional>
-#include <string>
-#include <vector>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 #include "win/tool_window.h"
 
@@ -16,18 +16,17 @@ class ChangesWindow : public ToolWindow {
   // afterEvent runs after each revert, as after any other user event of the main window.
   ChangesWindow(MainForm& form, HWND owner, std::function<void()> afterEvent);
 
-  // Shows, hides and fills the view as the model says.
-  void Render();
+  // Shows, hides and fills the window as the view says.
+  void Render(const ChangesView& view);
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void RevertSelected();
 
   MainForm& form_;
   std::function<void()> afterEvent_;
   HWND list_ = nullptr, revert_ = nullptr, revertAll_ = nullptr;
-  std::vector<std::string> shownLines_;
-  bool filled_ = false;
+  std::optional<ChangesView> drawn_;
 };
 
 }  // namespace tarvo::win

@@ -14,8 +14,7 @@ namespace {
 
 COLORREF ToColorRef(Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
 
-bool HasWindow(const Control& control) {
-  const ControlKind kind = control.Kind();
+bool HasWindow(ControlKind kind) {
   return kind != ControlKind::Label && kind != ControlKind::Link && kind != ControlKind::Panel;
 }
 
@@ -25,14 +24,16 @@ struct ClassAndStyle {
   DWORD extendedStyle;
 };
 
-ClassAndStyle ClassFor(const Control& control) {
-  switch (control.Kind()) {
+ClassAndStyle ClassFor(ControlKind kind) {
+  switch (kind) {
     case ControlKind::Edit:
       return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::Button:
       return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
     case ControlKind::CheckBox:
       return {L"BUTTON", WS_TABSTOP | BS_CHECKBOX | BS_LEFTTEXT, 0};  // the box stands right of its caption
+    case ControlKind::DropDown:
+      return {L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     default:  // the status bar
       return {L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, WS_EX_STATICEDGE};
   }
@@ -44,23 +45,14 @@ std::wstring WindowText(HWND hwnd) {
   return text;
 }
 
-}  // namespace
-
-HFONT ControlSet::FontOf(const FontSpec& spec) {
-  static std::vector<std::pair<FontSpec, HFONT>> fonts;
-  for (const auto& [known, font] : fonts)
-    if (known == spec) return font;
-  LOGFONTW log{};
-  log.lfHeight = -spec.pixelHeight;
-  log.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  log.lfUnderline = spec.underline;
-  log.lfCharSet = DEFAULT_CHARSET;
-  const std::wstring face = ToWide(spec.face);
-  face.copy(log.lfFaceName, LF_FACESIZE - 1);
-  HFONT font = CreateFontIndirectW(&log);
-  fonts.emplace_back(spec, font);
-  return font;
+void FillItems(HWND list, const ControlView& view) {
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : view.items)
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(view.selected), 0);
 }
+
+}  // namespace
 
 HBRUSH ControlSet::BrushOf(Rgb rgb) {
   static std::vector<std::pair<Rgb, HBRUSH>> brushes;
@@ -71,124 +63,112 @@ HBRUSH ControlSet::BrushOf(Rgb rgb) {
   return brush;
 }
 
-ControlSet::Shown ControlSet::Snapshot(const Control& c) {
-  const bool checked = c.Kind() == ControlKind::CheckBox && static_cast<const CheckBox&>(c).Checked();
-  return {c.Text(), c.place, c.color, c.background, c.font, c.visible, checked};
-}
-
-HWND ControlSet::Add(Control& control, HWND parent, int id, POINT offset) {
+HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset) {
   parent_ = parent;
-  Binding binding{&control, nullptr, parent, offset, std::nullopt, {}, false};
-  if (HasWindow(control)) {
+  Binding binding{&control, view, nullptr, parent, offset};
+  if (HasWindow(view.kind)) {
     // Made in its final state: every later change is one call, and the first render has none to make.
-    const ClassAndStyle kind = ClassFor(control);
-    const Place& place = control.place;
-    binding.hwnd = CreateWindowExW(kind.extendedStyle, kind.windowClass, ToWide(control.Text()).c_str(),
-                                   WS_CHILD | kind.style | (control.visible ? WS_VISIBLE : 0), place.left + offset.x,
-                                   place.top + offset.y, place.width, place.height, parent,
+    const ClassAndStyle kind = ClassFor(view.kind);
+    const RECT rect = pixels_.Rect(view.place, offset);
+    // A drop-down list's height is that of its open list; the closed box takes its font's height.
+    const int height = view.kind == ControlKind::DropDown ? pixels_.Length(view.place.height * 8)
+                                                          : rect.bottom - rect.top;
+    binding.hwnd = CreateWindowExW(kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
+                                   WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) |
+                                       (view.enabled ? 0 : WS_DISABLED),
+                                   rect.left, rect.top, rect.right - rect.left, height, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control.font)), FALSE);
+    SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(view.font)), FALSE);
     // The narrow byte fields need their two digits more than the font's wide margins.
-    if (control.Kind() == ControlKind::Edit)
+    if (view.kind == ControlKind::Edit)
       SendMessageW(binding.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
-    if (control.Kind() == ControlKind::CheckBox && static_cast<CheckBox&>(control).Checked())
-      SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    binding.shown = Snapshot(control);
+    if (view.checked) SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
   }
   bindings_.push_back(binding);
+  if (!binding.hwnd) bindings_.back().rect = RectOf(bindings_.back());
   return binding.hwnd;
 }
 
-void ControlSet::Render() {
+void ControlSet::Render(const std::vector<ControlView>& views) {
   rendering_ = true;
-  for (Binding& binding : bindings_) {
-    if (binding.hwnd)
-      RenderOne(binding);
+  for (std::size_t i = 0; i < bindings_.size() && i < views.size(); ++i) {
+    if (bindings_[i].hwnd)
+      RenderOne(bindings_[i], views[i]);
     else
-      RenderWindowless(binding);
+      RenderWindowless(bindings_[i], views[i]);
   }
   rendering_ = false;
 }
 
-void ControlSet::RenderOne(Binding& binding) {
-  const Control& c = *binding.control;
-  Shown& shown = *binding.shown;
+void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
+  const ControlView& before = binding.drawn;
   HWND hwnd = binding.hwnd;
 
-  if (shown.font != c.font) {
-    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(c.font)), TRUE);
-    shown.font = c.font;
-  }
+  if (before.font != c.font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
   // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
   // did not take as typed (a second line of a paste) is replaced.
-  if (c.Kind() == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.Text()) : shown.text != c.Text())
-    SetWindowTextW(hwnd, ToWide(c.Text()).c_str());
-  shown.text = c.Text();
-  if (shown.place != c.place) {
-    SetWindowPos(hwnd, nullptr, c.place.left + binding.offset.x, c.place.top + binding.offset.y, c.place.width,
-                 c.place.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    shown.place = c.place;
+  if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text)
+    SetWindowTextW(hwnd, ToWide(c.text).c_str());
+  if (before.place != c.place) {
+    const RECT rect = pixels_.Rect(c.place, binding.offset);
+    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (shown.color != c.color || shown.background != c.background) {
-    InvalidateRect(hwnd, nullptr, TRUE);
-    shown.color = c.color;
-    shown.background = c.background;
+  if (before.color != c.color || before.background != c.background) InvalidateRect(hwnd, nullptr, TRUE);
+  if (before.checked != c.checked) SendMessageW(hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::DropDown) {
+    if (before.items != c.items)
+      FillItems(hwnd, c);
+    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected)
+      SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
-  if (c.Kind() == ControlKind::CheckBox) {
-    const bool checked = static_cast<const CheckBox&>(c).Checked();
-    if (shown.checked != checked) SendMessageW(hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    shown.checked = checked;
-  }
-  if (shown.visible != c.visible) {
-    ShowWindow(hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
-    shown.visible = c.visible;
-  }
+  if (c.selectAllNow) SendMessageW(hwnd, EM_SETSEL, 0, -1);
+  if (before.enabled != c.enabled) EnableWindow(hwnd, c.enabled);
+  if (before.visible != c.visible) ShowWindow(hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
+  binding.drawn = c;
 }
 
 RECT ControlSet::RectOf(const Binding& binding) const {
-  const Control& c = *binding.control;
-  RECT rect{c.place.left + binding.offset.x, c.place.top + binding.offset.y, 0, 0};
-  SIZE size{c.place.width, c.place.height};
-  if (size.cx == 0) {  // grows with its text
+  const ControlView& c = binding.drawn;
+  RECT rect = pixels_.Rect(c.place, binding.offset);
+  if (c.place.width == 0) {  // grows with its text
+    SIZE size{};
     HDC dc = GetDC(binding.parent);
-    HGDIOBJ old = SelectObject(dc, FontOf(c.font));
-    const std::wstring text = ToWide(c.Text());
+    HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
+    const std::wstring text = ToWide(c.text);
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(binding.parent, dc);
+    rect.right = rect.left + size.cx;
+    rect.bottom = rect.top + size.cy;
   }
-  rect.right = rect.left + size.cx;
-  rect.bottom = rect.top + size.cy;
   return rect;
 }
 
-void ControlSet::RenderWindowless(Binding& binding) {
-  const Shown now = Snapshot(*binding.control);
-  const Shown& before = binding.shown.value_or(Shown{});
-  if (binding.shown && before.text == now.text && before.place == now.place && before.color == now.color &&
-      before.background == now.background && before.font == now.font && before.visible == now.visible)
-    return;
+void ControlSet::RenderWindowless(Binding& binding, const ControlView& now) {
+  if (binding.drawn == now) return;
   InvalidateRect(binding.parent, &binding.rect, TRUE);  // where it was
+  binding.drawn = now;
   binding.rect = RectOf(binding);
   InvalidateRect(binding.parent, &binding.rect, TRUE);
-  binding.shown = now;
 }
 
 void ControlSet::Paint(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   for (const Binding& binding : bindings_) {
-    const Control& c = *binding.control;
+    const ControlView& c = binding.drawn;
     if (binding.hwnd || !c.visible) continue;
     RECT rect = binding.rect;
-    if (c.Kind() == ControlKind::Panel) {
+    if (c.kind == ControlKind::Panel) {
       DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);  // a raised inner and a lowered outer bevel
       continue;
     }
     if (c.background) FillRect(dc, &rect, BrushOf(*c.background));
-    const bool highlighted = c.Kind() == ControlKind::Link && binding.hovered;
-    SetTextColor(dc, ToColorRef(highlighted ? static_cast<const LinkLabel&>(c).highlightColor : c.color));
-    HGDIOBJ old = SelectObject(dc, FontOf(c.font));
-    const std::wstring text = ToWide(c.Text());
+    const bool highlighted = c.kind == ControlKind::Link && binding.hovered && c.highlight;
+    SetTextColor(dc, ToColorRef(highlighted ? *c.highlight : c.color));
+    HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
+    const std::wstring text = ToWide(c.text);
     const UINT format = DT_NOPREFIX | (c.align == Align::Right ? DT_RIGHT : DT_LEFT) |
                         (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
@@ -198,8 +178,8 @@ void ControlSet::Paint(HDC dc) {
 
 Control* ControlSet::LabelAt(POINT point) const {
   for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
-    const Control& c = *at->control;
-    if (!at->hwnd && c.visible && c.Kind() != ControlKind::Panel && PtInRect(&at->rect, point)) return at->control;
+    const ControlView& c = at->drawn;
+    if (!at->hwnd && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point)) return at->control;
   }
   return nullptr;
 }
@@ -275,7 +255,7 @@ HBRUSH ControlSet::Colors(HWND child, HDC dc) const {
   const auto at = std::find_if(bindings_.begin(), bindings_.end(),
                                [child](const Binding& b) { return b.hwnd && b.hwnd == child; });
   if (at == bindings_.end()) return nullptr;
-  const Control& c = *at->control;
+  const ControlView& c = at->drawn;
   SetTextColor(dc, ToColorRef(c.color));
   const Rgb background = c.background.value_or(colors::kWindow);
   SetBkColor(dc, ToColorRef(background));

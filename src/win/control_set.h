@@ -1,6 +1,6 @@
 #pragma once
-// The controls of one top-level window, made in a loop and drawn from the model: the render copies each
-// control onto the screen, changing only what differs. Edit fields, buttons, boxes and the status bar
+// The controls of one top-level window, made in a loop and drawn from their views: each drawing compares
+// a control's view with the one drawn last and changes only what differs. Edit fields, buttons, boxes and the status bar
 // are child windows; labels, hyperlink labels and panels have no window of their own and are painted
 // by their parent, as the original class library does with its graphic controls (and a window with a
 // hundred child windows starts slowly). Hyperlink labels get the hand cursor and their highlight colour
@@ -10,10 +10,10 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "ui/controls.h"
+#include "ui/form_view.h"
+#include "win/pixels.h"
 
 namespace tarvo::win {
 
@@ -24,10 +24,11 @@ class ControlSet {
   ControlSet& operator=(const ControlSet&) = delete;
 
   // Adds control to parent, as a child window with the command id where it has a window, already in
-  // its final state; offset moves it (a panel's controls). Returns the child window, or nullptr.
-  HWND Add(Control& control, HWND parent, int id, POINT offset = {0, 0});
+  // the state its view gives; offset moves it (a panel's controls). Returns the child window, or nullptr.
+  HWND Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset = {0, 0});
 
-  void Render();
+  // Draws the views, one for each control in the order they were added.
+  void Render(const std::vector<ControlView>& views);
   // True while the render changes the children: their notifications are the program's, not the user's.
   bool Rendering() const { return rendering_; }
 
@@ -45,36 +46,26 @@ class ControlSet {
   // The visible label or link at a point of the parent's client area; nullptr: none.
   Control* LabelAt(POINT point) const;
 
-  static HFONT FontOf(const FontSpec& spec);
   static HBRUSH BrushOf(Rgb rgb);
 
  private:
-  struct Shown {
-    std::string text;
-    Place place;
-    Rgb color;
-    std::optional<Rgb> background;
-    FontSpec font;
-    bool visible = false;
-    bool checked = false;
-  };
   struct Binding {
     Control* control;
-    HWND hwnd;    // nullptr: painted by the parent
+    ControlView drawn;  // the view drawn last
+    HWND hwnd;          // nullptr: painted by the parent
     HWND parent;
     POINT offset;
-    std::optional<Shown> shown;
     RECT rect{};  // where a control without a window was painted, in the parent
     bool hovered = false;
   };
-  void RenderOne(Binding& binding);
-  void RenderWindowless(Binding& binding);
+  void RenderOne(Binding& binding, const ControlView& now);
+  void RenderWindowless(Binding& binding, const ControlView& now);
   void Paint(HDC dc);
   // Links under the mouse (none: it left) turn to their highlight colour. True when it is over one.
   bool Hover(std::optional<POINT> point);
-  static Shown Snapshot(const Control& control);
   RECT RectOf(const Binding& binding) const;
 
+  Pixels pixels_;
   std::vector<Binding> bindings_;
   HWND parent_ = nullptr;
   std::function<void(const LinkLabel&)> onLinkClicked_;

@@ -50,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
   tarvo::win::WinPlatform platform(tarvo::win::ToWide(tarvo::MainForm::kApplicationTitle));
   tarvo::MainForm form(platform, folder);
-  tarvo::win::MainWindow window(form, [&platform] { return platform.ModalsShown(); });
+  tarvo::win::MainWindow window(form);
   // A message box of start-up finds the window shown at its place, and stands over it.
   platform.Attach(
       window.Handle(),

@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include "win/wide_text.h"
-#include "win/window_class.h"
 
 namespace tarvo::win {
 
@@ -41,49 +40,40 @@ Key KeyOf(WPARAM virtualKey) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, std::function<int()> modalsShown)
-    : form_(form), modalsShown_(std::move(modalsShown)) {
-  RegisterWindowClass(kClassName, &MainWindow::Proc);
-
-  RECT frame{0, 0, MainForm::kClientWidth, MainForm::kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-  hwnd_ = CreateWindowExW(0, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                          frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  int id = kFirstControlId;
-  for (Control* control : form_.AllControls()) controls_.Add(*control, hwnd_, id++);
+MainWindow::MainWindow(MainForm& form) : form_(form) {
+  Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
+  const FormView view = MakeView(form_);
+  const std::vector<Control*> controls = form_.AllControls();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    controls_.Add(*controls[i], view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
   controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
   changes_ = std::make_unique<ChangesWindow>(form_, hwnd_, [this] { AfterEvent(); });
   overview_ = std::make_unique<OverviewWindow>(form_, hwnd_, [this] { AfterEvent(); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
-MainWindow::~MainWindow() {
-  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
-}
-
 void MainWindow::Render() {
-  controls_.Render();
-  if (shownCaption_ != form_.Caption) {
-    SetWindowTextW(hwnd_, ToWide(form_.Caption).c_str());
-    shownCaption_ = form_.Caption;
-  }
-  HWND coding = controls_.WindowOf(form_.Edit2);
-  if (form_.Edit2.selectAllPending) {
-    form_.Edit2.selectAllPending = false;
-    SendMessageW(coding, EM_SETSEL, 0, -1);
-  }
+  FormView view = MakeView(form_);
+  controls_.Render(view.controls);
+  if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, ToWide(view.caption).c_str());
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
-  const Control* focus = form_.Focused();
-  HWND wanted = focus ? controls_.WindowOf(*focus) : nullptr;
-  if (wanted && IsWindowVisible(wanted) && GetActiveWindow() == hwnd_ && GetFocus() != wanted) {
-    if (form_.FocusByKeyboard()) {
-      // Reached by the keyboard, a button or box shows its focus; the coding field selects its text.
+  const std::vector<Control*> controls = form_.AllControls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlView& control = view.controls[i];
+    HWND wanted = controls_.WindowOf(*controls[i]);
+    if (!control.focused || !wanted || !IsWindowVisible(wanted) || GetActiveWindow() != hwnd_ || GetFocus() == wanted)
+      continue;
+    if (view.focusByKeyboard) {
+      // Reached by the keyboard, a button or box shows its focus; a field that asks for it selects its text.
       SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-      if (wanted == coding) SendMessageW(coding, EM_SETSEL, 0, -1);
+      if (control.selectAllOnKeyboardEntry) SendMessageW(wanted, EM_SETSEL, 0, -1);
     }
     SetFocus(wanted);
   }
+  changes_->Render(view.changes);
+  overview_->Render(view.overview);
+  drawn_ = std::move(view);
 }
 
 void MainWindow::ShowAtStoredPlace() {
@@ -95,8 +85,6 @@ void MainWindow::ShowAtStoredPlace() {
 
 void MainWindow::AfterEvent() {
   Render();
-  changes_->Render();
-  overview_->Render();
   if (form_.CloseRequested() && !closePosted_) {
     closePosted_ = true;
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);
@@ -131,12 +119,7 @@ bool MainWindow::PreviewKey(const MSG& msg) {
   return used;
 }
 
-LRESULT CALLBACK MainWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = OwnerOf<MainWindow>(hwnd, message, lParam);
-  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (LRESULT result = 0; controls_.ParentMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
@@ -205,12 +188,11 @@ bool MainWindow::PreviewMouse(Control& control, UINT message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       if (!control.CanFocus()) return false;
-      const int modalsBefore = modalsShown_();
       const bool accepted = form_.UserPresses(control);
       AfterEvent();
-      // A refused press does nothing more: no focus change, no click. Nor does a press during which a
-      // message box came up: the box took the mouse, and the button must not stay drawn pressed.
-      return !accepted || modalsShown_() != modalsBefore;
+      // A refused press does nothing more: no focus change, no click (nor when a box came up during it:
+      // the box took the mouse, and the button must not stay drawn pressed).
+      return !accepted;
     }
     case WM_MOUSEMOVE: {
       const std::string before = form_.StatusBar1.Text();

@@ -5,27 +5,24 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 #include "win/changes_window.h"
-#include "win/overview_window.h"
 #include "win/control_set.h"
+#include "win/overview_window.h"
+#include "win/top_level_window.h"
 
 namespace tarvo::win {
 
-class MainWindow {
+class MainWindow : public TopLevelWindow {
  public:
-  // modalsShown counts the message boxes and dialogs shown so far.
-  MainWindow(MainForm& form, std::function<int()> modalsShown);
-  ~MainWindow();
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+  explicit MainWindow(MainForm& form);
 
-  HWND Handle() const { return hwnd_; }
-  // Copies the whole model onto the windows.
+  // Draws the form's view: the controls, the changes view and the overview, changing what differs
+  // from the view drawn last.
   void Render();
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
@@ -37,20 +34,17 @@ class MainWindow {
   bool Preview(MSG& msg);
 
  private:
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool PreviewKey(const MSG& msg);
   bool PreviewMouse(Control& control, UINT message);
   void Command(WORD code, HWND child);
   void Close();
 
   MainForm& form_;
-  std::function<int()> modalsShown_;
-  HWND hwnd_ = nullptr;
   ControlSet controls_;
   std::unique_ptr<ChangesWindow> changes_;
   std::unique_ptr<OverviewWindow> overview_;
-  std::string shownCaption_;
+  std::optional<FormView> drawn_;
   bool closePosted_ = false;
 };
 

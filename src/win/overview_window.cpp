@@ -37,37 +37,32 @@ OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()>
   SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
 }
 
-void OverviewWindow::Fill() {
-  const std::vector<MainForm::OverviewLine> lines = form_.OverviewLines(FromWide(WindowText(search_)));
-  if (filled_ && lines == shownLines_) return;
-  filling_ = true;
-  const int row = CurrentRow();
-  SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::wstring text = ToWide(MainForm::OverviewText(lines[i]));
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(i);
-    item.pszText = text.data();
-    SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    ListView_SetCheckState(list_, static_cast<int>(i), lines[i].set);
-  }
-  const int count = static_cast<int>(lines.size());
-  if (count > 0) {
-    const int selected = std::clamp(row, 0, count - 1);
-    ListView_SetItemState(list_, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  }
-  shownLines_ = lines;
-  filled_ = true;
-  filling_ = false;
-}
-
-void OverviewWindow::Render() {
-  if (!form_.OverviewOpen) {
+void OverviewWindow::Render(const OverviewView& view) {
+  if (!view.open) {
     Hide();
     return;
   }
-  Fill();
+  filling_ = true;  // the program's own text, check marks and selection are no user's
+  if (FromWide(WindowText(search_)) != view.query) SetWindowTextW(search_, ToWide(view.query).c_str());
+  if (!drawn_ || drawn_->lines != view.lines) {
+    SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+      std::wstring text = ToWide(view.lines[i].text);
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(i);
+      item.pszText = text.data();
+      SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      ListView_SetCheckState(list_, static_cast<int>(i), view.lines[i].checked);
+    }
+  }
+  const int current = static_cast<int>(view.current);
+  if (!view.lines.empty() && CurrentRow() != current) {
+    ListView_SetItemState(list_, current, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(current), FALSE);
+  }
+  filling_ = false;
+  drawn_ = view;
   if (IsWindowVisible(hwnd_)) return;
   Show();
   SetActiveWindow(hwnd_);
@@ -81,29 +76,29 @@ int OverviewWindow::CurrentRow() const {
 
 void OverviewWindow::ChooseCurrent() {
   const int row = CurrentRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= shownLines_.size()) return;
-  form_.UserChoosesOverviewLine(shownLines_[static_cast<std::size_t>(row)]);
+  if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
+  form_.UserChoosesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
   SetActiveWindow(GetWindow(hwnd_, GW_OWNER));  // the focus is on the bit's box there now
   afterEvent_();
 }
 
-// Up and Down in the search field move through the lines, as in a search box of a list.
+// Up and Down in the search field move through the lines, as the model says.
 bool OverviewWindow::DialogMessage(MSG& msg) {
-  if (msg.hwnd == search_ && msg.message == WM_KEYDOWN && (msg.wParam == VK_DOWN || msg.wParam == VK_UP)) {
-    const int row = CurrentRow() + (msg.wParam == VK_DOWN ? 1 : -1);
-    if (row >= 0 && static_cast<std::size_t>(row) < shownLines_.size()) {
-      ListView_SetItemState(list_, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-      SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    }
+  if (msg.hwnd == search_ && msg.message == WM_KEYDOWN &&
+      form_.UserKeyInOverviewSearch(msg.wParam == VK_DOWN ? Key::Down : msg.wParam == VK_UP ? Key::Up : Key::Other)) {
+    afterEvent_();
     return true;
   }
   return ToolWindow::DialogMessage(msg);
 }
 
-LRESULT OverviewWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (LOWORD(wParam) == kSearch && HIWORD(wParam) == EN_CHANGE) Fill();
+      if (LOWORD(wParam) == kSearch && HIWORD(wParam) == EN_CHANGE && !filling_) {
+        form_.UserSearchesOverview(FromWide(WindowText(search_)));
+        afterEvent_();
+      }
       if (LOWORD(wParam) == IDOK) ChooseCurrent();  // Enter
       if (LOWORD(wParam) == IDCANCEL) SendMessageW(hwnd_, WM_CLOSE, 0, 0);  // Escape
       return 0;
@@ -115,14 +110,18 @@ LRESULT OverviewWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+      const bool selectionChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
+                                    (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
+      if (selectionChanged && !filling_ && change->iItem >= 0)
+        form_.UserSelectsOverviewLine(static_cast<std::size_t>(change->iItem));
       const bool checkChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
                                 ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 &&
                                 (change->uOldState & LVIS_STATEIMAGEMASK) != 0;
-      if (checkChanged && !filling_ && change->iItem >= 0 &&
-          static_cast<std::size_t>(change->iItem) < shownLines_.size()) {
+      if (checkChanged && !filling_ && drawn_ && change->iItem >= 0 &&
+          static_cast<std::size_t>(change->iItem) < drawn_->targets.size()) {
         // The user's click or space bar on a line's box. The list is filled anew once the message
         // has been answered, not inside it.
-        const MainForm::OverviewLine line = shownLines_[static_cast<std::size_t>(change->iItem)];
+        const OverviewLine line = drawn_->targets[static_cast<std::size_t>(change->iItem)];
         PostMessageW(hwnd_, WM_APP, 0, 0);
         form_.UserTogglesOverviewLine(line);
       }

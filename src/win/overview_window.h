@@ -4,8 +4,9 @@
 // the bit there. It follows the coding as the user edits.
 
 #include <functional>
-#include <vector>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 #include "win/tool_window.h"
 
@@ -16,22 +17,20 @@ class OverviewWindow : public ToolWindow {
   // afterEvent runs after each action, as after any other user event of the main window.
   OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent);
 
-  // Shows, hides and fills the view as the model says; a newly opened view gets the focus in its
+  // Shows, hides and fills the window as the view says; a newly opened window gets the focus in its
   // search field.
-  void Render();
+  void Render(const OverviewView& view);
   bool DialogMessage(MSG& msg) override;
 
  private:
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void Fill();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   int CurrentRow() const;
   void ChooseCurrent();
 
   MainForm& form_;
   std::function<void()> afterEvent_;
   HWND search_ = nullptr, list_ = nullptr;
-  std::vector<MainForm::OverviewLine> shownLines_;
-  bool filled_ = false;
+  std::optional<OverviewView> drawn_;
   bool filling_ = false;  // the program's own check marks are no user's toggle
 };
 

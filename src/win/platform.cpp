@@ -30,7 +30,6 @@ void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
 }
 
 void WinPlatform::BeforeModal() {
-  ++modalsShown_;
   if (beforeModal_) beforeModal_();
 }
 

@@ -31,9 +31,6 @@ class WinPlatform : public Platform {
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
 
-  // How many message boxes and dialogs have been shown so far.
-  int ModalsShown() const { return modalsShown_; }
-
  private:
   void BeforeModal();
   void ShowBox(std::string_view text, UINT icon);
@@ -43,7 +40,6 @@ class WinPlatform : public Platform {
   std::function<void()> beforeModal_;
   std::function<void(const LinkLabel&)> onLinkClicked_;
   std::unique_ptr<AboutWindow> aboutWindow_;  // made at its first showing
-  int modalsShown_ = 0;
 };
 
 }  // namespace tarvo::win

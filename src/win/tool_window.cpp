@@ -1,9 +1,7 @@
 #include "win/tool_window.h"
 
-#include <algorithm>
-
-#include "win/control_set.h"
-#include "win/window_class.h"
+#include "ui/tool_placement.h"
+#include "win/pixels.h"
 
 namespace tarvo::win {
 
@@ -16,16 +14,7 @@ constexpr DWORD kExtendedStyle = WS_EX_TOOLWINDOW;
 }  // namespace
 
 ToolWindow::ToolWindow(HWND owner, const std::wstring& title, int clientWidth, int clientHeight) {
-  RegisterWindowClass(kClassName, &ToolWindow::Proc);
-
-  RECT frame{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
-  hwnd_ = CreateWindowExW(kExtendedStyle, kClassName, title.c_str(), kStyle, 0, 0, frame.right - frame.left,
-                          frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
-}
-
-ToolWindow::~ToolWindow() {
-  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+  Create(kClassName, kStyle, kExtendedStyle, title, {clientWidth, clientHeight}, owner);
 }
 
 HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
@@ -33,7 +22,7 @@ HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, 
   HWND child = CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
                                place.left, place.top, place.right, place.bottom, hwnd_,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlSet::FontOf(FontSpec{})), FALSE);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(Pixels().Font(FontSpec{})), FALSE);
   return child;
 }
 
@@ -48,12 +37,14 @@ void ToolWindow::Show() {
     RECT owner, mine;
     GetWindowRect(ownerWindow, &owner);
     GetWindowRect(hwnd_, &mine);
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor);
-    const LONG height = mine.bottom - mine.top;
-    const LONG top = owner.bottom + height <= monitor.rcWork.bottom ? owner.bottom
-                                                                    : std::max(monitor.rcWork.top, owner.top - height);
-    SetWindowPos(hwnd_, nullptr, owner.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT& work = monitor.rcWork;
+    const Place place = ToolWindowPlace({owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top},
+                                        {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                        mine.right - mine.left, mine.bottom - mine.top);
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placed_ = true;
   }
   ShowWindow(hwnd_, SW_SHOW);
@@ -61,11 +52,6 @@ void ToolWindow::Show() {
 
 void ToolWindow::Hide() {
   if (IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_HIDE);
-}
-
-LRESULT CALLBACK ToolWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = OwnerOf<ToolWindow>(hwnd, message, lParam);
-  return self && self->hwnd_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace tarvo::win

@@ -6,20 +6,17 @@
 
 #include <string>
 
+#include "win/top_level_window.h"
+
 namespace tarvo::win {
 
-class ToolWindow {
+class ToolWindow : public TopLevelWindow {
  public:
-  ToolWindow(const ToolWindow&) = delete;
-  ToolWindow& operator=(const ToolWindow&) = delete;
-  virtual ~ToolWindow();
-
   // The dialog keys of the window (Tab, Enter, Escape); true when msg was one of its messages and used.
   virtual bool DialogMessage(MSG& msg);
 
  protected:
   ToolWindow(HWND owner, const std::wstring& title, int clientWidth, int clientHeight);
-  virtual LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
   // A child window in the usual font; place holds left, top, width, height.
   HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle, RECT place,
@@ -29,10 +26,7 @@ class ToolWindow {
   void Show();
   void Hide();
 
-  HWND hwnd_ = nullptr;
-
  private:
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   bool placed_ = false;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// What every top-level window of the program does alike: a window class in the window colour, the
+// window made with a client area of a given size, and one window procedure that hands each message to
+// the object that made the window.
+
+#include <windows.h>
+
+#include <string>
+
+namespace tarvo::win {
+
+class TopLevelWindow {
+ public:
+  TopLevelWindow(const TopLevelWindow&) = delete;
+  TopLevelWindow& operator=(const TopLevelWindow&) = delete;
+  virtual ~TopLevelWindow();
+
+  HWND Handle() const { return hwnd_; }
+
+ protected:
+  TopLevelWindow() = default;
+  // Registers the class once and makes the window, hidden, with a client area of clientSize.
+  void Create(const wchar_t* className, DWORD style, DWORD extendedStyle, const std::wstring& title, SIZE clientSize,
+              HWND owner);
+  // The window's messages once it has been made; the few before go to the default procedure.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+  HWND hwnd_ = nullptr;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+}  // namespace tarvo::win
