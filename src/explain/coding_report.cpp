@@ -43,16 +43,38 @@ std::vector<OptionReport> ExplainOptions(std::int32_t value, const ShortTextSlot
 
 std::int32_t ShortValue(const std::string& coding) {
   if (LowerAscii(coding).find_first_of("abcdef") != std::string::npos)
-    throw CodingError("short coding '" + coding + "' holds hexadecimal letters: use the digits of a short coding");
+    throw CodingError("short coding '" + coding +
+                      "' holds hexadecimal letters: use the digits of a short coding");
   const auto value = TryStrToInt(coding);
   if (!value || coding.find('$') != std::string::npos)
     throw CodingError("short coding '" + coding + "' is not a whole decimal number");
   return *value;
 }
 
+std::string OptionText(const std::vector<OptionReport>& options, int bit) {
+  const auto option = std::find_if(options.begin(), options.end(), [bit](auto& o) { return o.bit == bit; });
+  if (option != options.end()) return option->text;
+  return "+" +
+         std::to_string(1ull << bit);  // beyond the option bits: the weight alone, as a row without text
+}
+
+// The value at a byte place of a long coding; a lone last digit counts as the high digit of its pair,
+// which it becomes when the next digit is typed ("A" stands for A0). Nothing beyond the coding's end.
+std::optional<int> PlaceValue(const CodingReport& report, int place) {
+  const auto index = static_cast<std::size_t>(place);
+  if (index < report.bytes.size()) return report.bytes[index].value;
+  if (index > report.bytes.size() || !report.rest) return std::nullopt;
+  const auto digit = TryStrToInt("$" + LowerAscii(*report.rest));
+  if (!digit)
+    throw CodingError("byte " + std::to_string(place) + ": '" + *report.rest +
+                      "' is not a hexadecimal digit");
+  return *digit << 4;
+}
+
 }  // namespace
 
-CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTexts, const ShortTextSlots& slots) {
+CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTexts,
+                           const ShortTextSlots& slots) {
   CodingReport report;
   report.coding = coding;
   report.isLong = IsLongCoding(coding);
@@ -67,35 +89,44 @@ CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTex
   return report;
 }
 
-CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding, const BitTextTable& bitTexts,
-                       const ShortTextSlots& slots) {
+CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding,
+                       const BitTextTable& bitTexts, const ShortTextSlots& slots) {
   if (IsLongCoding(oldCoding) != IsLongCoding(newCoding))
-    throw CodingError("'" + oldCoding + "' and '" + newCoding + "' are not of one kind: one is a long coding, " +
-                      "the other a short one");
+    throw CodingError("'" + oldCoding + "' and '" + newCoding +
+                      "' are not of one kind: one is a long coding, " + "the other a short one");
   const CodingReport before = ExplainCoding(oldCoding, bitTexts, slots);
   const CodingReport after = ExplainCoding(newCoding, bitTexts, slots);
   CodingDiff diff{oldCoding, newCoding, before.isLong, {}, {}, before.rest, after.rest};
   if (!diff.isLong) {
-    for (int bit = 0; bit < kShortBits; ++bit) {
-      const bool from = ((before.value >> bit) & 1) != 0, to = ((after.value >> bit) & 1) != 0;
-      if (from == to) continue;
-      const std::vector<OptionReport>& options = to ? after.options : before.options;
-      const auto option = std::find_if(options.begin(), options.end(), [bit](auto& o) { return o.bit == bit; });
-      diff.changes.push_back({std::nullopt, bit, 1 << bit, from, to, option->text});
+    // All 32 bits: a number beyond the 24 option bits still differs there.
+    const auto from = static_cast<std::uint32_t>(before.value), to = static_cast<std::uint32_t>(after.value);
+    for (int bit = 0; bit < 32; ++bit) {
+      const bool wasSet = ((from >> bit) & 1) != 0, isSet = ((to >> bit) & 1) != 0;
+      if (wasSet != isSet)
+        diff.changes.push_back({std::nullopt, bit, static_cast<std::int32_t>(1u << bit), wasSet, isSet,
+                                OptionText(isSet ? after.options : before.options, bit)});
     }
     return diff;
   }
-  const std::size_t common = std::min(before.bytes.size(), after.bytes.size());
-  for (std::size_t i = 0; i < common; ++i)
-    for (int bit = 0; bit < kBitsPerByte; ++bit) {
-      const BitReport& from = before.bytes[i].bits[static_cast<std::size_t>(bit)];
-      const BitReport& to = after.bytes[i].bits[static_cast<std::size_t>(bit)];
-      if (from.set != to.set) diff.changes.push_back({static_cast<int>(i), bit, 1 << bit, from.set, to.set, to.text});
+  const std::size_t places = (std::max(oldCoding.size(), newCoding.size()) + 1) / 2;
+  for (std::size_t place = 0; place < places; ++place) {
+    const int byte = static_cast<int>(place);
+    const auto from = PlaceValue(before, byte), to = PlaceValue(after, byte);
+    if (!from || !to) {  // present in one coding only
+      const CodingReport& present = from ? before : after;
+      const std::size_t digits = std::min<std::size_t>(2, present.coding.size() - 2 * place);
+      diff.bytes.push_back({byte,
+                            UpperHex(static_cast<std::uint32_t>(*(from ? from : to) >> (digits == 1 ? 4 : 0)),
+                                     static_cast<int>(digits)),
+                            !from});
+      continue;
     }
-  for (std::size_t i = common; i < before.bytes.size(); ++i)
-    diff.bytes.push_back({static_cast<int>(i), before.bytes[i].hex, false});
-  for (std::size_t i = common; i < after.bytes.size(); ++i)
-    diff.bytes.push_back({static_cast<int>(i), after.bytes[i].hex, true});
+    for (int bit = 0; bit < kBitsPerByte; ++bit) {
+      const bool wasSet = ((*from >> bit) & 1) != 0, isSet = ((*to >> bit) & 1) != 0;
+      if (wasSet != isSet)
+        diff.changes.push_back({byte, bit, 1 << bit, wasSet, isSet, BitText(bitTexts, byte, bit)});
+    }
+  }
   return diff;
 }
 

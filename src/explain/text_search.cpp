@@ -13,6 +13,20 @@ constexpr std::string_view kLatinBases =
     "aaaaaaccccccccddddeeeeeeeeeegggggggghh__iiiiiiiii___jjkk_llllll_"
     "_llnnnnnn___oooooo__rrrrrrsssssssstttt__uuuuuuuuuuuuwwyyyzzzzzz_";
 
+// Letters with no base letter to fold to have a lower case of their own: Æ, Ð and Þ in Latin-1, and Œ.
+unsigned LowerOfLetterWithoutBase(unsigned codePoint) {
+  switch (codePoint) {
+    case 0xC6:
+    case 0xD0:
+    case 0xDE:
+      return codePoint + 0x20;
+    case 0x152:
+      return 0x153;
+    default:
+      return codePoint;
+  }
+}
+
 }  // namespace
 
 std::string FoldForSearch(std::string_view codePageText) {
@@ -28,11 +42,16 @@ std::string FoldForSearch(std::string_view codePageText) {
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if (length == 2 && i + 1 < utf8.size()) {
       const unsigned codePoint = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      if (codePoint >= 0xC0 && codePoint < 0xC0 + kLatinBases.size() && kLatinBases[codePoint - 0xC0] != '_') {
+      if (codePoint >= 0xC0 && codePoint < 0xC0 + kLatinBases.size() &&
+          kLatinBases[codePoint - 0xC0] != '_') {
         folded += kLatinBases[codePoint - 0xC0];
-        i += 2;
-        continue;
+      } else {
+        const unsigned lower = LowerOfLetterWithoutBase(codePoint);
+        folded += static_cast<char>(0xC0 | (lower >> 6));
+        folded += static_cast<char>(0x80 | (lower & 0x3F));
       }
+      i += 2;
+      continue;
     }
     folded.append(utf8, i, length);
     i += length;

@@ -12,9 +12,10 @@ namespace tarvo {
 namespace {
 
 constexpr std::size_t kFields = 6;
-// A spreadsheet takes a field beginning so for a formula; the apostrophe in front keeps it text (an
-// apostrophe of the field's own is guarded the same way, so that reading back takes one off always).
-constexpr std::string_view kGuardedStarts = "=+-@'";
+// A spreadsheet takes a field beginning so for a formula (a tab or CR in front is skipped by some); the
+// apostrophe in front keeps it text (an apostrophe of the field's own is guarded the same way, so that
+// reading back takes one off always).
+constexpr std::string_view kGuardedStarts = "=+-@'\t\r";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts(1);
@@ -73,20 +74,48 @@ std::vector<std::vector<std::string>> Rows(std::string_view text, char separator
   return rows;
 }
 
-std::string Unguarded(const std::string& field) { return field.starts_with('\'') ? field.substr(1) : field; }
+std::string Unguarded(const std::string& field) {
+  return field.starts_with('\'') ? field.substr(1) : field;
+}
+
+std::string ColumnsRow(const Edition& edition, char separator) {
+  return FormatLogRow(Split(edition.texts[static_cast<std::size_t>(TextKey::SLogColumns)], '|'), separator);
+}
+
+// How a log is written: the separator and code page of the edition that created it. Its header row
+// tells: the separator is the one it holds, the code page that of the edition whose column names it
+// has (the edition in force for a header of no edition's).
+struct LogFormat {
+  char separator;
+  CodePage codePage;
+};
+
+LogFormat FormatOfLog(std::string_view text) {
+  const std::string header(text.substr(0, text.find_first_of("\r\n")));
+  const char separator = header.find(';') != std::string::npos ? ';' : ',';
+  for (const Edition* edition : {&CzechEdition(), &EnglishEdition()})
+    if (ColumnsRow(*edition, separator) == header + "\r\n") return {separator, edition->codePage};
+  return {separator, CurrentEdition().codePage};
+}
+
+std::string Recoded(std::string_view text, CodePage from, CodePage to) {
+  return from == to ? std::string(text) : Utf8ToCodePage(CodePageToUtf8(text, from), to);
+}
 
 }  // namespace
 
 std::vector<std::string> DescribeChanges(const CodingDiff& diff) {
   std::vector<std::string> lines;
   for (const BitChange& change : diff.changes) {
-    const std::string where = change.byte ? "byte " + std::to_string(*change.byte) + " bit " + std::to_string(change.bit)
-                                          : "bit " + std::to_string(change.bit) + " (+" + std::to_string(change.weight) + ")";
+    const std::string where =
+        change.byte ? "byte " + std::to_string(*change.byte) + " bit " + std::to_string(change.bit)
+                    : "bit " + std::to_string(change.bit) + " (+" + std::to_string(change.weight) + ")";
     lines.push_back(where + ": " + (change.from ? "1" : "0") + " -> " + (change.to ? "1" : "0") +
                     (change.text.empty() ? "" : " " + change.text));
   }
   for (const ByteChange& byte : diff.bytes)
-    lines.push_back("byte " + std::to_string(byte.byte) + ": " + (byte.added ? "added " : "removed ") + byte.hex);
+    lines.push_back("byte " + std::to_string(byte.byte) + ": " + (byte.added ? "added " : "removed ") +
+                    byte.hex);
   return lines;
 }
 
@@ -99,32 +128,36 @@ std::string LocalTimeNow() {
 
 std::string FormatLogRow(const std::vector<std::string>& fields, char separator) {
   std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? std::string(1, separator) : "") + QuotedField(fields[i], separator);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    row += (i ? std::string(1, separator) : "") + QuotedField(fields[i], separator);
   return row + "\r\n";
 }
 
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record) {
-  const char separator = CurrentEdition().listSeparator;
   std::error_code ec;
-  std::string text;
-  if (!std::filesystem::exists(file, ec)) text = FormatLogRow(Split(Text(TextKey::SLogColumns), '|'), separator);
+  const std::string existing = std::filesystem::exists(file, ec) ? ReadWholeFile(file) : std::string();
+  const Edition& edition = CurrentEdition();
+  // A new or empty log gets the header row; an existing one keeps its separator and code page.
+  std::string text = existing.empty() ? ColumnsRow(edition, edition.listSeparator) : std::string();
+  const LogFormat format = FormatOfLog(existing.empty() ? text : existing);
   text += FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original, record.coding,
                         Join(record.changes)},
-                       separator);
-  AppendToFile(file, text);
+                       format.separator);
+  AppendToFile(file, Recoded(text, edition.codePage, format.codePage));
 }
 
 std::vector<LogRecord> ParseLog(std::string_view text) {
-  const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
-  const char separator = header.find(';') != std::string_view::npos ? ';' : ',';
-  std::vector<std::vector<std::string>> rows = Rows(text, separator);
+  const LogFormat format = FormatOfLog(text);
+  std::vector<std::vector<std::string>> rows =
+      Rows(Recoded(text, format.codePage, CurrentEdition().codePage), format.separator);
   std::vector<LogRecord> records;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const std::vector<std::string>& row = rows[i];
     if (row.size() != kFields)
-      throw std::runtime_error("record " + std::to_string(i) + ": " + std::to_string(row.size()) + " fields, not " +
-                               std::to_string(kFields));
-    LogRecord record{Unguarded(row[0]), Unguarded(row[1]), Unguarded(row[2]), Unguarded(row[3]), Unguarded(row[4]), {}};
+      throw std::runtime_error("record " + std::to_string(i) + ": " + std::to_string(row.size()) +
+                               " fields, not " + std::to_string(kFields));
+    LogRecord record{Unguarded(row[0]), Unguarded(row[1]), Unguarded(row[2]),
+                     Unguarded(row[3]), Unguarded(row[4]), {}};
     for (std::string& line : Split(Unguarded(row[5]), '\n')) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (!line.empty()) record.changes.push_back(line);

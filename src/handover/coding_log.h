@@ -27,14 +27,17 @@ std::vector<std::string> DescribeChanges(const CodingDiff& diff);
 std::string LocalTimeNow();
 
 // One row: fields quoted where they hold the separator, a quote or a line break; a field that a
-// spreadsheet would take for a formula (=, +, -, @ first) gets an apostrophe in front.
+// spreadsheet would take for a formula (=, +, -, @, a tab or a CR first) gets an apostrophe in front.
 std::string FormatLogRow(const std::vector<std::string>& fields, char separator);
 
-// Appends the record, writing the header row first into a new file. Throws FileError.
+// Appends the record whole or not at all, writing the header row first into a new or empty file. An
+// existing log keeps the separator and code page it was created with (its header row tells them), so
+// switching the edition does not mix two formats in one file. Throws FileError.
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record);
 
-// The records of a log's text; the separator is the one of its header row. Throws std::runtime_error
-// naming the line when the text is no coding log.
+// The records of a log's text, in the code page of the edition in force; the separator and the file's
+// code page are those of its header row. Throws std::runtime_error naming the line when the text is no
+// coding log.
 std::vector<LogRecord> ParseLog(std::string_view text);
 
 }  // namespace tarvo

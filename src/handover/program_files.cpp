@@ -19,8 +19,8 @@ std::string Utf8Of(const std::filesystem::path& path) {
 }
 
 [[noreturn]] void ThrowFileError(const std::string& what, const std::filesystem::path& path, int error) {
-  throw FileError(what + " \"" + Utf8ToCodePage(Utf8Of(path), CurrentEdition().codePage) + "\": " +
-                  std::generic_category().message(error));
+  throw FileError(what + " \"" + Utf8ToCodePage(Utf8Of(path), CurrentEdition().codePage) +
+                  "\": " + std::generic_category().message(error));
 }
 
 }  // namespace
@@ -46,12 +46,24 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view content)
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view content) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(path, ec);
+  const std::uintmax_t oldSize = existed ? std::filesystem::file_size(path, ec) : 0;
+  if (ec) ThrowFileError("Cannot open file", path, ec.value());
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) ThrowFileError("Cannot open file", path, errno ? errno : EACCES);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out) ThrowFileError("Cannot write file", path, errno ? errno : EIO);
+  if (out) return;
+  const int error = errno ? errno : EIO;
+  // A part of the content would glue the next append to it: cut the file back to what it was.
+  std::error_code ignored;
+  if (existed)
+    std::filesystem::resize_file(path, oldSize, ignored);
+  else
+    std::filesystem::remove(path, ignored);
+  ThrowFileError("Cannot write file", path, error);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
@@ -67,11 +79,12 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
   }
 }
 
-void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
-                       std::string_view moduleText) {
+void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding,
+                       std::string_view moduleKey, std::string_view moduleText) {
   // The diagnostic program reads three lines: a line break inside a value would shift the others.
   std::string content;
-  for (std::string_view line : {coding, moduleKey, moduleText}) content += std::string(FirstLine(line)) + "\r\n";
+  for (std::string_view line : {coding, moduleKey, moduleText})
+    content += std::string(FirstLine(line)) + "\r\n";
   ReplaceFile(PathInFolder(folder, kHandOverFileName), content);
 }
 

@@ -21,8 +21,8 @@ std::string FileNameOf(const std::filesystem::path& path);
 // Creates from-lch.txt anew with the three lines, each ended by CR LF; a value keeps its first line
 // only. The file is put in place whole, in one step (see ReplaceFile). Throws FileError with the
 // system's reason when it cannot be written; an earlier file then stays as it was.
-void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding, std::string_view moduleKey,
-                       std::string_view moduleText);
+void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding,
+                       std::string_view moduleKey, std::string_view moduleText);
 
 // Deletes a stop-lch.txt left from an earlier run; a failure is ignored.
 void DeleteStaleStopFile(const std::filesystem::path& folder);
@@ -32,7 +32,8 @@ bool StopRequested(const std::filesystem::path& folder);
 // Creates or replaces a file with the content. Throws FileError with the system's reason.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content);
 
-// Appends the content, creating the file when missing. Throws FileError with the system's reason.
+// Appends the content whole or not at all, creating the file when missing: on a failed write the file
+// is cut back to its old length (a file it created is removed). Throws FileError with the system's reason.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);
 
 // Writes the content beside path first and then puts it in place in one step, so that a reader never

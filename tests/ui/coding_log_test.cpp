@@ -9,28 +9,6 @@
 namespace tarvo::testing {
 namespace {
 
-TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
-  const std::vector<std::string> fields = {"plain", "a;b,c", "say \"hi\"", "two\r\nlines", "=1+2", "-5", "'quoted", ""};
-  for (const char separator : {';', ','}) {
-    const std::string header = FormatLogRow({"a", "b", "c", "d", "e", "f"}, separator);
-    const std::string row = FormatLogRow({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, separator);
-    const std::string row2 = FormatLogRow({fields[6], fields[7], "", "", "", "x\r\ny"}, separator);
-    const std::vector<LogRecord> records = ParseLog(header + row + row2);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].time, "plain");
-    EXPECT_EQ(records[0].moduleKey, "a;b,c");
-    EXPECT_EQ(records[0].moduleText, "say \"hi\"");
-    EXPECT_EQ(records[0].original, "two\r\nlines");
-    EXPECT_EQ(records[0].coding, "=1+2");
-    EXPECT_EQ(records[0].changes, std::vector<std::string>{"-5"});
-    EXPECT_EQ(records[1].time, "'quoted");
-    EXPECT_EQ(records[1].changes, (std::vector<std::string>{"x", "y"}));
-  }
-  // What a spreadsheet would run as a formula is text in the file.
-  EXPECT_EQ(FormatLogRow({"=HYPERLINK(1)", "+1", "@x"}, ';'), "'=HYPERLINK(1);'+1;'@x\r\n");
-  EXPECT_THROW(ParseLog("a;b;c;d;e;f\r\nonly;three;fields\r\n"), std::runtime_error);
-}
-
 class CodingLogStory : public FormTest {
  protected:
   std::string Explain(const std::vector<std::string>& args) {

@@ -1,0 +1,84 @@
+#include "explain/change_reverts.h"
+
+#include <bit>
+
+#include "coding/integer_conversion.h"
+#include "coding/text_rules.h"
+
+namespace tarvo {
+
+namespace {
+
+int DigitValue(char digit) {
+  return *TryStrToInt("$" + LowerAscii(std::string(1, digit)));
+}
+
+std::uint32_t ShortValue(const std::string& coding) {
+  return static_cast<std::uint32_t>(*TryStrToInt(coding));
+}
+
+std::string WithShortBitReverted(const CodingDiff& diff, const BitChange& change) {
+  const std::uint32_t value = ShortValue(diff.newCoding) ^ static_cast<std::uint32_t>(change.weight);
+  if (value == ShortValue(diff.oldCoding)) return diff.oldCoding;
+  return std::to_string(static_cast<std::int32_t>(value));
+}
+
+// The bit lies in one hexadecimal digit: the high one of its pair for bits 4 to 7. A digit that the
+// new coding lacks (the low digit after a lone last digit) counts as 0 and is appended.
+std::string WithLongBitReverted(const CodingDiff& diff, const BitChange& change) {
+  const std::string& original = diff.oldCoding;
+  std::string coding = diff.newCoding;
+  const std::size_t at = 2 * static_cast<std::size_t>(*change.byte) + (change.bit >= 4 ? 0 : 1);
+  const int value = (at < coding.size() ? DigitValue(coding[at]) : 0) ^ (1 << (change.bit % 4));
+  const bool originalHasDigit = at < original.size();
+  if (!originalHasDigit && value == 0 && at + 1 == coding.size()) {
+    coding.pop_back();  // the original ends with a lone digit here
+    return coding;
+  }
+  const char digit =
+      originalHasDigit && DigitValue(original[at]) == value ? original[at] : UpperHex(value, 1)[0];
+  if (at < coding.size())
+    coding[at] = digit;
+  else
+    coding += digit;
+  // A byte that is the original's again takes the original's pair as it was written.
+  const std::size_t place = 2 * static_cast<std::size_t>(*change.byte);
+  const std::string pair = original.substr(std::min(place, original.size()), 2);
+  if (pair.size() == 2 && coding.size() >= place + 2 &&
+      LowerAscii(coding.substr(place, 2)) == LowerAscii(pair))
+    coding.replace(place, 2, pair);
+  return coding;
+}
+
+std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
+  std::string coding = diff.newCoding;
+  const std::size_t place = 2 * static_cast<std::size_t>(byte.byte);
+  if (byte.added) {
+    coding.erase(place, 2);
+  } else {
+    const std::size_t end = std::min(diff.oldCoding.size(), place + 2);
+    coding += diff.oldCoding.substr(coding.size(), end - coding.size());
+  }
+  return coding;
+}
+
+}  // namespace
+
+int ChangedBitCount(const CodingDiff& diff) {
+  int bits = static_cast<int>(diff.changes.size());
+  for (const ByteChange& byte : diff.bytes)
+    bits += std::popcount(static_cast<std::uint32_t>(*TryStrToInt("$" + LowerAscii(byte.hex))));
+  return bits;
+}
+
+std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line) {
+  if (line < diff.changes.size()) {
+    const BitChange& change = diff.changes[line];
+    return change.byte ? WithLongBitReverted(diff, change) : WithShortBitReverted(diff, change);
+  }
+  line -= diff.changes.size();
+  if (line < diff.bytes.size()) return WithByteReverted(diff, diff.bytes[line]);
+  return std::nullopt;
+}
+
+}  // namespace tarvo

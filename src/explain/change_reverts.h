@@ -1,0 +1,29 @@
+#pragma once
+// What the changes view acts on: how many bits a change list amounts to, and the coding with one of
+// its changes turned back, written with the original's own digits.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "explain/coding_report.h"
+
+namespace tarvo {
+
+// The changed bits: every bit change, and every set bit of a byte (or lone last digit) that only one
+// of the two codings has.
+int ChangedBitCount(const CodingDiff& diff);
+
+// The new coding with change number `line` turned back, counting the bit changes first and then the
+// bytes present in one coding only (the order in which the changes are listed); nullopt when there is
+// no such change. Only that change's digits are touched:
+// - a bit: its hexadecimal digit becomes the original's own digit (in its case) when it equals the
+//   original's again, else the upper-case digit; a short coding that equals the original again is the
+//   original's text;
+// - a removed byte: the original's digits come back at its place, together with the original's digits
+//   before it that are missing too (a byte has its place only after them);
+// - an added byte: its digits are deleted.
+// Turning back every change is the original text itself, byte for byte.
+std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line);
+
+}  // namespace tarvo

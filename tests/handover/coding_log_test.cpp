@@ -1,0 +1,130 @@
+// The coding log file itself: rows as spreadsheets read them, whole rows only, one format per file.
+#include "handover/coding_log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+#include "coding/errors.h"
+#include "texts/texts.h"
+#include "ui/form_fixture.h"
+
+namespace tarvo {
+namespace {
+
+using testing::TempFolder;
+
+LogRecord Record(const std::string& moduleText) {
+  return {"2026-12-16T01:30:00",   "19", moduleText, "3D0F0340078002", "3D2F0340078002",
+          {"byte 1 bit 5: 0 -> 1"}};
+}
+
+// Puts an edition in force for one test and the default back afterwards.
+class EditionScope {
+ public:
+  explicit EditionScope(std::string_view name) : previous_(CurrentEdition().name) { SelectEdition(name); }
+  ~EditionScope() { SelectEdition(previous_); }
+
+ private:
+  std::string previous_;
+};
+
+TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
+  const std::vector<std::string> fields = {"plain", "a;b,c", "say \"hi\"", "two\r\nlines",
+                                           "=1+2",  "-5",    "'quoted",    ""};
+  for (const char separator : {';', ','}) {
+    const std::string header = FormatLogRow({"a", "b", "c", "d", "e", "f"}, separator);
+    const std::string row =
+        FormatLogRow({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, separator);
+    const std::string row2 = FormatLogRow({fields[6], fields[7], "\t=1", "\r=2", "", "x\r\ny"}, separator);
+    const std::vector<LogRecord> records = ParseLog(header + row + row2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].time, "plain");
+    EXPECT_EQ(records[0].moduleKey, "a;b,c");
+    EXPECT_EQ(records[0].moduleText, "say \"hi\"");
+    EXPECT_EQ(records[0].original, "two\r\nlines");
+    EXPECT_EQ(records[0].coding, "=1+2");
+    EXPECT_EQ(records[0].changes, std::vector<std::string>{"-5"});
+    EXPECT_EQ(records[1].time, "'quoted");
+    EXPECT_EQ(records[1].moduleText, "\t=1");
+    EXPECT_EQ(records[1].original, "\r=2");
+    EXPECT_EQ(records[1].changes, (std::vector<std::string>{"x", "y"}));
+  }
+  // What a spreadsheet would run as a formula is text in the file, also behind a tab or a CR.
+  EXPECT_EQ(FormatLogRow({"=HYPERLINK(1)", "+1", "@x", "\t=1", "\r=1"}, ';'),
+            "'=HYPERLINK(1);'+1;'@x;'\t=1;\"'\r=1\"\r\n");
+  EXPECT_THROW(ParseLog("a;b;c;d;e;f\r\nonly;three;fields\r\n"), std::runtime_error);
+}
+
+TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirst) {
+  TempFolder folder;
+  folder.Write("Tarvo-log.csv", "");
+  AppendLogRecord(folder.path() / "Tarvo-log.csv", Record("CAN Gateway"));
+  const std::string log = folder.Read("Tarvo-log.csv");
+  std::string header(Text(TextKey::SLogColumns));
+  std::replace(header.begin(), header.end(), '|', CurrentEdition().listSeparator);
+  EXPECT_EQ(log.substr(0, log.find("\r\n")), header);
+  const std::vector<LogRecord> records = ParseLog(log);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].moduleText, "CAN Gateway");
+}
+
+// A log created by one edition keeps its separator and code page when the other edition appends.
+TEST(CodingLog, TheLogKeepsTheFormatItWasCreatedWith) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
+  {
+    EditionScope czech("cs");
+    AppendLogRecord(file, Record("Br\xF8zda"));  // ř in windows-1250
+  }
+  {
+    EditionScope english("en");
+    AppendLogRecord(file, Record("S\xF8ren, \"2\""));  // ø in windows-1252, which windows-1250 has not
+  }
+  const std::string log = folder.Read("Tarvo-log.csv");
+  EXPECT_EQ(log.substr(0, log.find("\r\n")), "Cas;Modul;Nazev modulu;Puvodni kodovani;Nove kodovani;Zmeny");
+  EXPECT_NE(log.find("\r\n2026-12-16T01:30:00;19;\"S?ren, \"\"2\"\"\";3D0F"), std::string::npos) << log;
+
+  EditionScope czech("cs");
+  const std::vector<LogRecord> records = ParseLog(log);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].moduleText, "Br\xF8zda");
+  EXPECT_EQ(records[1].moduleText, "S?ren, \"2\"");
+  EditionScope english("en");  // read in the other edition: its code page
+  EXPECT_EQ(ParseLog(log).at(0).moduleText, "Br?zda");
+}
+
+#ifndef _WIN32
+// A write that runs out of room leaves no part of the row: the log stays readable and the next row
+// starts on a line of its own.
+TEST(CodingLog, ARowIsWrittenWholeOrNotAtAll) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
+  AppendLogRecord(file, Record("first"));
+  const std::string before = folder.Read("Tarvo-log.csv");
+
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full{static_cast<rlim_t>(before.size() + 10), limit.rlim_max};
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  EXPECT_THROW(AppendLogRecord(file, Record("second")), FileError);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(folder.Read("Tarvo-log.csv"), before);
+  AppendLogRecord(file, Record("third"));
+  const std::vector<LogRecord> records = ParseLog(folder.Read("Tarvo-log.csv"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].moduleText, "third");
+}
+#endif
+
+}  // namespace
+}  // namespace tarvo
