@@ -46,7 +46,7 @@ TEST_F(HandOver, ACodingThatIsNoValidCodingOfTheModuleIsQuestioned) {
       {"3D0F0340078002", "3D0F03400780021", T(TextKey::SCheckOddLength)},
       {"3D0F0340078002", "3D0F034007800200", T(TextKey::SCheckByteCount) + " 7 -> 8"},
       {"3D0F0340078002", "19", T(TextKey::SCheckByteCount) + " 7 -> 0"},
-      {"3D0F0340078002", "3D0F034007800", T(TextKey::SCheckNotDecimal)},
+      {"3D0F0340078002", "3D0F034007800", T(TextKey::SCheckOddLength)},
       {"19", "25", std::nullopt},
       {"19", "2x", T(TextKey::SCheckNotDecimal)},
       {"19", "-5", T(TextKey::SCheckNotDecimal)},
