@@ -1,6 +1,7 @@
 #include "coding/integer_conversion.h"
 
 #include "coding/errors.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -44,9 +45,8 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-  // Appended piece by piece: "'" + std::string(text) trips GCC 12's -Wrestrict inside libstdc++.
-  std::string message = "'";
-  message.append(text).append("' is not a valid integer value");
+  std::string message(Text(TextKey::SNotAnInteger));
+  if (const std::size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, text);
   return message;
 }
 
