@@ -48,7 +48,7 @@ void ToolWindow::Show() {
     RECT owner, mine;
     GetWindowRect(ownerWindow, &owner);
     GetWindowRect(hwnd_, &mine);
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor);
     const LONG height = mine.bottom - mine.top;
     const LONG top = owner.bottom + height <= monitor.rcWork.bottom ? owner.bottom
