@@ -32,7 +32,7 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory test-sanitized
-	@if [ -d $(WIN_BUILD) ]; then $(MAKE) --no-print-directory test-windows; fi
+	@$(MAKE) --no-print-directory test-windows
 
 # The Windows programs, cross-built with mingw-w64 and statically linked, and their zip.
 windows: deps
@@ -41,7 +41,8 @@ windows: deps
 	@cmake --build $(WIN_BUILD) -j$(JOBS)
 	@scripts/pack-windows.sh $(WIN_BUILD) dist/tarvo-windows-x64.zip
 
-# The Windows core and form-model tests and the end-to-end test, under Wine (after `make windows`).
+# The Windows core and form-model tests, the front end's own and the end-to-end test, under Wine; the
+# Windows programs are built first when missing or out of date.
 test-windows: windows
 	@cd $(WIN_BUILD) && ctest --output-on-failure
 

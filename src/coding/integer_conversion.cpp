@@ -2,6 +2,7 @@
 
 #include "coding/errors.h"
 #include "coding/text_rules.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -45,10 +46,8 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-  // Appended piece by piece: "'" + std::string(text) makes GCC 12 warn falsely (-Wrestrict) inside
-  // libstdc++, where it inlines the prepending of a literal.
-  std::string message = "'";
-  message.append(text).append("' is not a valid integer value");
+  std::string message(Text(TextKey::SNotAnInteger));
+  if (const std::size_t at = message.find("%s"); at != std::string::npos) message.replace(at, 2, text);
   return message;
 }
 

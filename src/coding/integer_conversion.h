@@ -11,7 +11,7 @@ namespace tarvo {
 
 // Reads text as a whole number. Decimal must fit the signed 32-bit range; hexadecimal may use all
 // 32 bits (values from $80000000 read as negative). Throws ConversionError with the text
-// "'<text>' is not a valid integer value" on anything else.
+// "'<text>' is not a valid integer value", in the edition's words, on anything else.
 std::int32_t StrToInt(std::string_view text);
 
 // Same rules, no exception.
@@ -23,7 +23,7 @@ std::string HexNumberText(std::string_view digits);
 std::int32_t HexToInt(std::string_view digits);
 std::optional<std::int32_t> TryHexToInt(std::string_view digits);
 
-// The conversion's error text for a given input.
+// The conversion's error text for a given input, in the edition's words.
 std::string NotAnIntegerMessage(std::string_view text);
 
 }  // namespace tarvo

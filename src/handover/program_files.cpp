@@ -18,9 +18,26 @@ std::string Utf8Of(const std::filesystem::path& path) {
   return std::string(u8.begin(), u8.end());
 }
 
-[[noreturn]] void ThrowFileError(const std::string& what, const std::filesystem::path& path, int error) {
-  throw FileError(what + " \"" + Utf8ToCodePage(Utf8Of(path), CurrentEdition().codePage) +
-                  "\": " + std::generic_category().message(error));
+// The reasons a mechanic can act on in the edition's words; any other in the system's.
+// (A system's own error codes, as std::filesystem reports them on Windows, compare by their meaning.)
+std::string Reason(const std::error_code& error) {
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+      error == std::errc::read_only_file_system)
+    return std::string(Text(TextKey::SReasonAccessDenied));
+  if (error == std::errc::no_such_file_or_directory) return std::string(Text(TextKey::SReasonNotFound));
+  if (error == std::errc::no_space_on_device) return std::string(Text(TextKey::SReasonDiskFull));
+  if (error == std::errc::is_a_directory) return std::string(Text(TextKey::SReasonIsFolder));
+  return error.message();
+}
+
+[[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path,
+                                 const std::error_code& error) {
+  throw FileError(std::string(Text(what)) + " \"" + Utf8ToCodePage(Utf8Of(path), CurrentEdition().codePage) +
+                  "\": " + Reason(error));
+}
+
+[[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path, int error) {
+  ThrowFileError(what, path, std::error_code(error, std::generic_category()));
 }
 
 }  // namespace
@@ -36,23 +53,23 @@ std::string FileNameOf(const std::filesystem::path& path) {
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ThrowFileError("Cannot create file", path, EISDIR);
+  if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotCreateFile, path, EISDIR);
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) ThrowFileError("Cannot create file", path, errno ? errno : EACCES);
+  if (!out) ThrowFileError(TextKey::SCannotCreateFile, path, errno ? errno : EACCES);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out) ThrowFileError("Cannot write file", path, errno ? errno : EIO);
+  if (!out) ThrowFileError(TextKey::SCannotWriteFile, path, errno ? errno : EIO);
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view content) {
   std::error_code ec;
   const bool existed = std::filesystem::exists(path, ec);
   const std::uintmax_t oldSize = existed ? std::filesystem::file_size(path, ec) : 0;
-  if (ec) ThrowFileError("Cannot open file", path, ec.value());
+  if (ec) ThrowFileError(TextKey::SCannotOpenFile, path, ec);
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) ThrowFileError("Cannot open file", path, errno ? errno : EACCES);
+  if (!out) ThrowFileError(TextKey::SCannotOpenFile, path, errno ? errno : EACCES);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
   if (out) return;
@@ -63,7 +80,7 @@ void AppendToFile(const std::filesystem::path& path, std::string_view content) {
     std::filesystem::resize_file(path, oldSize, ignored);
   else
     std::filesystem::remove(path, ignored);
-  ThrowFileError("Cannot write file", path, error);
+  ThrowFileError(TextKey::SCannotWriteFile, path, error);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
@@ -71,11 +88,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
   temporary += ".new";
   WriteWholeFile(temporary, content);
   std::error_code ec;
+  // The new file takes the place of the old one with its permissions, as a rewrite in place would.
+  if (const auto old = std::filesystem::status(path, ec); std::filesystem::exists(old))
+    std::filesystem::permissions(temporary, old.permissions(), ec);
   std::filesystem::rename(temporary, path, ec);
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    ThrowFileError("Cannot replace file", path, ec.value());
+    ThrowFileError(TextKey::SCannotReplaceFile, path, ec);
   }
 }
 
@@ -100,10 +120,10 @@ bool StopRequested(const std::filesystem::path& folder) {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ThrowFileError("Cannot open file", path, EISDIR);
+  if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotOpenFile, path, EISDIR);
   errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) ThrowFileError("Cannot open file", path, errno ? errno : ENOENT);
+  if (!in) ThrowFileError(TextKey::SCannotOpenFile, path, errno ? errno : ENOENT);
   std::string content;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -113,7 +133,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     in.read(content.data(), size);
     content.resize(static_cast<std::size_t>(in.gcount()));
   }
-  if (in.bad()) ThrowFileError("Cannot read file", path, errno ? errno : EIO);
+  if (in.bad()) ThrowFileError(TextKey::SCannotReadFile, path, errno ? errno : EIO);
   return content;
 }
 

@@ -34,11 +34,11 @@ ProgramSettings LoadProgramSettings(const std::filesystem::path& programFolder) 
   return settings;
 }
 
-void SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings) {
+bool SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings) {
   std::vector<std::pair<std::string, std::string>> values;
   for (const NumberSetting& setting : kWindowPosition)
     values.emplace_back(setting.key, std::to_string(settings.*setting.value));
-  WriteSettings(PathInFolder(programFolder, kSettingsFileName), kSection, values);
+  return WriteSettings(PathInFolder(programFolder, kSettingsFileName), kSection, values);
 }
 
 void ApplyLanguageSetting(const std::filesystem::path& programFolder) {

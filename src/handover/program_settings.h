@@ -17,8 +17,8 @@ struct ProgramSettings {
 ProgramSettings LoadProgramSettings(const std::filesystem::path& programFolder);
 
 // Writes the values the program owns (the window position) and leaves every other byte of the file as
-// it was. Throws FileError naming the file when it cannot be written.
-void SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings);
+// it was. False when the file could not be written: it keeps what it held.
+bool SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings);
 
 // Puts the edition that Language= names in force; without it, or with a name that is no edition, the
 // default stays.

@@ -10,6 +10,8 @@ namespace tarvo {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// Notepad starts a file it saves as UTF-8 with this mark; it belongs to no line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -44,7 +46,7 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 // Lines end with CR LF, LF or a CR of its own, as Windows reads them.
 std::vector<IniText::Line> IniText::Lines() const {
   std::vector<Line> lines;
-  std::size_t begin = 0;
+  std::size_t begin = content_.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
   while (begin < content_.size()) {
     const std::size_t end = std::min(content_.find_first_of("\r\n", begin), content_.size());
     std::size_t next = end;
@@ -104,7 +106,8 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
     insertAt = content_.size();
   }
   // A last line without its line end gets one before anything is added after it.
-  if (*insertAt > 0 && content_[*insertAt - 1] != '\n' && content_[*insertAt - 1] != '\r') addition = end + addition;
+  if (*insertAt > 0 && content_[*insertAt - 1] != '\n' && content_[*insertAt - 1] != '\r')
+    addition = end + addition;
   content_.insert(*insertAt, addition);
 }
 
@@ -117,14 +120,23 @@ std::optional<std::string> ReadSetting(const std::filesystem::path& file, std::s
   }
 }
 
-void WriteSettings(const std::filesystem::path& file, std::string_view section,
+bool WriteSettings(const std::filesystem::path& file, std::string_view section,
                    const std::vector<std::pair<std::string, std::string>>& values) {
-  std::error_code ec;
-  std::string before;
-  if (std::filesystem::exists(file, ec)) before = ReadWholeFile(file);
-  IniText ini(before);
-  for (const auto& [key, value] : values) ini.SetValue(section, key, value);
-  if (ini.Content() != before || !std::filesystem::exists(file, ec)) WriteWholeFile(file, ini.Content());
+  try {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    // A read-only file is the user's way of keeping its values; replacing it would override that.
+    if (exists && (std::filesystem::status(file, ec).permissions() & std::filesystem::perms::owner_write) ==
+                      std::filesystem::perms::none)
+      return false;
+    const std::string before = exists ? ReadWholeFile(file) : std::string();
+    IniText ini(before);
+    for (const auto& [key, value] : values) ini.SetValue(section, key, value);
+    if (ini.Content() != before || !exists) ReplaceFile(file, ini.Content());
+    return true;
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 }  // namespace tarvo

@@ -40,9 +40,12 @@ class IniText {
 std::optional<std::string> ReadSetting(const std::filesystem::path& file, std::string_view section,
                                        std::string_view key);
 
-// Sets the values in the file, creating it when missing, and writes it only when something changed.
-// Throws FileError naming the file when it cannot be written.
-void WriteSettings(const std::filesystem::path& file, std::string_view section,
+// Sets the values in the file, creating it when missing, and writes it only when something changed:
+// beside it first, then put in its place in one step, so that a failed write leaves it whole. The
+// settings are written as the window closes, when nobody could act on an error box: a file that
+// cannot be written (read-only, locked, a write-protected folder) keeps what it held, and the result
+// alone says so (false).
+bool WriteSettings(const std::filesystem::path& file, std::string_view section,
                    const std::vector<std::pair<std::string, std::string>>& values);
 
 }  // namespace tarvo

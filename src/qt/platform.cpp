@@ -60,7 +60,11 @@ std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequ
   return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
-void QtPlatform::CopyToClipboard(std::string_view text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+// Qt reports no failure of its own: the text is on the clipboard as far as it can tell.
+bool QtPlatform::CopyToClipboard(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+  return true;
+}
 
 bool QtPlatform::OpenUrl(std::string_view url) { return QDesktopServices::openUrl(QUrl(ToQString(url))); }
 

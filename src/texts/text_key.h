@@ -71,6 +71,19 @@ enum class TextKey : std::size_t {
   // The overview and its search.
   SOverviewTitle,
   SSearchHint,
+  // The platform's technical messages: the integer conversion ("%s" stands for the text) and files.
+  SNotAnInteger,
+  SCannotCreateFile,
+  SCannotWriteFile,
+  SCannotOpenFile,
+  SCannotReadFile,
+  SCannotReplaceFile,
+  SReasonAccessDenied,
+  SReasonNotFound,
+  SReasonDiskFull,
+  SReasonIsFolder,
+  // Another program held the clipboard through every try of a hand-over.
+  SClipboardBusy,
   Count
 };
 

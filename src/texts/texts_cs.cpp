@@ -63,6 +63,17 @@ const Edition& CzechEdition() {
           "Zadne zmeny",                                                           // SNoChanges
           "Prehled kodovani",                                                      // SOverviewTitle
           "Hledat: slovo, 'byte 3' nebo '3.5'",                                    // SSearchHint
+          "'%s' neni platne cele cislo",                                           // SNotAnInteger
+          "Nelze vytvorit soubor",                                                 // SCannotCreateFile
+          "Nelze zapsat soubor",                                                   // SCannotWriteFile
+          "Nelze otevrit soubor",                                                  // SCannotOpenFile
+          "Nelze cist soubor",                                                     // SCannotReadFile
+          "Nelze nahradit soubor",                                                 // SCannotReplaceFile
+          "pristup odepren",                                                       // SReasonAccessDenied
+          "soubor nebo slozka neexistuje",                                         // SReasonNotFound
+          "disk je plny",                                                          // SReasonDiskFull
+          "je to slozka",                                                          // SReasonIsFolder
+          " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)",  // SClipboardBusy
       }};
   return edition;
 }

@@ -64,6 +64,17 @@ const Edition& EnglishEdition() {
           "No changes",                                                            // SNoChanges
           "Coding overview",                                                       // SOverviewTitle
           "Search: a word, 'byte 3' or '3.5'",                                     // SSearchHint
+          "'%s' is not a valid integer value",                                     // SNotAnInteger
+          "Cannot create file",                                                    // SCannotCreateFile
+          "Cannot write file",                                                     // SCannotWriteFile
+          "Cannot open file",                                                      // SCannotOpenFile
+          "Cannot read file",                                                      // SCannotReadFile
+          "Cannot replace file",                                                   // SCannotReplaceFile
+          "access denied",                                                         // SReasonAccessDenied
+          "no such file or folder",                                                // SReasonNotFound
+          "the disk is full",                                                      // SReasonDiskFull
+          "it is a folder",                                                        // SReasonIsFolder
+          " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)",  // SClipboardBusy
       }};
   return edition;
 }

@@ -32,7 +32,7 @@ class CountingPlatform final : public Platform {
     ++modals_;
     platform_.ShowAboutBox(box);
   }
-  void CopyToClipboard(std::string_view text) override { platform_.CopyToClipboard(text); }
+  bool CopyToClipboard(std::string_view text) override { return platform_.CopyToClipboard(text); }
   bool OpenUrl(std::string_view url) override { return platform_.OpenUrl(url); }
   void Beep() override { platform_.Beep(); }
 

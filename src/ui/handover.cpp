@@ -15,9 +15,11 @@ void MainForm::Button1Click() {
   if (const auto problem = HandOverProblem(coding, OriginalCoding))
     if (!platform_.AskYesNo(*problem + "\r\n\r\n" + std::string(Text(TextKey::SCheckQuestion)))) return;
   Edit2.selectAllPending = true;
-  platform_.CopyToClipboard(coding);
+  const bool copied = platform_.CopyToClipboard(coding);
   HandOverCoding = coding;
   WriteHandOverFile(programFolder_, HandOverCoding, HandOverModuleKey, HandOverModuleText);
+  // Said once the file is written: the text tells the user to take the coding from there.
+  if (!copied) SetStatus(std::string(Text(TextKey::SClipboardBusy)));
   LogHandOver(coding);
 }
 
@@ -44,6 +46,8 @@ void MainForm::FormClose() {
   ProgramSettings settings;
   settings.screenX = Left;
   settings.screenY = Top;
+  // A file that cannot be written keeps what it held: the window is closing, and nobody might be there
+  // to answer a box (a close by the stop file).
   SaveProgramSettings(programFolder_, settings);
 }
 

@@ -32,7 +32,8 @@ class Platform {
   virtual bool AskYesNo(std::string_view text) = 0;
   // The file-open dialog; nothing when the user cancels.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
-  virtual void CopyToClipboard(std::string_view text) = 0;
+  // False when the text could not be put there (another program kept the clipboard).
+  virtual bool CopyToClipboard(std::string_view text) = 0;
   // Opens an address with the desktop's default handler; false when that fails.
   virtual bool OpenUrl(std::string_view url) = 0;
   virtual void Beep() = 0;

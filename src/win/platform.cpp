@@ -3,24 +3,10 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include <cstring>
-
+#include "win/clipboard.h"
 #include "win/wide_text.h"
 
 namespace tarvo::win {
-
-namespace {
-
-// Puts one clipboard format; the clipboard owns the memory once it has taken it.
-void PutOnClipboard(UINT format, const void* data, std::size_t bytes) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (!memory) return;
-  std::memcpy(GlobalLock(memory), data, bytes);
-  GlobalUnlock(memory);
-  if (!SetClipboardData(format, memory)) GlobalFree(memory);
-}
-
-}  // namespace
 
 void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
                          std::function<void(const LinkLabel&)> onLinkClicked) {
@@ -73,14 +59,9 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogReq
   return std::filesystem::path(file.c_str());
 }
 
-void WinPlatform::CopyToClipboard(std::string_view text) {
-  if (!OpenClipboard(mainWindow_)) return;
-  EmptyClipboard();
-  const std::wstring wide = ToWide(text);
-  PutOnClipboard(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-  const std::string codePage(text);  // the edition's code page, for programs that read 8-bit text
-  PutOnClipboard(CF_TEXT, codePage.c_str(), codePage.size() + 1);
-  CloseClipboard();
+bool WinPlatform::CopyToClipboard(std::string_view text) {
+  // The 8-bit text in the edition's code page, for programs that read CF_TEXT.
+  return PutTextOnClipboard(mainWindow_, ToWide(text), text);
 }
 
 bool WinPlatform::OpenUrl(std::string_view url) {

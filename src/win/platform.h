@@ -26,7 +26,7 @@ class WinPlatform : public Platform {
   void ShowError(std::string_view text) override;
   bool AskYesNo(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
-  void CopyToClipboard(std::string_view text) override;
+  bool CopyToClipboard(std::string_view text) override;
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;

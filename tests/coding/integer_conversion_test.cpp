@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "coding/errors.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 namespace {
@@ -12,10 +13,21 @@ TEST(IntegerConversion, AcceptsThePlatformForms) {
     std::string_view text;
     std::int32_t expected;
   } cases[] = {
-      {"0", 0},          {"255", 255},     {"  42", 42},     {"+7", 7},          {"-1", -1},
-      {"00012", 12},     {"$3d", 61},      {"$3D", 61},      {"$1f", 31},        {"-$10", -16},
-      {"2147483647", 2147483647},          {"-2147483648", INT32_MIN},         {"$FFFFFFFF", -1},
-      {"$000000001", 1}, {"$0a", 10},
+      {"0", 0},
+      {"255", 255},
+      {"  42", 42},
+      {"+7", 7},
+      {"-1", -1},
+      {"00012", 12},
+      {"$3d", 61},
+      {"$3D", 61},
+      {"$1f", 31},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"$FFFFFFFF", -1},
+      {"$000000001", 1},
+      {"$0a", 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -31,10 +43,21 @@ TEST(IntegerConversion, RefusesEverythingElseWithThePlatformMessage) {
       StrToInt(bad);
       ADD_FAILURE() << "accepted";
     } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+      EXPECT_EQ(std::string(e.what()), NotAnIntegerMessage(bad));
     }
     EXPECT_FALSE(TryStrToInt(bad).has_value());
   }
+}
+
+// The message is the platform's, worded in the edition in force; a "%s" in the text it quotes stays as typed.
+TEST(IntegerConversion, TheMessageSpeaksTheEditionsLanguage) {
+  const std::string defaultEdition(CurrentEdition().name);
+  SelectEdition("en");
+  EXPECT_EQ(NotAnIntegerMessage("12x"), "'12x' is not a valid integer value");
+  EXPECT_EQ(NotAnIntegerMessage("%s"), "'%s' is not a valid integer value");
+  SelectEdition("cs");
+  EXPECT_EQ(NotAnIntegerMessage("12x"), "'12x' neni platne cele cislo");
+  SelectEdition(defaultEdition);
 }
 
 }  // namespace

@@ -95,4 +95,21 @@ start_app
 click_at 200 17
 xdotool key Escape
 wait_closed "Escape did not close the window"
+
+# --- Tarvo.ini as Notepad saves it (UTF-8 with a byte order mark), made read-only: its Language=en
+# is found, the stop file closes the window with no error box in the way, and the file stays as it was.
+chmod u+w "$prog/Tarvo.ini"
+printf '\xef\xbb\xbf[Software]\r\nLanguage=en\r\nScreen-x=210\r\nScreen-y=330\r\n' >"$prog/Tarvo.ini"
+chmod a-w "$prog/Tarvo.ini"
+cp "$prog/Tarvo.ini" "$work/Tarvo.ini.before"
+window_pattern="coding"
+start_app 3D0F0340078002 19 "CAN Gateway"
+[ "$(xdotool getwindowname "$window")" = "Long coding CAN Gateway" ] || fail "caption: $(xdotool getwindowname "$window")"
+touch "$prog/stop-lch.txt"
+wait_closed "with a read-only Tarvo.ini the stop file did not close the window within two seconds"
+cmp -s "$work/Tarvo.ini.before" "$prog/Tarvo.ini" || fail "read-only Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
+[ ! -e "$prog/Tarvo.ini.new" ] || fail "a Tarvo.ini.new was left beside it"
+
+# --- The program carries its icon and its version resource.
+strings -el "$prog/tarvo.exe" | grep -qx "ProductName" || fail "tarvo.exe has no version resource"
 echo "Windows end-to-end round trip under Wine: 1 passed, 0 failed"

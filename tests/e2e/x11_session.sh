@@ -35,7 +35,7 @@ start_app() {
   app_pid=$!
   sleep 1  # let it open its display connection before the polling starts
   for _ in $(seq 50); do
-    window=$(xdotool search --onlyvisible --name "kodovani" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "${window_pattern:-kodovani}" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && return 0
     sleep 0.2
   done

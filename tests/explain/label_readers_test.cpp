@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "coding/errors.h"
+#include "coding/integer_conversion.h"
 #include "explain/short_rows.h"
 #include "texts/texts.h"
 
@@ -111,7 +112,7 @@ TEST(XplReader, ByteNumbersThatAreNoNumberThrowTheConversionError) {
       ReadXpl(line);
       ADD_FAILURE() << "no error";
     } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+      EXPECT_EQ(std::string(e.what()), NotAnIntegerMessage(text));
     }
   }
   // "Byte 03 Bit 2 x" as the third line of a group is fine; "Byte 3 Bit 2 x" is not.

@@ -45,5 +45,26 @@ TEST(ProgramFiles, HandOverFileIsWrittenInTheCodePage) {
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D\r\n19\r\nBr\xE1na\r\n");
 }
 
+// A file that cannot be written is reported in the edition's words, naming the file and the reason.
+TEST(ProgramFiles, FileErrorsSpeakTheEditionsLanguage) {
+  const std::string defaultEdition(CurrentEdition().name);
+  testing::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "from-lch.txt");
+  for (const std::string_view edition : {"en", "cs"}) {
+    SCOPED_TRACE(edition);
+    SelectEdition(edition);
+    try {
+      WriteWholeFile(folder.path() / "from-lch.txt", "x");
+      ADD_FAILURE() << "written";
+    } catch (const FileError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with(std::string(Text(TextKey::SCannotCreateFile)) + " \"")) << message;
+      EXPECT_NE(message.find("from-lch.txt\": "), std::string::npos) << message;
+      EXPECT_TRUE(message.ends_with(Text(TextKey::SReasonIsFolder))) << message;
+    }
+  }
+  SelectEdition(defaultEdition);
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "coding/errors.h"
 #include "ui/form_fixture.h"
 
@@ -35,14 +37,18 @@ TEST(SettingsFile, WritingChangesTheTwoValuesAlone) {
   } cases[] = {
       {"no file", "", "[Software]\r\nScreen-x=150\r\nScreen-y=100\r\n"},
       {"values replaced, blanks and names kept",
-       "; shared with the diagnostic program\r\n[software]\r\nSCREEN-X = 7\r\nScreen-y=abc\r\n[Tools]\r\nPath=C:\\Tools\\Diag\r\n",
-       "; shared with the diagnostic program\r\n[software]\r\nSCREEN-X = 150\r\nScreen-y=100\r\n[Tools]\r\nPath=C:\\Tools\\Diag\r\n"},
+       "; shared with the diagnostic program\r\n[software]\r\nSCREEN-X = "
+       "7\r\nScreen-y=abc\r\n[Tools]\r\nPath=C:\\Tools\\Diag\r\n",
+       "; shared with the diagnostic program\r\n[software]\r\nSCREEN-X = "
+       "150\r\nScreen-y=100\r\n[Tools]\r\nPath=C:\\Tools\\Diag\r\n"},
       {"a missing key goes after the section's last line",
        "[Software]\r\nLanguage=en\r\n\r\n[Tools]\r\nx=\xe8\r\n",
        "[Software]\r\nLanguage=en\r\nScreen-x=150\r\nScreen-y=100\r\n\r\n[Tools]\r\nx=\xe8\r\n"},
       {"a missing section goes at the end, after a last line without its line end",
-       "[Tools]\r\nPath=C:\\Tools\\Diag", "[Tools]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=150\r\nScreen-y=100\r\n"},
-      {"bare line feeds stay bare", "[Tools]\nA=1\n", "[Tools]\nA=1\n[Software]\nScreen-x=150\nScreen-y=100\n"},
+       "[Tools]\r\nPath=C:\\Tools\\Diag",
+       "[Tools]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=150\r\nScreen-y=100\r\n"},
+      {"bare line feeds stay bare", "[Tools]\nA=1\n",
+       "[Tools]\nA=1\n[Software]\nScreen-x=150\nScreen-y=100\n"},
       {"junk lines are kept", "\x01junk without equals\r\n[Software\r\nScreen-y=1\r\n",
        "\x01junk without equals\r\n[Software\r\nScreen-y=100\r\nScreen-x=150\r\n"},
       {"a carriage return of its own ends a line", "[Software]\rScreen-x=7\r;x\r\n",
@@ -81,7 +87,8 @@ TEST(SettingsFile, TheLanguageSettingChoosesTheEdition) {
     EXPECT_EQ(CurrentEdition().name, c.edition);
   }
   SelectEdition("en");
-  EXPECT_EQ(Text(TextKey::SCaptionLong), EnglishEdition().texts[static_cast<std::size_t>(TextKey::SCaptionLong)]);
+  EXPECT_EQ(Text(TextKey::SCaptionLong),
+            EnglishEdition().texts[static_cast<std::size_t>(TextKey::SCaptionLong)]);
   EXPECT_EQ(Utf8ToCodePage("\xc3\xb8", CurrentEdition().codePage), "\xf8");  // ø: windows-1252 has it
   SelectEdition("cs");
   EXPECT_EQ(Utf8ToCodePage("\xc3\xb8", CurrentEdition().codePage), "?");  // windows-1250 has not
@@ -89,16 +96,59 @@ TEST(SettingsFile, TheLanguageSettingChoosesTheEdition) {
   SelectEdition(defaultEdition);
 }
 
-TEST(SettingsFile, AFileThatCannotBeWrittenIsReportedByName) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder.path() / "Tarvo.ini");
-  EXPECT_EQ(ReadSetting(folder.path() / "Tarvo.ini", "Software", "Screen-x"), std::nullopt);
-  try {
-    WriteSettings(folder.path() / "Tarvo.ini", "Software", {{"Screen-x", "1"}});
-    FAIL() << "no error";
-  } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("Tarvo.ini"), std::string::npos);
+// Written as the window closes: a file that cannot be written keeps every byte and is reported by the
+// result alone, never by an exception that would put an error box in the way of the close.
+TEST(SettingsFile, AFileThatCannotBeWrittenStaysAsItWas) {
+  const std::string content = "[Software]\r\nScreen-x=7\r\n";
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&)> make;
+  } cases[] = {
+      {"a folder of that name",
+       [](const TempFolder& f) { std::filesystem::create_directory(f.path() / "Tarvo.ini"); }},
+      {"a read-only file",
+       [&](const TempFolder& f) {
+         f.Write("Tarvo.ini", content);
+         std::filesystem::permissions(f.path() / "Tarvo.ini", std::filesystem::perms::owner_read);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.make(folder);
+    EXPECT_FALSE(WriteSettings(folder.path() / "Tarvo.ini", "Software", {{"Screen-x", "1"}}));
+    if (std::filesystem::is_regular_file(folder.path() / "Tarvo.ini")) {
+      EXPECT_EQ(folder.Read("Tarvo.ini"), content);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Tarvo.ini.new"));
   }
+}
+
+// Notepad saves UTF-8 with a byte order mark in front of the first section: that section is still
+// found, read and written in place, and the mark stays.
+TEST(SettingsFile, AByteOrderMarkBelongsToNoLine) {
+  TempFolder folder;
+  const auto file = folder.path() / "Tarvo.ini";
+  folder.Write("Tarvo.ini", "\xEF\xBB\xBF[Software]\r\nLanguage=en\r\nScreen-x=5\r\n");
+  EXPECT_EQ(ReadSetting(file, "Software", "Language"), "en");
+  EXPECT_TRUE(WriteSettings(file, "Software", {{"Screen-x", "150"}, {"Screen-y", "100"}}));
+  EXPECT_EQ(folder.Read("Tarvo.ini"),
+            "\xEF\xBB\xBF[Software]\r\nLanguage=en\r\nScreen-x=150\r\nScreen-y=100\r\n");
+}
+
+// The file is replaced whole: nothing is left beside it, and it keeps its permissions.
+TEST(SettingsFile, TheFileIsReplacedWithItsPermissions) {
+  TempFolder folder;
+  const auto file = folder.path() / "Tarvo.ini";
+  folder.Write("Tarvo.ini", "[Software]\r\nScreen-x=5\r\n");
+  const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                     std::filesystem::perms::group_read;
+  std::filesystem::permissions(file, perms);
+  const auto before = std::filesystem::status(file).permissions();  // as the system keeps them
+  EXPECT_TRUE(WriteSettings(file, "Software", {{"Screen-x", "150"}}));
+  EXPECT_EQ(folder.Read("Tarvo.ini"), "[Software]\r\nScreen-x=150\r\n");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), before);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "Tarvo.ini.new"));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(ByteView, AnUnreadablePairIsReportedAndTheDisplayKept) {
   Paste("zz0F0340078002");
   ClickByte(0);
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], "'$zz' is not a valid integer value");
+  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("$zz"));
   EXPECT_EQ(form->Edit1.Text(), "61");
   EXPECT_EQ(Coding(), "zz0F0340078002");
 }
@@ -209,7 +209,7 @@ TEST_F(ByteView, NoExampleInHandOverModeOrForAnEmptiedField) {
   ClickByte(0);
   EXPECT_TRUE(platform.messages.empty());
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], "'' is not a valid integer value");
+  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage(""));
   EXPECT_EQ(Coding(), "");
   EXPECT_TRUE(form->ShortCodingMode);
 

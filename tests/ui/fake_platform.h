@@ -35,7 +35,11 @@ class FakePlatform : public Platform {
     dialogAnswers.pop_front();
     return answer;
   }
-  void CopyToClipboard(std::string_view text) override { clipboard = std::string(text); }
+  bool CopyToClipboard(std::string_view text) override {
+    if (clipboardHeldElsewhere) return false;
+    clipboard = std::string(text);
+    return true;
+  }
   bool OpenUrl(std::string_view url) override {
     openedUrls.emplace_back(url);
     return urlsOpen;
@@ -53,6 +57,7 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> dialogs;
   std::deque<std::optional<std::filesystem::path>> dialogAnswers;
   std::optional<std::string> clipboard;
+  bool clipboardHeldElsewhere = false;
   bool urlsOpen = true;
   int beeps = 0;
   std::vector<std::vector<std::string>> aboutShowings;

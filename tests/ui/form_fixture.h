@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "texts/texts.h"
 #include "ui/fake_platform.h"

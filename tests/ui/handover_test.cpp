@@ -21,6 +21,15 @@ TEST_F(HandOver, WritesTheCodingAndTheModuleTexts) {
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078003\r\n19\r\nCAN Gateway\r\n");
 }
 
+TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllTheSame) {
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  platform.clipboardHeldElsewhere = true;
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
+  EXPECT_EQ(Status(), T(TextKey::SClipboardBusy));
+  EXPECT_FALSE(platform.clipboard.has_value());
+}
+
 TEST_F(HandOver, OnlyTheFirstArgumentOrNoneOrAnEmptyField) {
   Start({"3D0F0340078002"});
   form->UserActivates(form->Button1);
@@ -46,7 +55,7 @@ TEST_F(HandOver, ACodingThatIsNoValidCodingOfTheModuleIsQuestioned) {
       {"3D0F0340078002", "3D0F03400780021", T(TextKey::SCheckOddLength)},
       {"3D0F0340078002", "3D0F034007800200", T(TextKey::SCheckByteCount) + " 7 -> 8"},
       {"3D0F0340078002", "19", T(TextKey::SCheckByteCount) + " 7 -> 0"},
-      {"3D0F0340078002", "3D0F034007800", T(TextKey::SCheckNotDecimal)},
+      {"3D0F0340078002", "3D0F034007800", T(TextKey::SCheckOddLength)},
       {"19", "25", std::nullopt},
       {"19", "2x", T(TextKey::SCheckNotDecimal)},
       {"19", "-5", T(TextKey::SCheckNotDecimal)},

@@ -134,7 +134,7 @@ TEST_F(Integrity, TheCodingFieldLetsTheFocusGoAfterOneBox) {
   Click(form->Edit2);
   Paste("3D0F03400780ZZ");
   ClickByte(0);  // the exit refresh of byte 6, now "ZZ", fails; the focus still moves on
-  EXPECT_EQ(platform.errors, std::vector<std::string>{"'$zz' is not a valid integer value"});
+  EXPECT_EQ(platform.errors, std::vector<std::string>{NotAnIntegerMessage("$zz")});
   EXPECT_EQ(form->Focused(), form->E_Byte[0]);
   EXPECT_EQ(form->SelectedByte, 1);
   EXPECT_EQ(form->Edit1.Text(), "61");

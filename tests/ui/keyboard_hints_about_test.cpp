@@ -133,11 +133,12 @@ TEST_F(Keyboard, EscapeStoresThePositionOnClose) {
   EXPECT_EQ(folder.Read("Tarvo.ini"), "[Software]\r\nScreen-x=10\r\nScreen-y=-8\r\n");
 }
 
-TEST_F(Keyboard, AFailedSettingsWriteIsReported) {
+// The window is closing (maybe by the stop file, with nobody there): no error box holds it up.
+TEST_F(Keyboard, AFailedSettingsWriteDoesNotHoldUpTheClose) {
   std::filesystem::create_directory(folder.path() / "Tarvo.ini");  // no file can be written there
   form->Closing();
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_NE(platform.errors[0].find("Tarvo.ini"), std::string::npos);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Tarvo.ini"));
 }
 
 TEST_F(Keyboard, HintsFollowTheMouse) {

@@ -82,7 +82,7 @@ TEST_F(LabelLoading, AConversionErrorEndsStartUp) {
   folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
   Start({"3D0F0340078002", "19", "CAN"});
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], "'3 ' is not a valid integer value");
+  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("3 "));
   EXPECT_EQ(form->Label22.Text(), "Binaer:");  // the layout's caption: the last step did not run
   EXPECT_EQ(form->Button2.Text(), "Indlaes tekstfil");
 }

@@ -70,10 +70,10 @@ TEST_F(Recomposition, EmptyFieldsAndTheSelection) {
 
 // Texts that are no hexadecimal number, and values beyond a byte, which would shift every byte after it.
 TEST_F(Recomposition, RefusedFieldsChangeNothing) {
-  for (auto [field, message] : {std::pair<std::string, std::string>{"zz", "'$zz' is not a valid integer value"},
-                                {"$3D", "'$$3d' is not a valid integer value"},
-                                {"1 ", "'$1 ' is not a valid integer value"},
-                                {"123456789", "'$123456789' is not a valid integer value"},
+  for (auto [field, message] : {std::pair<std::string, std::string>{"zz", NotAnIntegerMessage("$zz")},
+                                {"$3D", NotAnIntegerMessage("$$3d")},
+                                {"1 ", NotAnIntegerMessage("$1 ")},
+                                {"123456789", NotAnIntegerMessage("$123456789")},
                                 {"12C", T(TextKey::SValueOutOfRange)},
                                 {"100", T(TextKey::SValueOutOfRange)},
                                 {"FFFFFFFF", T(TextKey::SValueOutOfRange)}}) {
@@ -137,7 +137,7 @@ TEST_F(Recomposition, ShortCodingFieldsWithoutABitAreStillConverted) {
   form->EditChange();
   EnterByte(23, "zz");
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], "'$zz' is not a valid integer value");
+  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("$zz"));
   EXPECT_EQ(Coding(), "12");
 }
 

@@ -61,8 +61,8 @@ TEST_F(ValueEntry, RefusedValuesChangeNothingAndKeepTheFocus) {
     EditField& field;
     std::string typed, error;
   } cases[] = {
-      {form->Edit1, "", "'' is not a valid integer value"},
-      {form->Edit1, "12x", "'12x' is not a valid integer value"},
+      {form->Edit1, "", NotAnIntegerMessage("")},
+      {form->Edit1, "12x", NotAnIntegerMessage("12x")},
       {form->Edit1, "300", T(TextKey::SValueOutOfRange)},
       {form->Edit1, "-1", T(TextKey::SValueOutOfRange)},
       {form->Edit3, "100000000", T(TextKey::SValueOutOfRange)},
