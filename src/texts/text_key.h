@@ -71,6 +71,9 @@ enum class TextKey : std::size_t {
   // The overview and its search.
   SOverviewTitle,
   SSearchHint,
+  // Parameters in label files: a value without a name, a faulty parameter.
+  SUnknownValue,
+  SParameterErrorAtLine,
   Count
 };
 

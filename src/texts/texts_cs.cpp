@@ -63,6 +63,8 @@ const Edition& CzechEdition() {
           "Zadne zmeny",                                                           // SNoChanges
           "Prehled kodovani",                                                      // SOverviewTitle
           "Hledat: slovo, 'byte 3' nebo '3.5'",                                    // SSearchHint
+          "neznama hodnota",                                                       // SUnknownValue
+          " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
       }};
   return edition;
 }

@@ -64,6 +64,8 @@ const Edition& EnglishEdition() {
           "No changes",                                                            // SNoChanges
           "Coding overview",                                                       // SOverviewTitle
           "Search: a word, 'byte 3' or '3.5'",                                     // SSearchHint
+          "unknown value",                                                         // SUnknownValue
+          " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
       }};
   return edition;
 }
