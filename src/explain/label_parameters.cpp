@@ -58,6 +58,14 @@ std::optional<ValueLine> ParseValueLine(std::string_view line) {
   return ValueLine{*value, rest.substr(1)};
 }
 
+// The parameter being read, until the next header or skipped line.
+struct PendingParameter {
+  LabelParameter parameter;
+  bool faulty = false;
+  bool headerKnown = false;  // byte and bits valid: values can be checked against the bits
+  std::map<int, std::size_t> valueLines;
+};
+
 class ParameterReader {
  public:
   LabelParameters Read(LineReader& lines) {
@@ -80,13 +88,6 @@ class ParameterReader {
   }
 
  private:
-  struct Pending {
-    LabelParameter parameter;
-    bool faulty = false;
-    bool headerKnown = false;  // byte and bits valid: values can be checked against the bits
-    std::map<int, std::size_t> valueLines;
-  };
-
   void Fault(std::size_t line, ParameterFaultKind kind, std::string message) {
     result_.faults.push_back({line, kind, std::move(message)});
     if (current_) current_->faulty = true;
@@ -202,7 +203,7 @@ class ParameterReader {
   }
 
   LabelParameters result_;
-  std::optional<Pending> current_;
+  std::optional<PendingParameter> current_;
   std::vector<LabelParameter> placed_;  // every parameter read so far with a valid byte and bits
   bool runOpen_ = false;                // the line before (empty lines aside) was skipped
 };
