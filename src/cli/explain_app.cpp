@@ -1,5 +1,6 @@
 #include "cli/explain_app.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iomanip>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "cli/label_check.h"
 #include "coding/errors.h"
 #include "coding/text_rules.h"
+#include "explain/label_parameters.h"
 #include "explain/label_readers.h"
 #include "handover/coding_log.h"
 #include "handover/program_files.h"
@@ -31,9 +33,10 @@ constexpr std::string_view kUsage =
     "  tarvo-explain --log [--json] LOGFILE\n"
     "  tarvo-explain --help | --version\n"
     "\n"
-    "Explains a long or short coding bit by bit, spells out the difference between two codings,\n"
-    "checks label files (.xpl, .sxp) and reports every problem as FILE:LINE: message, or lists the\n"
-    "hand-overs of a coding log (Tarvo-log.csv beside the window) with their changed bits.\n"
+    "Explains a long or short coding bit by bit (with the parameters of a long coding's label file),\n"
+    "spells out the difference between two codings, checks label files (.xpl, .sxp) and reports\n"
+    "every problem as FILE:LINE: message, or lists the hand-overs of a coding log (Tarvo-log.csv\n"
+    "beside the window) with their changes.\n"
     "--labels FILE  label file for the texts: .xpl for a long coding, .sxp for a short one\n"
     "--json         JSON instead of a table\n"
     "Exit status: 0 fine, 1 problems found by --check, 2 usage, file or coding error.\n";
@@ -104,18 +107,42 @@ std::string LabelText(const std::string& file) {
 struct Labels {
   BitTextTable bitTexts;
   ShortTextSlots slots;
+  LabelParameters parameters;
 };
 
 // Reads the label file for a coding of the given kind; a file the window would not read is an error.
-Labels ReadLabels(const std::optional<std::string>& file, bool longCoding) {
+// A faulty parameter is skipped, as the window skips it, and named on err.
+Labels ReadLabels(const std::optional<std::string>& file, bool longCoding, std::ostream& err) {
   Labels labels;
   if (!file) return labels;
   const std::string text = LabelText(*file);
   LineReader lines(text);
   ReadDescriptionLine(lines);
-  const FormatError error = longCoding ? ReadXplFile(lines, labels.bitTexts) : ReadSxpFile(lines, labels.slots);
+  const FormatError error =
+      longCoding ? ReadXplLabels(lines, labels.bitTexts, labels.parameters) : ReadSxpFile(lines, labels.slots);
   if (error) throw FileError(*file + ":" + std::to_string(lines.LineNumber()) + ":" + Utf8(*error));
+  for (const ParameterFault& fault : labels.parameters.faults)
+    err << "tarvo-explain: " << *file << ':' << fault.line << ": parameter skipped: " << Utf8(fault.message) << '\n';
   return labels;
+}
+
+std::string BitsOf(const LabelParameter& parameter) {
+  return std::to_string(parameter.lowBit) + "-" + std::to_string(parameter.highBit);
+}
+
+// The value's name, or "unknown" (the number stands beside it).
+std::string NameOrUnknown(const std::optional<std::string>& name) { return name ? Utf8(*name) : "unknown"; }
+
+void WriteParameterJson(JsonWriter& json, const LabelParameter& parameter) {
+  json.Key("byte").Number(parameter.byte).Key("lowBit").Number(parameter.lowBit).Key("highBit").Number(
+      parameter.highBit);
+  json.Key("name").String(Utf8(parameter.name));
+}
+
+void WriteValueJson(JsonWriter& json, std::string_view valueKey, std::string_view nameKey, int value,
+                    const std::optional<std::string>& name) {
+  json.Key(valueKey).Number(value).Key(nameKey);
+  name ? json.String(Utf8(*name)) : json.Null();
 }
 
 void WriteExplainJson(const CodingReport& report, std::ostream& out) {
@@ -132,6 +159,16 @@ void WriteExplainJson(const CodingReport& report, std::ostream& out) {
     }
     json.EndArray();
     if (report.rest) json.Key("rest").String(Utf8(*report.rest));
+    if (!report.parameters.empty()) {
+      json.Key("parameters").BeginArray();
+      for (const ParameterReport& parameter : report.parameters) {
+        json.BeginObject();
+        WriteParameterJson(json, parameter.parameter);
+        WriteValueJson(json, "value", "valueName", parameter.value, parameter.valueName);
+        json.EndObject();
+      }
+      json.EndArray();
+    }
   } else {
     json.Key("value").Number(report.value).Key("options").BeginArray();
     for (const OptionReport& option : report.options)
@@ -150,6 +187,10 @@ void WriteExplainTable(const CodingReport& report, std::ostream& out) {
           << std::setw(4) << byte.value << "  " << byte.binary << '\n';
       for (auto bit = byte.bits.rbegin(); bit != byte.bits.rend(); ++bit)
         out << "  Bit " << bit->bit << "  " << (bit->set ? "set  " : "-    ") << Utf8(bit->text) << '\n';
+      for (const ParameterReport& parameter : report.parameters)
+        if (parameter.parameter.byte == byte.index)
+          out << "  Bits " << BitsOf(parameter.parameter) << "  " << Utf8(parameter.parameter.name) << ": "
+              << parameter.value << ' ' << NameOrUnknown(parameter.valueName) << '\n';
     }
     if (report.rest) out << "Rest " << Utf8(*report.rest) << " (a lone last digit, no byte)\n";
     return;
@@ -161,7 +202,8 @@ void WriteExplainTable(const CodingReport& report, std::ostream& out) {
         << '\n';
 }
 
-void WriteDiffJson(const CodingDiff& diff, std::ostream& out) {
+// Every parameter of the bytes both codings have, with its old and new value.
+void WriteDiffJson(const CodingDiff& diff, const CodingReport& before, const CodingReport& after, std::ostream& out) {
   JsonWriter json;
   json.BeginObject().Key("old").String(Utf8(diff.oldCoding)).Key("new").String(Utf8(diff.newCoding));
   json.Key("changes").BeginArray();
@@ -178,6 +220,21 @@ void WriteDiffJson(const CodingDiff& diff, std::ostream& out) {
   if (diff.oldRest != diff.newRest)
     json.Key("rest").BeginObject().Key("old").String(Utf8(diff.oldRest.value_or(""))).Key("new").String(
         Utf8(diff.newRest.value_or(""))).EndObject();
+  bool anyParameter = false;
+  for (const ParameterReport& from : before.parameters) {
+    const auto to = std::find_if(after.parameters.begin(), after.parameters.end(), [&](const ParameterReport& p) {
+      return p.parameter == from.parameter;
+    });
+    if (to == after.parameters.end()) continue;
+    if (!anyParameter) json.Key("parameters").BeginArray();
+    anyParameter = true;
+    json.BeginObject();
+    WriteParameterJson(json, from.parameter);
+    WriteValueJson(json, "from", "fromName", from.value, from.valueName);
+    WriteValueJson(json, "to", "toName", to->value, to->valueName);
+    json.Key("changed").Bool(from.value != to->value).EndObject();
+  }
+  if (anyParameter) json.EndArray();
   out << json.EndObject().Text() << '\n';
 }
 
@@ -194,6 +251,11 @@ void WriteDiffTable(const CodingDiff& diff, std::ostream& out) {
       out << std::right << std::setw(3) << change.bit << std::setw(9) << change.weight;
     out << std::setw(5) << change.from << std::setw(5) << change.to << "  " << Utf8(change.text) << '\n';
   }
+  if (!diff.parameters.empty()) out << "Byte  Bits  Old  New  Parameter\n";
+  for (const ParameterChange& change : diff.parameters)
+    out << std::right << std::setw(4) << change.parameter.byte << std::setw(6) << BitsOf(change.parameter)
+        << std::setw(5) << change.from << std::setw(5) << change.to << "  " << Utf8(change.parameter.name) << ": "
+        << NameOrUnknown(change.fromName) << " -> " << NameOrUnknown(change.toName) << '\n';
   for (const ByteChange& byte : diff.bytes)
     out << "Byte " << byte.byte << (byte.added ? " added: " : " removed: ") << byte.hex << '\n';
   if (diff.oldRest != diff.newRest)
@@ -276,12 +338,16 @@ int RunExplainApp(const std::vector<std::string>& args, std::ostream& out, std::
 
     std::vector<std::string> codings;
     for (const std::string& coding : options.positional) codings.push_back(FromUtf8(coding));
-    const Labels labels = ReadLabels(options.labels, IsLongCoding(codings.front()));
+    const Labels labels = ReadLabels(options.labels, IsLongCoding(codings.front()), err);
     if (options.diff) {
-      const CodingDiff diff = DiffCodings(codings[0], codings[1], labels.bitTexts, labels.slots);
-      options.json ? WriteDiffJson(diff, out) : WriteDiffTable(diff, out);
+      const CodingDiff diff = DiffCodings(codings[0], codings[1], labels.bitTexts, labels.slots, labels.parameters);
+      if (options.json)
+        WriteDiffJson(diff, ExplainCoding(codings[0], labels.bitTexts, labels.slots, labels.parameters),
+                      ExplainCoding(codings[1], labels.bitTexts, labels.slots, labels.parameters), out);
+      else
+        WriteDiffTable(diff, out);
     } else {
-      const CodingReport report = ExplainCoding(codings[0], labels.bitTexts, labels.slots);
+      const CodingReport report = ExplainCoding(codings[0], labels.bitTexts, labels.slots, labels.parameters);
       options.json ? WriteExplainJson(report, out) : WriteExplainTable(report, out);
     }
     return kExitClean;

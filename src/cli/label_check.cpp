@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "coding/integer_conversion.h"
+#include "explain/label_parameters.h"
 #include "explain/label_readers.h"
 #include "explain/label_tables.h"
 #include "explain/line_reader.h"
@@ -28,6 +29,17 @@ class Report {
  private:
   std::vector<Problem> problems_;
 };
+
+// The parameters after the entries' end, read as the window reads them: their faults are errors (the
+// window skips the parameter), lines that are no parameter are warnings (the window skips them).
+void CheckParameters(LineReader& lines, Report& report) {
+  const LabelParameters parameters = ReadXplParameters(lines);
+  for (const ParameterFault& fault : parameters.faults) report.Error(fault.line, fault.message);
+  for (const SkippedLines& skipped : parameters.skipped)
+    report.Warning(skipped.firstLine, std::to_string(skipped.count) +
+                                          " line(s) after the entries are never read: neither parameter headers "
+                                          "(\"Byte NN Bits A-B name\") nor their values (\"=value name\")");
+}
 
 // Reports the non-empty lines after the empty line that ends the reading.
 void CheckAfterEnd(LineReader& lines, Report& report) {
@@ -101,11 +113,14 @@ std::vector<Problem> CheckXplFile(std::string_view content) {
       at->second = line;
     }
     if (mixed) report.Warning(groupLine, "the group starting here names more than one byte");
-    // The window stops at a cut group; what follows is checked as groups of its own.
-    if (cut && !lines.AtEnd()) lines.Advance();
+    // The window stops at a cut group; what follows is checked as groups of its own, or as the
+    // parameters when they begin there.
+    if (cut && !lines.AtEnd()) {
+      lines.Advance();
+      if (IsParameterHeader(lines.Current())) break;
+    }
   }
-  lines.Advance();
-  CheckAfterEnd(lines, report);
+  CheckParameters(lines, report);
   return report.Take();
 }
 

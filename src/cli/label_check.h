@@ -1,6 +1,7 @@
 #pragma once
 // Checks a label file line by line the way the window reads it, but goes on after a problem, so that
-// every mistake is reported at once.
+// every mistake is reported at once. In a long-coding file the parameters after the entries are
+// checked too: their faults are errors (the window skips the parameter), other lines warnings.
 
 #include <string>
 #include <string_view>

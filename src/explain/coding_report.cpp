@@ -4,6 +4,7 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/label_parameters.h"
 #include "explain/short_rows.h"
 
 namespace tarvo {
@@ -64,17 +65,32 @@ std::optional<int> PlaceValue(const CodingReport& report, int place) {
   const auto index = static_cast<std::size_t>(place);
   if (index < report.bytes.size()) return report.bytes[index].value;
   if (index > report.bytes.size() || !report.rest) return std::nullopt;
-  const auto digit = TryStrToInt("$" + LowerAscii(*report.rest));
+  const auto digit = TryHexToInt(*report.rest);
   if (!digit)
     throw CodingError("byte " + std::to_string(place) + ": '" + *report.rest +
                       "' is not a hexadecimal digit");
   return *digit << 4;
 }
 
+// The parameters of the bytes there are, by byte and lowest bit.
+std::vector<ParameterReport> ExplainParameters(const std::vector<ByteReport>& bytes,
+                                               const LabelParameters& parameters) {
+  std::vector<ParameterReport> reports;
+  for (const LabelParameter& parameter : parameters.parameters) {
+    if (parameter.byte >= static_cast<int>(bytes.size())) continue;
+    const int value = ParameterValue(parameter, bytes[static_cast<std::size_t>(parameter.byte)].value);
+    reports.push_back({parameter, value, ValueName(parameter, value)});
+  }
+  std::sort(reports.begin(), reports.end(), [](const ParameterReport& a, const ParameterReport& b) {
+    return std::pair(a.parameter.byte, a.parameter.lowBit) < std::pair(b.parameter.byte, b.parameter.lowBit);
+  });
+  return reports;
+}
+
 }  // namespace
 
 CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTexts,
-                           const ShortTextSlots& slots) {
+                           const ShortTextSlots& slots, const LabelParameters& parameters) {
   CodingReport report;
   report.coding = coding;
   report.isLong = IsLongCoding(coding);
@@ -82,6 +98,7 @@ CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTex
     const int bytes = static_cast<int>(coding.size() / 2);
     for (int i = 0; i < bytes; ++i) report.bytes.push_back(ExplainByte(coding, i, bitTexts));
     if (coding.size() % 2 == 1) report.rest = coding.substr(coding.size() - 1);
+    report.parameters = ExplainParameters(report.bytes, parameters);
   } else {
     report.value = ShortValue(coding);
     report.options = ExplainOptions(report.value, slots);
@@ -90,12 +107,13 @@ CodingReport ExplainCoding(const std::string& coding, const BitTextTable& bitTex
 }
 
 CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCoding,
-                       const BitTextTable& bitTexts, const ShortTextSlots& slots) {
+                       const BitTextTable& bitTexts, const ShortTextSlots& slots,
+                       const LabelParameters& parameters) {
   if (IsLongCoding(oldCoding) != IsLongCoding(newCoding))
     throw CodingError("'" + oldCoding + "' and '" + newCoding +
                       "' are not of one kind: one is a long coding, " + "the other a short one");
-  const CodingReport before = ExplainCoding(oldCoding, bitTexts, slots);
-  const CodingReport after = ExplainCoding(newCoding, bitTexts, slots);
+  const CodingReport before = ExplainCoding(oldCoding, bitTexts, slots, parameters);
+  const CodingReport after = ExplainCoding(newCoding, bitTexts, slots, parameters);
   CodingDiff diff{oldCoding, newCoding, before.isLong, {}, {}, before.rest, after.rest};
   if (!diff.isLong) {
     // All 32 bits: a number beyond the 24 option bits still differs there.
@@ -127,7 +145,38 @@ CodingDiff DiffCodings(const std::string& oldCoding, const std::string& newCodin
         diff.changes.push_back({byte, bit, 1 << bit, wasSet, isSet, BitText(bitTexts, byte, bit)});
     }
   }
+  // Both reports list the parameters in one order; only bytes of both codings are compared.
+  const auto common = static_cast<int>(std::min(before.bytes.size(), after.bytes.size()));
+  for (std::size_t i = 0; i < after.parameters.size() && i < before.parameters.size(); ++i) {
+    const ParameterReport& from = before.parameters[i];
+    const ParameterReport& to = after.parameters[i];
+    if (from.parameter.byte >= common) break;
+    if (from.value != to.value)
+      diff.parameters.push_back({to.parameter, from.value, to.value, from.valueName, to.valueName});
+  }
   return diff;
+}
+
+std::vector<DiffLine> DiffLines(const CodingDiff& diff) {
+  std::vector<DiffLine> lines;
+  std::vector<bool> shown(diff.parameters.size());
+  for (std::size_t i = 0; i < diff.changes.size(); ++i) {
+    const BitChange& change = diff.changes[i];
+    const auto parameter =
+        std::find_if(diff.parameters.begin(), diff.parameters.end(), [&](const ParameterChange& p) {
+          return change.byte == p.parameter.byte && p.parameter.lowBit <= change.bit &&
+                 change.bit <= p.parameter.highBit;
+        });
+    if (parameter == diff.parameters.end()) {
+      lines.push_back({DiffLine::Kind::Bit, i});
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(parameter - diff.parameters.begin());
+    if (!shown[index]) lines.push_back({DiffLine::Kind::Parameter, index});
+    shown[index] = true;
+  }
+  for (std::size_t i = 0; i < diff.bytes.size(); ++i) lines.push_back({DiffLine::Kind::Byte, i});
+  return lines;
 }
 
 }  // namespace tarvo

@@ -24,10 +24,14 @@ std::optional<std::string> ReadDescriptionLine(LineReader& lines) {
 
 std::string BitMarker(int bit) { return "Bit " + std::to_string(bit) + " "; }
 
+std::string LabelByteText(std::string_view line) {
+  const std::size_t bytePos = LowerAscii(line).find("byte ");
+  return bytePos == std::string::npos ? Copy(line, 5, 2) : Copy(line, static_cast<long long>(bytePos) + 6, 2);
+}
+
 XplEntry ParseXplEntry(std::string_view line, int bit) {
   XplEntry entry;
-  const std::size_t bytePos = LowerAscii(line).find("byte ");
-  entry.byteText = bytePos == std::string::npos ? Copy(line, 5, 2) : Copy(line, static_cast<long long>(bytePos) + 6, 2);
+  entry.byteText = LabelByteText(line);
   const std::string marker = BitMarker(bit);
   entry.markerPos = line.find(marker);
   if (entry.markerPos != std::string_view::npos) entry.text = line.substr(entry.markerPos + marker.size());

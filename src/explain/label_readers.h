@@ -22,6 +22,10 @@ std::optional<std::string> ReadDescriptionLine(LineReader& lines);
 // the format error that stopped it.
 using FormatError = std::optional<std::string>;
 
+// The byte text of a long-coding line (an entry or a parameter header): the two characters after the
+// first "byte " (any case), or columns 5 and 6 when there is none; what there is of them.
+std::string LabelByteText(std::string_view line);
+
 // One line of a long-coding group, taken apart.
 struct XplEntry {
   std::string byteText;        // the two characters after "byte " (or columns 5 and 6)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "coding/errors.h"
+#include "explain/label_parameters.h"
 #include "handover/program_files.h"
 #include "texts/texts.h"
 
@@ -106,16 +107,26 @@ std::string Recoded(std::string_view text, CodePage from, CodePage to) {
 
 std::vector<std::string> DescribeChanges(const CodingDiff& diff) {
   std::vector<std::string> lines;
-  for (const BitChange& change : diff.changes) {
-    const std::string where =
-        change.byte ? "byte " + std::to_string(*change.byte) + " bit " + std::to_string(change.bit)
-                    : "bit " + std::to_string(change.bit) + " (+" + std::to_string(change.weight) + ")";
-    lines.push_back(where + ": " + (change.from ? "1" : "0") + " -> " + (change.to ? "1" : "0") +
-                    (change.text.empty() ? "" : " " + change.text));
+  for (const DiffLine& line : DiffLines(diff)) {
+    if (line.kind == DiffLine::Kind::Bit) {
+      const BitChange& change = diff.changes[line.index];
+      const std::string where =
+          change.byte ? "byte " + std::to_string(*change.byte) + " bit " + std::to_string(change.bit)
+                      : "bit " + std::to_string(change.bit) + " (+" +
+                            std::to_string(static_cast<std::uint32_t>(change.weight)) + ")";
+      lines.push_back(where + ": " + (change.from ? "1" : "0") + " -> " + (change.to ? "1" : "0") +
+                      (change.text.empty() ? "" : " " + change.text));
+    } else if (line.kind == DiffLine::Kind::Parameter) {
+      const ParameterChange& change = diff.parameters[line.index];
+      lines.push_back("Byte " + std::to_string(change.parameter.byte) + " " + change.parameter.name + ": " +
+                      ValueInWords(change.parameter, change.from) + " -> " +
+                      ValueInWords(change.parameter, change.to));
+    } else {
+      const ByteChange& byte = diff.bytes[line.index];
+      lines.push_back("byte " + std::to_string(byte.byte) + ": " + (byte.added ? "added " : "removed ") +
+                      byte.hex);
+    }
   }
-  for (const ByteChange& byte : diff.bytes)
-    lines.push_back("byte " + std::to_string(byte.byte) + ": " + (byte.added ? "added " : "removed ") +
-                    byte.hex);
   return lines;
 }
 

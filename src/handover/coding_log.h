@@ -20,7 +20,9 @@ struct LogRecord {
   std::vector<std::string> changes;  // one line per changed bit, with its text
 };
 
-// The changed bits in words, one line each: "byte 1 bit 5: 0 -> 1 Parking aid", "bit 4 (+16): 0 -> 1 …".
+// The changes in words, one line each (DiffLines): "byte 1 bit 5: 0 -> 1 Parking aid", "bit 4 (+16): 0 -> 1 …",
+// a changed parameter in place of its bits' lines "Byte 1 Typ svetlometu: Xenon -> LED" (a value without a
+// name: "neznama hodnota 7"), "byte 7: added 11".
 std::vector<std::string> DescribeChanges(const CodingDiff& diff);
 
 // The local date and time now, "2026-12-16T01:30:00".

@@ -18,6 +18,7 @@ class JsonWriter {
   JsonWriter& String(std::string_view value);
   JsonWriter& Number(long long value);
   JsonWriter& Bool(bool value);
+  JsonWriter& Null();
   const std::string& Text() const { return text_; }
 
  private:

@@ -84,6 +84,9 @@ enum class TextKey : std::size_t {
   SReasonIsFolder,
   // Another program held the clipboard through every try of a hand-over.
   SClipboardBusy,
+  // Parameters in label files: a value without a name, a faulty parameter.
+  SUnknownValue,
+  SParameterErrorAtLine,
   Count
 };
 

@@ -74,6 +74,8 @@ const Edition& CzechEdition() {
           "disk je plny",                                                          // SReasonDiskFull
           "je to slozka",                                                          // SReasonIsFolder
           " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)",  // SClipboardBusy
+          "neznama hodnota",                                                       // SUnknownValue
+          " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
       }};
   return edition;
 }

@@ -75,6 +75,8 @@ const Edition& EnglishEdition() {
           "the disk is full",                                                      // SReasonDiskFull
           "it is a folder",                                                        // SReasonIsFolder
           " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)",  // SClipboardBusy
+          "unknown value",                                                         // SUnknownValue
+          " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
       }};
   return edition;
 }

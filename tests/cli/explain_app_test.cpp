@@ -164,6 +164,106 @@ TEST_F(ExplainApp, CheckExitCodes) {
   }
 }
 
+// Byte 1 bits 0-2 the headlight type, byte 2 bits 4-5 the country, in a UTF-8 file.
+class ExplainParameters : public ExplainApp {
+ protected:
+  void SetUp() override {
+    ExplainApp::SetUp();
+    std::string group;
+    for (int k = 0; k < 8; ++k) group += "Byte 01 Bit " + std::to_string(k) + " b" + std::to_string(k) + "\n";
+    folder.Write("params.xpl", "Svetla;x\n" + group + "\nByte 01 Bits 0-2 Typ sv\xC4\x9Btlometu\n=0 Halogen\n=1 Xenon\n"
+                               "=2 LED\n\nByte 02 Bits 4-5 Zeme\n=0 Evropa\n=1 USA\n");
+  }
+};
+
+TEST_F(ExplainParameters, ExplainShowsEveryParameterWithItsValue) {
+  Outcome run = Explain({"--labels", File("params.xpl"), "03093200000000"});
+  EXPECT_EQ(run.status, kExitClean) << run.err;
+  EXPECT_NE(run.out.find("  Bit 0  set  b0\n  Bits 0-2  Typ sv\xC4\x9Btlometu: 1 Xenon\nByte 2 "), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("  Bits 4-5  Zeme: 3 unknown\nByte 3 "), std::string::npos) << run.out;
+
+  run = Explain({"--labels", File("params.xpl"), "--json", "03093200000000"});
+  EXPECT_NE(run.out.find(R"("parameters":[{"byte":1,"lowBit":0,"highBit":2,"name":"Typ sv)" "\xC4\x9B" R"(tlometu","value":1,)"
+                         R"("valueName":"Xenon"},{"byte":2,"lowBit":4,"highBit":5,"name":"Zeme","value":3,)"
+                         R"("valueName":null}]})"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(ExplainParameters, DiffNamesChangedParametersWithOldAndNewValueNames) {
+  Outcome run = Explain({"--diff", "--labels", File("params.xpl"), "03091200000000", "030A3200000000"});
+  EXPECT_EQ(run.out,
+            "Byte  Bit  Old  New  Text\n"
+            "   1    0    1    0  b0\n"
+            "   1    1    0    1  b1\n"
+            "   2    5    0    1  \n"
+            "Byte  Bits  Old  New  Parameter\n"
+            "   1   0-2    1    2  Typ sv\xC4\x9Btlometu: Xenon -> LED\n"
+            "   2   4-5    1    3  Zeme: USA -> unknown\n");
+
+  run = Explain({"--diff", "--json", "--labels", File("params.xpl"), "03091200000000", "030A1200000000"});
+  EXPECT_NE(run.out.find(R"("parameters":[{"byte":1,"lowBit":0,"highBit":2,"name":"Typ sv)" "\xC4\x9B" R"(tlometu","from":1,)"
+                         R"("fromName":"Xenon","to":2,"toName":"LED","changed":true},{"byte":2,"lowBit":4,"highBit":5,)"
+                         R"("name":"Zeme","from":1,"fromName":"USA","to":1,"toName":"USA","changed":false}]})"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(ExplainParameters, AFaultyParameterIsSkippedAndNamed) {
+  folder.Write("faulty.xpl", "\nByte 01 Bits 0-2 Typ\n=1 Xenon\n=9 Far\nByte 02 Bits 0-0 Ok\n=1 on\n");
+  const Outcome run = Explain({"--labels", File("faulty.xpl"), "03091100000000"});
+  EXPECT_EQ(run.status, kExitClean);
+  EXPECT_EQ(run.out.find("Typ"), std::string::npos);
+  EXPECT_NE(run.out.find("  Bits 0-0  Ok: 1 on\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "tarvo-explain: " + File("faulty.xpl") + ":4: parameter skipped: the value 9 does not fit bits 0-2 (0 to 7)\n");
+}
+
+TEST_F(ExplainParameters, CheckReportsEveryFaultOfTheParameterBlocks) {
+  folder.Write("bad.xpl",
+               "Byte 00 Bit 0 a\nByte 00 Bit 1 b\n\n"                                    // 1-3: a cut group
+               "Byte 01 Bits 0-2 Typ\n=1 Xenon\n=1 Again\n=8 Big\n=x\n"                 // 4-8
+               "\nByte 01 Bits 2-3 Over\nByte 01 Bits 5-9 Wide\nByte 01 Bits 6-4 Rev\n"  // 9-12
+               "Byte 25 Bits 0-1 Far\nByte 1 Bits 0-1 Short\nByte 03 Bits 0-1\n"         // 13-15
+               "Byte 04 Bit 0 old entry\n=1 stray\nByte 05 Bits 0-0 Fine\n=1 on\n");     // 16-19
+  const Outcome run = Explain({"--check", File("bad.xpl"), File("params.xpl")});
+  EXPECT_EQ(run.status, kExitProblems);
+  const std::string xpl = File("bad.xpl") + ":";
+  const std::vector<std::string> expected = {
+      xpl + "3: error: an empty line stands where the line of Bit 2 is due",
+      xpl + "6: error: the value 1 is named again; line 5 named it first",
+      xpl + "7: error: the value 8 does not fit bits 0-2 (0 to 7)",
+      xpl + "8: error: a value line is \"=value name\": the value in decimal digits, one blank, the name",
+      xpl + "10: error: bits 2-3 of byte 1 overlap bits 0-2 of \"Typ\" (line 4)",
+      xpl + "11: error: bits 5-9 go beyond bit 7",
+      xpl + "12: error: bits 6-4: the lowest bit comes first (write 4-6)",
+      xpl + "13: error: byte 25 is out of the range 0 to 24",
+      xpl + "14: error: the byte number '1 ' is no whole number (write two digits, 00 to 24)",
+      xpl + "15: error: the parameter has no name after \"Bits 0-1\"",
+      xpl + "16: warning: 2 line(s) after the entries are never read: neither parameter headers "
+            "(\"Byte NN Bits A-B name\") nor their values (\"=value name\")",
+  };
+  std::istringstream lines(run.out);
+  std::vector<std::string> actual;
+  for (std::string line; std::getline(lines, line);) actual.push_back(line);
+  EXPECT_EQ(actual, expected);
+
+  const Outcome sample = Explain({"--check", std::string(TARVO_SOURCE_DIR) + "/Labels/09-Osvetleni-7Byte.xpl"});
+  EXPECT_EQ(sample.status, kExitClean) << sample.out;
+}
+
+TEST_F(ExplainParameters, TheLogShowsParameterLinesAsItHoldsThem) {
+  folder.Write("Tarvo-log.csv",
+               "Cas;Modul;Nazev modulu;Puvodni kodovani;Nove kodovani;Zmeny\r\n"
+               "2026-12-16T01:30:00;09;Osvetleni;03091200000000;030A1200000000;\"Byte 1 Typ svetlometu: Xenon -> LED\r\n"
+               "byte 1 bit 3: 0 -> 1 Ostrikovace\"\r\n");
+  const Outcome run = Explain({"--log", File("Tarvo-log.csv")});
+  EXPECT_EQ(run.out,
+            "2026-12-16T01:30:00  09  Osvetleni  03091200000000 -> 030A1200000000\n"
+            "    Byte 1 Typ svetlometu: Xenon -> LED\n"
+            "    byte 1 bit 3: 0 -> 1 Ostrikovace\n");
+}
+
 TEST_F(ExplainApp, OutputIsUtf8) {
   folder.Write("cz.sxp", "+1 Centr\xC3\xA1ln\xC3\xAD zamyk\xC3\xA1n\xC3\xAD\n");  // UTF-8 file
   const Outcome run = Explain({"--labels", File("cz.sxp"), "1"});
