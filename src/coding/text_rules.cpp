@@ -78,4 +78,11 @@ std::int32_t BinaryToValue(std::string_view text) {
   return value;
 }
 
+std::string ShortCodingText(std::int32_t value, std::string_view previous) {
+  std::string text = std::to_string(value);
+  const bool digitsOnly = !previous.empty() && previous.find_first_not_of("0123456789") == std::string_view::npos;
+  if (value >= 0 && digitsOnly && text.size() < previous.size()) text.insert(0, previous.size() - text.size(), '0');
+  return text;
+}
+
 }  // namespace tarvo

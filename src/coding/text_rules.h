@@ -38,6 +38,10 @@ std::string UpperHex(std::uint32_t value, int minDigits);
 // The low 8 bits as 8 characters "0"/"1", bit 7 first.
 std::string ByteToBinary(std::int32_t value);
 
+// A short coding's text for a new value, written like the text it replaces: as many digits as that
+// had (its leading zeros kept), more only where the value needs them.
+std::string ShortCodingText(std::int32_t value, std::string_view previous);
+
 // The low 24 bits as 24 characters "0"/"1", bit 23 first.
 std::string Value24ToBinary(std::int32_t value);
 

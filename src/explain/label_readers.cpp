@@ -70,15 +70,24 @@ std::optional<int> SlotOfWeight(long long weight) {
 }
 
 FormatError ReadSxpFile(LineReader& lines, ShortTextSlots& slots) {
+  auto errorAt = [](std::size_t line) {
+    return std::string(Text(TextKey::SSxpErrorAtLine)) + " " + std::to_string(line);
+  };
   std::int32_t weight = 0;
+  FormatError lineWithoutText;
   for (; !lines.Current().empty(); lines.Advance()) {
     const std::string_view line = lines.Current();
     if (line.find(' ') != std::string_view::npos) weight = StrToInt(ShortWeightText(line));
-    if (line.find('+') == std::string_view::npos)
-      return std::string(Text(TextKey::SSxpErrorAtLine)) + " " + std::to_string(lines.LineNumber());
+    if (line.find('+') == std::string_view::npos) return errorAt(lines.LineNumber());
+    // A weight without a text would take the slot of the weight before it, whose text would be lost:
+    // it is left out, and the first such line is reported once the rest has been read.
+    if (line.find(' ') == std::string_view::npos) {
+      if (!lineWithoutText) lineWithoutText = errorAt(lines.LineNumber());
+      continue;
+    }
     if (auto slot = SlotOfWeight(weight)) slots[static_cast<std::size_t>(*slot)] = std::string(line);
   }
-  return std::nullopt;
+  return lineWithoutText;
 }
 
 }  // namespace tarvo

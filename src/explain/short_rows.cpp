@@ -7,8 +7,8 @@ namespace tarvo {
 
 std::optional<std::size_t> FindShortText(const ShortTextSlots& slots, std::size_t first, std::int32_t weight) {
   for (std::size_t i = first; i < slots.size(); ++i) {
-    if (slots[i].empty()) continue;
-    if (StrToInt(ShortWeightText(slots[i])) == weight) return i;
+    // A slot whose weight is no number (a line without text) names no weight.
+    if (!slots[i].empty() && TryStrToInt(ShortWeightText(slots[i])) == weight) return i;
   }
   return std::nullopt;
 }

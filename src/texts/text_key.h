@@ -87,6 +87,8 @@ enum class TextKey : std::size_t {
   // Parameters in label files: a value without a name, a faulty parameter.
   SUnknownValue,
   SParameterErrorAtLine,
+  // Closing with changes that were not handed over ("%d" stands for how many bits).
+  SCloseWithoutHandOver,
   Count
 };
 

@@ -76,6 +76,7 @@ const Edition& CzechEdition() {
           " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)",  // SClipboardBusy
           "neznama hodnota",                                                       // SUnknownValue
           " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
+          "Zavrit bez predani %d zmen?",                                           // SCloseWithoutHandOver
       }};
   return edition;
 }

@@ -77,6 +77,7 @@ const Edition& EnglishEdition() {
           " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)",  // SClipboardBusy
           "unknown value",                                                         // SUnknownValue
           " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
+          "Close without handing over %d changes?",                                // SCloseWithoutHandOver
       }};
   return edition;
 }

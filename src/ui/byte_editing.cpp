@@ -24,6 +24,12 @@ void MainForm::CBClick(int k) {
   if (SelectedByteHasField()) E_Byte[SelectedByte - 1u]->color = colors::kYellow;
   const auto bit = static_cast<std::size_t>(k);
   BitExplanation[bit]->color = CB[bit]->Checked() ? colors::kBlue : colors::kBlack;
+  // The refresh sets the boxes to the byte it shows: that is no edit of the byte, and writing the
+  // half-set boxes back would rewrite it (in upper case, through values it never had).
+  if (settingBoxes_) {
+    BitEditPending = false;  // nor does a flag raised before outlive it
+    return;
+  }
   BitEditPending = true;
   Button3Click();
   EditChange();
@@ -33,33 +39,38 @@ void MainForm::Button3Click() {
   const int n = SelectedByte;
   // The box flag belongs to the one box edit that raised it, whatever the mode.
   const bool fromBoxes = std::exchange(BitEditPending, false);
-  std::uint32_t value = 0;
 
   if (fromBoxes && !ShortCodingMode) {
+    // The boxes write into the byte they show, whatever the selection has become since; with no byte
+    // shown they write nothing.
+    if (!boxesByte_) return;
     std::string bits;
     for (int k = 7; k >= 0; --k) bits += CB[static_cast<std::size_t>(k)]->Checked() ? '1' : '0';
-    value = static_cast<std::uint32_t>(BinaryToValue(bits));
-  } else {
-    if (n < 1 || n > kByteFields) return;
-    const EditField& field = *E_Byte[static_cast<std::size_t>(n - 1)];
-    if (field.Text().empty()) {
-      // The selection never falls below the first byte, also when the coding has no whole byte.
-      if (n >= kFirstFieldMovingSelection) SelectedByte = std::max<std::uint8_t>(ByteCount, 1);
-      return;
-    }
-    // A field the user did not type into shows the coding's own value: there is nothing to write.
-    if (!field.typed) return;
-    if (ShortCodingMode && n <= kShortBitFields) {
-      RecomposeShortBit(n - 1);
-      return;
-    }
-    value = static_cast<std::uint32_t>(HexToInt(field.Text()));
-    if (ShortCodingMode) return;
-    // Every other part of the program reads a byte as exactly two digits: a wider value would shift
-    // every byte after it.
-    if (value > 0xFF) RefuseOutOfRange();
+    WriteByte(*boxesByte_, static_cast<std::uint32_t>(BinaryToValue(bits)));
+    return;
   }
+  if (n < 1 || n > kByteFields) return;
+  const EditField& field = *E_Byte[static_cast<std::size_t>(n - 1)];
+  if (field.Text().empty()) {
+    // The selection never falls below the first byte, also when the coding has no whole byte.
+    if (n >= kFirstFieldMovingSelection) SelectedByte = std::max<std::uint8_t>(ByteCount, 1);
+    return;
+  }
+  // A field the user did not type into shows the coding's own value: there is nothing to write.
+  if (!field.typed) return;
+  if (ShortCodingMode && n <= kShortBitFields) {
+    RecomposeShortBit(n - 1);
+    return;
+  }
+  const auto value = static_cast<std::uint32_t>(HexToInt(field.Text()));
+  if (ShortCodingMode) return;
+  // Every other part of the program reads a byte as exactly two digits: a wider value would shift
+  // every byte after it.
+  if (value > 0xFF) RefuseOutOfRange();
+  WriteByte(n, value);
+}
 
+void MainForm::WriteByte(int n, std::uint32_t value) {
   // A byte beyond the end goes after the last whole byte, in place of a lone last digit, so that it
   // stays a whole byte and the lone digit is not glued to it.
   const auto length = static_cast<long long>(CodingText.size());
@@ -74,11 +85,11 @@ void MainForm::Button3Click() {
 // those without a field (22 and up) included.
 void MainForm::RecomposeShortBit(int fieldIndex) {
   const std::string& digit = E_Byte[static_cast<std::size_t>(fieldIndex)]->Text();
-  if (digit.size() > 1) throw UserError(std::string(Text(TextKey::SBitFieldDigit)));
+  if (digit != "0" && digit != "1") throw UserError(std::string(Text(TextKey::SBitFieldDigit)));
   const auto bit = static_cast<std::uint32_t>(1) << (kShortBitFields - 1 - fieldIndex);
   auto value = static_cast<std::uint32_t>(StrToInt(CodingText));
   value = digit == "1" ? (value | bit) : (value & ~bit);
-  CodingText = std::to_string(static_cast<std::int32_t>(value));
+  CodingText = ShortCodingText(static_cast<std::int32_t>(value), CodingText);
   Edit2.SetText(CodingText);
   EditChange();
 }
@@ -122,9 +133,11 @@ void MainForm::CommitTypedByte(std::int32_t value, EditField& from) {
     EditField& field = *E_Byte[SelectedByte - 1u];
     field.SetText(UpperHex(static_cast<std::uint32_t>(value), 2));
     field.typed = true;
+    Button3Click();
+  } else if (!ShortCodingMode && SelectedByte <= ByteCount) {
+    WriteByte(SelectedByte, static_cast<std::uint32_t>(value));  // a byte beyond the fields
   }
-  Button3Click();
-  from.typed = false;  // taken, or gone nowhere when the byte has no field
+  from.typed = false;
 }
 
 void MainForm::Edit11Exit() {

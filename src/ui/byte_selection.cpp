@@ -19,7 +19,10 @@ void MainForm::StepByte(int direction) {
   Edit11Exit();
   if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;
   if (direction < 0 && SelectedByte > 1) --SelectedByte;
-  if (!SelectedByteHasField()) return;
+  if (!SelectedByteHasField()) {  // a byte without a field: the caption and the boxes show it all the same
+    EditChange();
+    return;
+  }
   const int i = SelectedByte - 1;
   MoveFocus(E_Byte[static_cast<std::size_t>(i)], true);
   E_ByteClick(i);

@@ -1,5 +1,7 @@
 #include "ui/change_marks.h"
 
+#include "explain/change_reverts.h"
+
 namespace tarvo {
 
 bool ChangeMarks::NeedsUpdate(const Inputs& now) {
@@ -11,7 +13,7 @@ bool ChangeMarks::NeedsUpdate(const Inputs& now) {
 ChangeMarkState ChangeMarks::Of(const std::optional<CodingDiff>& diff, int shownByte) {
   ChangeMarkState state;
   if (!diff) return state;
-  state.count = diff->changes.size() + diff->bytes.size();
+  state.count = static_cast<std::size_t>(ChangedBitCount(*diff));
   if (!diff->isLong) return state;
   auto markByte = [&](int byte) {
     if (byte >= 0 && byte < kMarkedByteFields) state.bytes[static_cast<std::size_t>(byte)] = true;

@@ -4,17 +4,20 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/change_reverts.h"
 #include "handover/coding_log.h"
 #include "texts/texts.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
 
+// Codings that cannot be compared, or label texts that cannot be read, give no diff; nothing of it
+// leaves as an exception (the views ask outside any event).
 std::optional<CodingDiff> MainForm::Changes() const {
   if (CodingText == OriginalCoding) return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
   try {
     return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
-  } catch (const CodingError&) {
+  } catch (const std::exception&) {
     return std::nullopt;
   }
 }
@@ -28,7 +31,7 @@ std::string MainForm::ChangesProblem() const {
   try {
     if (CodingText != OriginalCoding) DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
     return {};
-  } catch (const CodingError& error) {
+  } catch (const std::exception& error) {
     return error.what();
   }
 }
@@ -48,34 +51,23 @@ void MainForm::SetCoding(const std::string& coding) {
   EditChange();
 }
 
-// The line's bit (or byte) as it is in the original, put in as typing in the coding field would.
+// The line's change turned back with the original's own digits, put in as typing in the coding field
+// would. A value still pending in a field is taken first.
 void MainForm::RevertChange(std::size_t line) {
-  {
-    const auto diff = Changes();
-    if (!diff) return;
-    std::string coding = CodingText;
-    if (line < diff->changes.size()) {
-      const BitChange& change = diff->changes[line];
-      if (change.byte) {  // the pair of that byte with the bit turned back
-        const long long at = 2LL * *change.byte + 1;
-        const std::int32_t value = HexToInt(Copy(coding, at, 2)) ^ change.weight;
-        DeleteText(coding, at, 2);
-        InsertText(coding, UpperHex(static_cast<std::uint32_t>(value), 2), at);
-      } else {
-        coding = std::to_string(StrToInt(coding) ^ change.weight);
-      }
-    } else if (line - diff->changes.size() < diff->bytes.size()) {
-      const ByteChange& byte = diff->bytes[line - diff->changes.size()];
-      const long long at = 2LL * byte.byte + 1;
-      if (byte.added)
-        DeleteText(coding, at, 2);
-      else
-        InsertText(coding, byte.hex, at);
-    } else {
-      return;
-    }
-    SetCoding(coding);
-  }
+  TakePendingValue();
+  const auto diff = Changes();
+  if (!diff) return;
+  const std::vector<DiffLine> lines = DiffLines(*diff);
+  if (line >= lines.size()) return;
+  const DiffLine& change = lines[line];
+  if (change.kind == DiffLine::Kind::Parameter) return;
+  const std::size_t revertLine = change.kind == DiffLine::Kind::Bit ? change.index : diff->changes.size() + change.index;
+  if (const auto coding = CodingWithChangeReverted(*diff, revertLine)) SetCoding(*coding);
+}
+
+void MainForm::RevertAllChanges() {
+  TakePendingValue();
+  SetCoding(OriginalCoding);
 }
 
 // Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true
@@ -107,6 +99,7 @@ bool MainForm::Undo() {
 }
 
 bool MainForm::Redo() {
+  TakePendingValue();
   if (const auto step = history_.Forward()) GoToStep(*step);
   return true;
 }

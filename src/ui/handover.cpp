@@ -10,6 +10,7 @@
 namespace tarvo {
 
 void MainForm::Button1Click() {
+  TakePendingValue();  // also for the accelerator, which leaves the focus where it is
   const std::string coding = Edit2.Text();
   // A valid coding goes out in one click; anything else only when the user says so.
   if (const auto problem = HandOverProblem(coding, OriginalCoding))
@@ -20,6 +21,7 @@ void MainForm::Button1Click() {
   WriteHandOverFile(programFolder_, HandOverCoding, HandOverModuleKey, HandOverModuleText);
   // Said once the file is written: the text tells the user to take the coding from there.
   if (!copied) SetStatus(std::string(Text(TextKey::SClipboardBusy)));
+  handedOver_ = HandedOver{OriginalCoding, coding};
   LogHandOver(coding);
 }
 

@@ -8,7 +8,7 @@ void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
   if (modifiers.ctrl) return;  // leaves Ctrl+V and the other edit shortcuts to the focused field
   switch (key) {
     case Key::Escape:
-      stopPending_ = true;  // closes once the event has ended
+      if (ConfirmClose()) stopPending_ = true;  // closes once the event has ended
       break;
     case Key::PageUp:
       StepByte(+1);

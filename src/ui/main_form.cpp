@@ -5,6 +5,8 @@
 
 #include "coding/errors.h"
 #include "coding/text_rules.h"
+#include "explain/change_reverts.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -22,7 +24,7 @@ void MainForm::RunEvent(Handler&& handler) {
   ++eventDepth_;
   try {
     handler();
-  } catch (const UserError& error) {
+  } catch (const std::exception& error) {  // nothing leaves the model: what went wrong is shown
     platform_.ShowError(error.what());
   }
   --eventDepth_;
@@ -30,6 +32,7 @@ void MainForm::RunEvent(Handler&& handler) {
   // The event has ended: a completed edit is a step to undo, and the changes are shown anew.
   if (history_.Started()) history_.Record({CodingText, OriginalCoding}, typingInCodingField_);
   ShowChanges();
+  KeepFocusVisible();
   if (stopPending_) {
     stopPending_ = false;
     closeRequested_ = true;
@@ -69,7 +72,10 @@ void MainForm::UserTypes(EditField& field, std::string text) {
 }
 
 bool MainForm::UserPresses(Control& control) {
-  if (!control.CanFocus()) return false;
+  if (!control.CanFocus() || !control.visible || !control.enabled) return false;
+  // A press into the field that holds the user's typing only moves the caret: its click handler
+  // would show the byte's own value over what was typed.
+  if (&control == focus_ && IsPendingValue(control)) return true;
   const int modalsBefore = platform_.ModalsShown();
   RunEvent([&] {
     MoveFocus(&control, false);
@@ -84,7 +90,55 @@ bool MainForm::UserPresses(Control& control) {
 }
 
 void MainForm::UserActivates(Control& control) {
+  if (!control.visible || !control.enabled) return;
   RunEvent([&] { Activate(control); });
+}
+
+bool MainForm::UserClosesWindow() {
+  bool close = false;
+  RunEvent([&] { close = ConfirmClose(); });
+  return close;
+}
+
+// Closing by the user with changes that were not handed over asks first, No being the default.
+bool MainForm::ConfirmClose() {
+  TakePendingValue();
+  const std::string& reference =
+      handedOver_ && handedOver_->original == OriginalCoding ? handedOver_->coding : OriginalCoding;
+  if (CodingText == reference) return true;
+  int bits = 0;
+  try {
+    bits = ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts));
+  } catch (const std::exception&) {
+    bits = 1;  // codings that cannot be compared differ all the same
+  }
+  if (bits == 0) return true;
+  std::string question(Text(TextKey::SCloseWithoutHandOver));
+  if (const std::size_t at = question.find("%d"); at != std::string::npos) question.replace(at, 2, std::to_string(bits));
+  return platform_.AskYesNo(question);
+}
+
+bool MainForm::IsPendingValue(const Control& control) const {
+  const auto* field = dynamic_cast<const EditField*>(&control);
+  return field && field != &Edit2 && field->typed;
+}
+
+// The value the user typed into the focused field is taken as leaving the field would take it, before
+// anything else changes the coding; a refused value stops the event and stays in its field.
+void MainForm::TakePendingValue() {
+  if (focus_ && IsPendingValue(*focus_)) RunExitHandler(*focus_);
+}
+
+// A field hidden by a switch of the layout, or a box with no byte to show, gives the focus back to
+// the coding field.
+void MainForm::KeepFocusVisible() {
+  if (!focus_ || (focus_->visible && focus_->enabled)) return;
+  try {
+    MoveFocus(&Edit2, false);
+  } catch (const std::exception& error) {
+    platform_.ShowError(error.what());
+  }
+  if (focus_ != &Edit2) focus_ = &Edit2;  // a hidden field cannot be mended by the user
 }
 
 void MainForm::Activate(Control& control) {
@@ -106,7 +160,7 @@ void MainForm::UserTabs(bool forward) {
 
 void MainForm::MoveFocusInTabOrder(bool forward) {
   std::vector<Control*> order = TabOrder();
-  std::erase_if(order, [](const Control* control) { return !control->visible; });
+  std::erase_if(order, [](const Control* control) { return !control->visible || !control->enabled; });
   if (order.empty()) return;
   auto at = std::find(order.begin(), order.end(), focus_);
   std::size_t index = 0;
@@ -122,7 +176,7 @@ void MainForm::UserRevertsChange(std::size_t line) {
 }
 
 void MainForm::UserRevertsAllChanges() {
-  RunEvent([&] { SetCoding(OriginalCoding); });
+  RunEvent([&] { RevertAllChanges(); });
 }
 
 void MainForm::UserClosesChangesView() { ChangesViewOpen = false; }

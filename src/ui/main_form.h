@@ -60,6 +60,8 @@ class MainForm {
   bool UserPresses(Control& control);
   // A button pressed or a check box toggled by the user (mouse, space bar or accelerator).
   void UserActivates(Control& control);
+  // The close box: true when the window may close (asked first when changes were not handed over).
+  bool UserClosesWindow();
   void UserTabs(bool forward);
   // True when the window used the key as a dialog key; the focused control must not get it then.
   bool UserKeyDown(Key key, Modifiers modifiers);
@@ -199,6 +201,10 @@ class MainForm {
   void BuildLayout();
   std::vector<Control*> TabOrder();
   void Activate(Control& control);
+  bool ConfirmClose();
+  bool IsPendingValue(const Control& control) const;
+  void TakePendingValue();
+  void KeepFocusVisible();
   // Moves the focus to the next or the previous visible control in tab order.
   void MoveFocusInTabOrder(bool forward);
   bool DialogKey(Key key, Modifiers modifiers);
@@ -212,7 +218,13 @@ class MainForm {
   void StepByte(int direction);
   void RecomposeShortBit(int fieldIndex);
   void CommitTypedByte(std::int32_t value, EditField& from);
+  // Puts a byte (counted from 1) into the coding and shows it.
+  void WriteByte(int n, std::uint32_t value);
   void ShowTableRow();
+  void ShowSelectedByte();
+  void ForgetStaleBoxes();
+  // Shows a byte's bits in the boxes (none: no byte, cleared boxes that take no clicks).
+  void SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value);
   void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
   void LogHandOver(const std::string& coding);
   // Changes, undo and redo.
@@ -222,6 +234,7 @@ class MainForm {
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
   void RevertChange(std::size_t line);
+  void RevertAllChanges();
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
   bool Undo();
@@ -233,6 +246,9 @@ class MainForm {
   bool SelectedByteHasField() const { return SelectedByte >= 1 && SelectedByte <= kByteFields; }
 
   CountingPlatform platform_;
+  // The byte (counted from 1) whose bits the boxes show; none while no byte is shown.
+  std::optional<std::uint8_t> boxesByte_;
+  bool settingBoxes_ = false;  // the refresh sets the boxes
   std::filesystem::path programFolder_;
   std::filesystem::path lastChosenFile_;
   std::vector<std::unique_ptr<Control>> owned_;  // the controls made in loops
@@ -245,6 +261,12 @@ class MainForm {
   bool typingInCodingField_ = false;  // the running event types in the coding field
   ChangeMarks changeMarks_;
   Overview overview_;
+  // The last hand-over and the original it was counted from: changes not yet handed over are counted
+  // from it while the original stays, from the original otherwise.
+  struct HandedOver {
+    std::string original, coding;
+  };
+  std::optional<HandedOver> handedOver_;
   bool stopPending_ = false;
   bool closeRequested_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/place_query.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
 #include "ui/overview.h"
@@ -13,34 +14,6 @@ namespace {
 std::optional<std::int32_t> ByteValue(const std::string& coding, int byte) {
   if (static_cast<std::size_t>(2 * byte + 2) > coding.size()) return std::nullopt;
   return TryHexToInt(Copy(coding, 2LL * byte + 1, 2));
-}
-
-std::optional<int> Number(std::string_view text) {
-  if (text.empty() || text.size() > 3) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// "byte 3" (or the Czech "bajt 3"): the byte; "3.5": the byte and the bit.
-struct Position {
-  int byte;
-  std::optional<int> bit;
-};
-std::optional<Position> PositionQuery(std::string query) {
-  query = LowerAscii(query);
-  for (std::string_view word : {"byte ", "bajt "})
-    if (query.starts_with(word))
-      if (const auto byte = Number(std::string_view(query).substr(word.size()))) return Position{*byte, std::nullopt};
-  const std::size_t dot = query.find('.');
-  if (dot == std::string::npos) return std::nullopt;
-  const auto byte = Number(std::string_view(query).substr(0, dot));
-  const auto bit = Number(std::string_view(query).substr(dot + 1));
-  if (!byte || !bit) return std::nullopt;
-  return Position{*byte, *bit};
 }
 
 std::string Trimmed(std::string_view text) {
@@ -81,7 +54,7 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
   }
   const std::string wanted = Trimmed(query);
   if (wanted.empty()) return lines;
-  const auto position = PositionQuery(wanted);
+  const auto position = ParsePlaceQuery(wanted);
   std::erase_if(lines, [&](const OverviewLine& line) {
     if (position) return line.byte != position->byte || (position->bit && line.bit != *position->bit);
     return !TextMatches(line.text, wanted);

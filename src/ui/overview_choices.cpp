@@ -1,5 +1,6 @@
 // Choosing a line of the overview (its byte selected, its box focused) and toggling its bit.
 #include "coding/integer_conversion.h"
+#include "coding/text_rules.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -7,6 +8,7 @@ namespace tarvo {
 // Selects the line's byte as a click on its byte field does and gives its box the focus; false when
 // that did not happen (a value field refused to let the focus go).
 bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
+  TakePendingValue();  // a value typed into the field of the line's own bit among them
   const int field = line.byte >= 0 ? line.byte : kShortBitFields - 1 - line.bit;
   if (field < 0 || field >= kByteFields) return false;
   EditField* byteField = E_Byte[static_cast<std::size_t>(field)];
@@ -19,7 +21,8 @@ bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
 
 void MainForm::ToggleOverviewLine(const OverviewLine& line) {
   if (line.byte < 0 && line.bit >= kShortBitFields) {  // bits without a field: as typing in the coding field
-    SetCoding(std::to_string(StrToInt(CodingText) ^ (1 << line.bit)));
+    TakePendingValue();
+    SetCoding(ShortCodingText(StrToInt(CodingText) ^ (1 << line.bit), CodingText));
     return;
   }
   if (!ChooseOverviewLine(line)) return;

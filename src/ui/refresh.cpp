@@ -27,34 +27,10 @@ void MainForm::EditChange() {
   RowFlagsReset rowFlagsReset(ShortRowUsed);
   for (Control* label : BitExplanation) label->color = colors::kBlack;
 
-  if (SelectedByte <= ByteCount && !ShortCodingMode) {
-    SelectedByteHex = Copy(CodingText, 2 * SelectedByte - 1, 2);
-    if (SelectedByteHex.empty()) {
-      SetStatus(std::string(Text(TextKey::SNotLongCoding)));
-      for (CheckBox* box : CB) box->SetChecked(false);
-      return;
-    }
-    if (SelectedByte >= 7) SetStatus("");
-    SelectedByteHex = HexNumberText(SelectedByteHex);
-    const std::int32_t value = StrToInt(SelectedByteHex);
-    const std::string bits = ByteToBinary(value);
-    Edit1.SetText(std::to_string(value));
-    Edit3.SetText(bits);
-    // Boxes from bit 7 down; a box that changes runs its handler before the next one is set.
-    for (int i = 0; i < 8; ++i) {
-      const auto k = static_cast<std::size_t>(7 - i);
-      if (bits[static_cast<std::size_t>(i)] == '1') {
-        CB[k]->SetChecked(true);
-        BitExplanation[k]->color = colors::kBlue;
-      } else {
-        CB[k]->SetChecked(false);
-      }
-    }
-    ShowTableRow();
-    Label35.SetText(" Byte " + std::to_string(SelectedByte - 1));
-    Edit2.SetText(CodingText);
+  if (!ShortCodingMode) {
+    ShowSelectedByte();
+    return;
   }
-  if (!ShortCodingMode) return;
 
   if (LowerAscii(CodingText).find_first_of("abcdef") != std::string::npos) {
     SetStatus(std::string(Text(TextKey::SUseShortDigits)));
@@ -70,6 +46,47 @@ void MainForm::EditChange() {
     ShortRowUsed[row] = true;
     ShowShortCodeText(static_cast<std::uint8_t>(row), "+" + std::to_string(1L << k));
   }
+}
+
+// The selected byte in the value fields, the boxes (from bit 7 down) and the caption. A selection
+// beyond the coding's end, or a pair that is no number, leaves no byte shown: no caption, the boxes
+// cleared and taking no clicks, so that no bits on screen can be written into a byte they do not
+// belong to.
+void MainForm::ShowSelectedByte() {
+  SelectedByteHex = SelectedByte <= ByteCount ? Copy(CodingText, 2 * SelectedByte - 1, 2) : std::string();
+  const std::optional<std::int32_t> value =
+      SelectedByteHex.empty() ? std::nullopt : TryHexToInt(SelectedByteHex);
+  if (!value) {
+    if (SelectedByte <= ByteCount && SelectedByteHex.empty()) SetStatus(std::string(Text(TextKey::SNotLongCoding)));
+    SetBoxes(std::nullopt, 0);
+    Label35.SetText("");
+    if (!SelectedByteHex.empty()) StrToInt(HexNumberText(SelectedByteHex));  // reports the pair that is no number
+    return;
+  }
+  if (SelectedByte >= 7) SetStatus("");
+  SelectedByteHex = HexNumberText(SelectedByteHex);
+  Edit1.SetText(std::to_string(*value));
+  Edit3.SetText(ByteToBinary(*value));
+  SetBoxes(SelectedByte, *value);
+  ShowTableRow();
+  Label35.SetText(" Byte " + std::to_string(SelectedByte - 1));
+  Edit2.SetText(CodingText);
+}
+
+void MainForm::SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value) {
+  boxesByte_ = byte;
+  if (!byte) {
+    Edit1.SetText("");
+    Edit3.SetText("");
+  }
+  settingBoxes_ = true;
+  for (std::size_t k = 0; k < CB.size(); ++k) {
+    const bool set = ((value >> k) & 1) != 0;
+    CB[k]->SetChecked(set);
+    CB[k]->enabled = byte.has_value();
+    if (set) BitExplanation[k]->color = colors::kBlue;
+  }
+  settingBoxes_ = false;
 }
 
 void MainForm::ShowTableRow() {

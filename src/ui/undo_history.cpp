@@ -11,7 +11,10 @@ void UndoHistory::Start(Step first) {
 }
 
 void UndoHistory::Record(const Step& now, bool typing) {
-  if (now == steps_[at_]) return;
+  if (now == steps_[at_]) {
+    if (!typing) lastStepTyped_ = false;  // any other event ends a run of typing
+    return;
+  }
   const bool continuesTyping = typing && lastStepTyped_ && at_ > 0;
   steps_.resize(at_ + 1);
   if (continuesTyping) {

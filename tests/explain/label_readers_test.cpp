@@ -166,16 +166,18 @@ TEST(SxpReader, WeightsSlotsAndLinesWithoutBlank) {
   ShortTextSlots slots;
   slots[3] = "+8 from an earlier file";
   const SxpRead read = ReadSxp("+1 A\n+1 B\n+8388608 Top\n+16777216 Beyond\n+0016 Padded\n+32\n+0 zero\nx+5 any\n", slots);
-  EXPECT_FALSE(read.error);
+  // A line without text (no blank) is left out, so that the weight before it keeps its text, and
+  // reported once the rest has been read.
+  EXPECT_EQ(read.error, std::string(Text(TextKey::SSxpErrorAtLine)) + " 6");
   EXPECT_EQ(slots[0], "+1 B");
   EXPECT_EQ(slots[23], "+8388608 Top");
-  EXPECT_EQ(slots[4], "+32");  // no blank: keeps the weight 16 of the line before
+  EXPECT_EQ(slots[4], "+0016 Padded");
   EXPECT_EQ(slots[3], "+8 from an earlier file");
   EXPECT_EQ(slots[24], "");
 
   ShortTextSlots fresh;
-  EXPECT_FALSE(ReadSxp("+2\n", fresh).error);  // weight 0 before any blank: stored nowhere
-  EXPECT_EQ(fresh, ShortTextSlots{});
+  EXPECT_EQ(ReadSxp("+2\n+4 Mirrors\n", fresh).error, std::string(Text(TextKey::SSxpErrorAtLine)) + " 1");
+  EXPECT_EQ(fresh[2], "+4 Mirrors");
 }
 
 TEST(SxpReader, ErrorsAndConversionErrors) {
@@ -198,8 +200,10 @@ TEST(ShortRows, FindsTheFirstSlotWithTheWeight) {
   EXPECT_EQ(FindShortText(slots, 2, 16), 4u);
   EXPECT_EQ(FindShortText(slots, 5, 16), std::nullopt);
   EXPECT_EQ(FindShortText(slots, 0, 8), std::nullopt);
-  slots[6] = "+64";  // no blank: its weight text is empty
-  EXPECT_THROW(FindShortText(slots, 5, 128), ConversionError);
+  slots[6] = "+64";  // no blank: its weight text is empty, and it names no weight
+  slots[7] = "+128 Lights";
+  EXPECT_EQ(FindShortText(slots, 5, 128), 7u);
+  EXPECT_EQ(FindShortText(slots, 5, 64), std::nullopt);
 }
 
 }  // namespace

@@ -49,20 +49,24 @@ TEST_F(ByteView, RefreshShowsTheSelectedByte) {
   EXPECT_EQ(form->Label35.Text(), " Byte 6");
   EXPECT_EQ(Status(), "");
 
-  ClickByte(7);  // beyond the coding: the display stays, only the labels turn black
+  ClickByte(7);  // beyond the coding: no byte is shown, and the boxes take no clicks
   EXPECT_EQ(form->SelectedByte, 8);
-  EXPECT_EQ(form->Label35.Text(), " Byte 6");
-  EXPECT_EQ(Boxes(), "00000010");
+  EXPECT_EQ(form->Label35.Text(), "");
+  EXPECT_EQ(Boxes(), "00000000");
+  EXPECT_FALSE(form->CB[1]->enabled);
+  EXPECT_EQ(form->Edit1.Text(), "");
   EXPECT_EQ(BlueLabels(), std::vector<bool>(8, false));
   EXPECT_EQ(form->E_Byte[7]->color, colors::kYellow);
 }
 
-TEST_F(ByteView, LowerCaseBytesAreUpperCasedWhenTheirBitsDifferFromTheShownOnes) {
+TEST_F(ByteView, ShowingABytesBitsKeepsTheCaseOfItsDigits) {
   StartWith("3d0f0340078002");
   form->EditChange();  // all boxes clear, byte 1 is shown
-  EXPECT_EQ(Coding(), "3D0f0340078002");
+  EXPECT_EQ(Coding(), "3d0f0340078002");
   ClickByte(1);
-  EXPECT_EQ(Coding(), "3D0F0340078002");
+  EXPECT_EQ(Coding(), "3d0f0340078002");
+  Toggle(0);  // an edited byte is written in capitals
+  EXPECT_EQ(Coding(), "3d0E0340078002");
 
   Start();
   Paste("3D3d0340078002");
@@ -94,17 +98,19 @@ TEST_F(ByteView, BitBoxesEditTheSelectedByte) {
   EXPECT_EQ(Coding(), "3C0F0340078002");
   EXPECT_EQ(form->BitExplanation[0]->color, colors::kBlack);
 
-  // Beyond the coding the boxes keep the last bits, and a tick appends them as a new byte.
+  // Beyond the coding no byte is shown: the boxes refuse the press and change nothing.
   ClickByte(9);
-  Toggle(7);
-  EXPECT_EQ(Coding(), "3C0F0340078002BC");
-  EXPECT_EQ(form->ByteCount, 8);
+  EXPECT_FALSE(form->UserPresses(*form->CB[7]));
+  form->UserActivates(*form->CB[7]);
+  EXPECT_EQ(Coding(), "3C0F0340078002");
+  EXPECT_EQ(form->ByteCount, 7);
 }
 
 TEST_F(ByteView, BoxesEditBytesBeyondTheLastField) {
   std::string coding(60, '0');
   StartWith(coding);
   form->SelectedByte = 27;
+  form->EditChange();
   Toggle(0);
   EXPECT_EQ(Coding().substr(52, 2), "01");
   EXPECT_TRUE(YellowFields().empty());
@@ -122,14 +128,17 @@ TEST_F(ByteView, RefusalsOfTheRefresh) {
   EXPECT_EQ(Status(), T(TextKey::SUseShortDigits));
 }
 
-TEST_F(ByteView, AnUnreadablePairIsReportedAndTheDisplayKept) {
+TEST_F(ByteView, AnUnreadablePairIsReportedAndNoOtherBitsStayOnScreen) {
   StartWith("3D0F0340078002");
   ClickByte(0);
   Paste("zz0F0340078002");
   ClickByte(0);
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("$zz"));
-  EXPECT_EQ(form->Edit1.Text(), "61");
+  EXPECT_EQ(form->Edit1.Text(), "");
+  EXPECT_EQ(Boxes(), "00000000");
+  EXPECT_FALSE(form->CB[0]->enabled);
+  form->UserActivates(*form->CB[0]);
   EXPECT_EQ(Coding(), "zz0F0340078002");
 }
 
@@ -164,13 +173,14 @@ TEST_F(ByteView, ShortCodingBitsAndRows) {
   }
 }
 
-TEST_F(ByteView, RowFlagsAreClearedEvenWhenARefreshFails) {
+TEST_F(ByteView, ASlotWithoutAWeightNeverStopsTheRefresh) {
   Start();
   Paste("3");
   form->ShortCodingTexts[0] = "+1 One";
-  form->ShortCodingTexts[1] = "+2";  // no blank: its weight does not convert
+  form->ShortCodingTexts[1] = "+2";  // no blank: its weight does not convert, and names no weight
   form->ShortTextsActive = true;
-  EXPECT_THROW(form->EditChange(), ConversionError);
+  form->EditChange();
+  EXPECT_EQ(form->L_SCode[1]->Text(), "+2");
   EXPECT_EQ(form->ShortRowUsed, (std::array<bool, 26>{}));
   form->ShortCodingTexts[1] = "+2 Two";
   form->EditChange();

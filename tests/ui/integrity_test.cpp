@@ -64,9 +64,9 @@ std::string ThirtyBytes() {
   return coding;
 }
 
-// A value typed for a byte goes to that byte, or nowhere when the byte has no field; never to the byte
-// that the keys select next.
-TEST_F(Integrity, APendingValueGoesToItsOwnByteOrNowhere) {
+// A value typed for a byte goes to that byte, also when the byte has no field; never to the byte that
+// the keys select next.
+TEST_F(Integrity, APendingValueGoesToItsOwnByte) {
   for (auto [valueField, typed] : {std::pair{&MainForm::Edit1, "255"}, {&MainForm::Edit3, "11111111"}}) {
     Start();
     Paste(ThirtyBytes());
@@ -75,7 +75,9 @@ TEST_F(Integrity, APendingValueGoesToItsOwnByteOrNowhere) {
     ASSERT_EQ(form->SelectedByte, 26);
     TypeInto(form.get()->*valueField, typed);
     Key(Key::PageDown);
-    EXPECT_EQ(Coding(), ThirtyBytes()) << typed;
+    std::string withByte26 = ThirtyBytes();
+    withByte26.replace(50, 2, "FF");
+    EXPECT_EQ(Coding(), withByte26) << typed;
     EXPECT_EQ(form->SelectedByte, 25);
 
     // With a field, the value lands in the byte it was typed for.

@@ -39,19 +39,25 @@ TEST_F(Recomposition, FieldPathOnALongCoding) {
   }
 }
 
-TEST_F(Recomposition, CheckBoxPathBeyondTheEnd) {
+TEST_F(Recomposition, TheBoxesWriteOnlyTheByteTheyShow) {
   Start();
   Paste("3D0F0340078002");
-  form->SelectedByte = 10;
+  form->EditChange();
+  form->SelectedByte = 10;  // moved on without a refresh: the boxes still show byte 1
   form->BitEditPending = true;
   for (int k : {0, 1, 2, 3, 4, 5}) {
     form->CB[static_cast<std::size_t>(k)]->OnClick = nullptr;  // set the boxes without their handlers
     form->CB[static_cast<std::size_t>(k)]->SetChecked(true);
   }
   form->Button3Click();
-  EXPECT_EQ(Coding(), "3D0F03400780023F");
-  EXPECT_EQ(form->ByteCount, 8);
+  EXPECT_EQ(Coding(), "3F0F0340078002");
   EXPECT_FALSE(form->BitEditPending);
+
+  form->EditChange();  // beyond the end: no byte shown, and the boxes write nothing
+  form->BitEditPending = true;
+  form->CB[0]->SetChecked(true);
+  form->Button3Click();
+  EXPECT_EQ(Coding(), "3F0F0340078002");
 }
 
 TEST_F(Recomposition, EmptyFieldsAndTheSelection) {
@@ -104,8 +110,8 @@ TEST_F(Recomposition, ShortCodingFromTheBitFields) {
   EnterByte(22, "1");
   EXPECT_EQ(Coding(), "13");
 
-  EnterByte(19, "0");  // clears weight 8 alone
-  EXPECT_EQ(Coding(), "5");
+  EnterByte(19, "0");  // clears weight 8 alone; the coding keeps its two digits
+  EXPECT_EQ(Coding(), "05");
 
   // A bit field holds one digit: a wider text would shift the weight of every field before it.
   Start();
@@ -119,8 +125,22 @@ TEST_F(Recomposition, ShortCodingFromTheBitFields) {
   Start();
   Paste("00012");
   form->EditChange();
-  EnterByte(5, "0");  // typed but unchanged: the coding loses its leading zeros, not its value
-  EXPECT_EQ(Coding(), "12");
+  EnterByte(5, "0");  // typed but unchanged: the coding keeps its leading zeros
+  EXPECT_EQ(Coding(), "00012");
+  EnterByte(21, "1");  // weight 2 set: still five digits
+  EXPECT_EQ(Coding(), "00014");
+
+  // Only 0 and 1 are taken; anything else is refused and stays in its field.
+  for (const char* typed : {"x", "7", "A", " "}) {
+    platform.errors.clear();
+    Start();
+    Paste("15");
+    form->EditChange();
+    EnterByte(21, typed);
+    ASSERT_EQ(platform.errors, std::vector<std::string>{T(TextKey::SBitFieldDigit)}) << typed;
+    EXPECT_EQ(Coding(), "15");
+    EXPECT_EQ(form->E_Byte[20]->Text(), typed);
+  }
 }
 
 TEST_F(Recomposition, ShortCodingKeepsBitsWithoutAField) {

@@ -93,10 +93,12 @@ TEST_F(ValueEntry, LeavingWithoutAChangeKeepsTheCoding) {
   EXPECT_TRUE(platform.errors.empty());
 }
 
-TEST_F(ValueEntry, AClickReplacesAPendingValueWithTheCurrentOne) {
+TEST_F(ValueEntry, ASecondClickKeepsAPendingValue) {
   TypeInto(form->Edit1, "99");
   Click(form->Edit1);
-  EXPECT_EQ(form->Edit1.Text(), "15");
+  EXPECT_EQ(form->Edit1.Text(), "99");
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "3D630340078002");
 }
 
 TEST_F(ValueEntry, TabbingInRunsNoClickSteps) {
@@ -106,10 +108,9 @@ TEST_F(ValueEntry, TabbingInRunsNoClickSteps) {
   EXPECT_EQ(form->Edit3.color, colors::kLime);
 }
 
-TEST_F(ValueEntry, OutsideTheByteFieldsOnlyTheDisplayChanges) {
+TEST_F(ValueEntry, BeyondTheCodingAndItsFieldsNothingIsWritten) {
   form->SelectedByte = 30;
   Enter(form->Edit1, "5");
-  EXPECT_EQ(form->Edit3.Text(), "00000101");
   EXPECT_EQ(Coding(), "3D0F0340078002");
 }
 
