@@ -1,0 +1,180 @@
+// An event changes only what the window showed as its target, and nothing the user typed is lost.
+#include "ui/form_fixture.h"
+#include "ui/form_view.h"
+
+namespace tarvo::testing {
+namespace {
+
+using WhatTheUserSees = FormTest;
+
+std::string Bytes(int count) {
+  std::string coding;
+  for (int i = 0; i < count; ++i) coding += UpperHex(static_cast<std::uint32_t>(i), 2);
+  return coding;
+}
+
+TEST_F(WhatTheUserSees, ALabelLineWithoutTextNeverStopsEditing) {
+  folder.Write("Labels/k.sxp", "+1 Central locking\n+2\n+4 Mirrors\n");
+  Start();
+  Paste("5");
+  form->EditChange();
+  platform.dialogAnswers.push_back(folder.path() / "Labels" / "k.sxp");
+  form->UserActivates(form->Button2);
+  EXPECT_EQ(Status(), T(TextKey::SSxpErrorAtLine) + " 2");  // reported once, at the load
+  TypeInto(*form->E_Byte[20], "1");                         // weight 2
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "7");
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(form->ChangeLines().size(), 1u);
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "7\r\n\r\n\r\n");
+}
+
+TEST_F(WhatTheUserSees, ABoxChangesTheByteWhoseCaptionAndBoxesAreShown) {
+  Start({Bytes(36)});
+  ClickByte(24);
+  Key(Key::PageUp);  // byte 26 has no field: the caption and the boxes show it all the same
+  EXPECT_EQ(form->Label35.Text(), " Byte 25");
+  EXPECT_EQ(form->Edit1.Text(), "25");
+  Toggle(7);
+  std::string expected = Bytes(36);
+  expected.replace(50, 2, "99");
+  EXPECT_EQ(Coding(), expected);
+
+  // An empty field beyond the end shows no byte: the boxes take no press and change nothing.
+  Start({"3D0F0340078002"});
+  ClickByte(1);
+  ClickByte(20);
+  EXPECT_FALSE(form->UserPresses(*form->CB[3]));
+  form->UserActivates(*form->CB[3]);
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+}
+
+TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) {
+  struct Case {
+    const char* name;
+    std::function<void(MainForm&)> act;
+  };
+  const std::vector<Case> cases = {
+      {"redo", [](MainForm& f) { f.UserKeyDown(Key::Y, {.ctrl = true}); }},
+      {"revert all", [](MainForm& f) { f.UserRevertsAllChanges(); }},
+      {"revert one", [](MainForm& f) { f.UserRevertsChange(0); }},
+      {"hand-over by its accelerator", [](MainForm& f) { f.UserActivates(f.Button1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start({"3D0F0340078002"});
+    platform.errors.clear();
+    TypeInto(*form->E_Byte[3], "7F");
+    c.act(*form);
+    EXPECT_FALSE(form->E_Byte[3]->typed);  // taken: the reverts then act on it
+    EXPECT_EQ(form->E_Byte[3]->Text(), Copy(Coding(), 7, 2));
+    EXPECT_TRUE(platform.errors.empty());
+
+    // A value the field refuses stops the action and stays in its field.
+    Start({"3D0F0340078002"});
+    TypeInto(*form->E_Byte[3], "zz");
+    platform.errors.clear();
+    c.act(*form);
+    EXPECT_EQ(platform.errors.size(), 1u);
+    EXPECT_EQ(form->E_Byte[3]->Text(), "zz");
+    EXPECT_EQ(Coding(), "3D0F0340078002");
+  }
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F037F078002\r\n\r\n\r\n");
+
+  // A second click into the field being typed in keeps the typing, in a short bit field too.
+  Start();
+  Paste("12");
+  form->EditChange();
+  TypeInto(*form->E_Byte[21], "1");
+  Click(*form->E_Byte[21]);
+  EXPECT_EQ(form->E_Byte[21]->Text(), "1");
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "13");
+}
+
+TEST_F(WhatTheUserSees, AHiddenFieldNeverKeepsTheFocus) {
+  Start({"3D0F0340078002"});
+  Paste("12");  // a short coding: an undo step to the long one before it
+  Click(form->Edit2);
+  form->UserKeyDown(Key::Z, {.ctrl = true});
+  Click(form->Edit1);
+  form->UserKeyDown(Key::Y, {.ctrl = true});  // back to the short coding: Edit1 is hidden
+  EXPECT_FALSE(form->Edit1.visible);
+  EXPECT_EQ(form->Focused(), &form->Edit2);
+  EXPECT_TRUE(form->UserPresses(*form->E_Byte[3]));
+}
+
+TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
+  Start({"04117"});
+  TypeInto(*form->E_Byte[20], "1");  // weight 2
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "04119");
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "04117");
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "04117\r\n\r\n\r\n");
+}
+
+TEST_F(WhatTheUserSees, ChangesAreCountedInBitsAndRevertAllIsExact) {
+  Start({"3D0F0340078002"});
+  Paste("3D0F034007800211");  // an added byte 11: two bits
+  EXPECT_EQ(form->ButtonChanges.Text(), T(TextKey::SChangesButton) + " 2");
+  Start({"3d0F0340078002"});
+  form->UserTypes(form->Edit2, "3D0F03400780FF");
+  EXPECT_EQ(form->ButtonChanges.Text(), T(TextKey::SChangesButton) + " 7");  // 02 -> FF
+  form->UserRevertsAllChanges();
+  EXPECT_EQ(Coding(), "3d0F0340078002");
+  EXPECT_FALSE(MakeView(*form).changes.canRevertAll);
+}
+
+TEST_F(WhatTheUserSees, UndoAndTheHandOverGiveBackTheCodingByteForByte) {
+  Start({"3d0f0340078002"});
+  ClickByte(1);
+  ClickByte(3);
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3d0f0340078002\r\n\r\n\r\n");
+  Toggle(0);
+  form->UserKeyDown(Key::Z, {.ctrl = true});
+  EXPECT_EQ(Coding(), "3d0f0340078002");
+
+  // Two runs of typing in the coding field with an event between them are two steps.
+  Click(form->Edit2);
+  form->UserTypes(form->Edit2, "3d0f03400780021");
+  form->UserMovesMouse(nullptr);
+  form->UserTypes(form->Edit2, "3d0f034007800212");
+  form->UserKeyDown(Key::Z, {.ctrl = true});
+  EXPECT_EQ(Coding(), "3d0f03400780021");
+}
+
+TEST_F(WhatTheUserSees, ClosingAsksForChangesNotHandedOver) {
+  Start({"3D0F0340078002"});
+  Key(Key::Escape);  // nothing changed: no question
+  EXPECT_TRUE(platform.questions.empty());
+  EXPECT_TRUE(form->CloseRequested());
+
+  Start({"3D0F0340078002"});
+  ClickByte(1);
+  Toggle(5);
+  Key(Key::Escape);  // No, the default
+  ASSERT_EQ(platform.questions.size(), 1u);
+  std::string question = T(TextKey::SCloseWithoutHandOver);
+  EXPECT_EQ(platform.questions[0], question.replace(question.find("%d"), 2, "1"));
+  EXPECT_FALSE(form->CloseRequested());
+  platform.answers = {true};
+  EXPECT_TRUE(form->UserClosesWindow());
+
+  form->UserActivates(form->Button1);  // handed over: nothing left to ask about
+  platform.questions.clear();
+  EXPECT_TRUE(form->UserClosesWindow());
+  EXPECT_TRUE(platform.questions.empty());
+
+  Toggle(6);
+  folder.Write("stop-lch.txt", "");
+  form->TimerTick();  // the diagnostic program decides: no question
+  EXPECT_TRUE(platform.questions.empty());
+  EXPECT_TRUE(form->CloseRequested());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
