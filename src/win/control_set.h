@@ -6,8 +6,9 @@
 // hundred child windows starts slowly). Hyperlink labels get the hand cursor and their highlight colour
 // under the mouse.
 
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,9 @@
 // Tarvo for Windows: reads and changes the coding of a vehicle control module.
+#include <windows.h>
+// The system headers below need windows.h first.
 #include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <filesystem>
 #include <string>
