@@ -95,6 +95,8 @@ class MainForm {
 
   // True once the window is to close: by Escape or by the stop file, never while a handler runs.
   bool CloseRequested() const { return closeRequested_; }
+  // The diagnostic program asked for the stop while an event still runs (a box of the program is open).
+  bool StopPending() const { return stopPending_; }
   bool Busy() const { return eventDepth_ > 0; }
 
   // ---- Controls.

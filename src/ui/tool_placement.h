@@ -1,21 +1,24 @@
 #pragma once
-// Where a window beside the main window (the changes view, the overview) first opens: below the main
-// window, or above it where the screen ends, so that it covers nothing of the window it explains.
+// Where the windows of the program go on the screen: a tool window (the changes view, the overview)
+// beside the main window, covering neither it nor the other tool window where the screen allows; and
+// the main window at its stored place, brought back onto the screen when nobody could see it there.
+// All places are outer frames in screen pixels.
 
-#include <algorithm>
+#include <span>
 
 #include "ui/controls.h"
 
 namespace tarvo {
 
-// mainFrame: the main window's outer frame; workArea: the screen without its task bars; toolHeight:
-// the tool window's outer height. All in screen pixels. The place's width and height are the tool's.
-inline Place ToolWindowPlace(const Place& mainFrame, const Place& workArea, int toolWidth, int toolHeight) {
-  const int below = mainFrame.top + mainFrame.height;
-  const int top = below + toolHeight <= workArea.top + workArea.height
-                      ? below
-                      : std::max(workArea.top, mainFrame.top - toolHeight);
-  return {mainFrame.left, top, toolWidth, toolHeight};
-}
+// The first place of a tool window of toolWidth × toolHeight: below the main window, else right of it,
+// above it, left of it, or beside one of the open tool windows in otherTools, the first of these that
+// lies in workArea (the screen without its task bars) and covers none of those windows. Where none
+// does, the place in the work area that covers least of the main window.
+Place ToolWindowPlace(const Place& mainFrame, const Place& workArea, int toolWidth, int toolHeight,
+                      std::span<const Place> otherTools = {});
+
+// The stored place unchanged while enough of its title bar lies in the work area of the nearest
+// monitor to take it by the mouse; otherwise moved just far enough to lie in that work area.
+Place VisibleWindowPlace(const Place& frame, const Place& workArea);
 
 }  // namespace tarvo

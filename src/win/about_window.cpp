@@ -15,13 +15,15 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
 AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
     : box_(box), owner_(owner) {
   Create(kClassName, kStyle, kExtendedStyle, L"", {AboutBox::kClientWidth, AboutBox::kClientHeight}, owner);
+  controls_.Rescale(pixels_);
   controls_.SetLinkHandler(std::move(onLinkClicked));
   int id = 100;
   controls_.Add(box_.Panel1, ViewOf(box_.Panel1), hwnd_, id++);
   const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};
-  for (Control* control : box_.PanelControls()) controls_.Add(*control, ViewOf(*control), hwnd_, id++, inPanel);
+  for (Control* control : box_.PanelControls())
+    controls_.Add(*control, ViewOf(*control), hwnd_, id++, inPanel);
   HWND ok = controls_.Add(box_.OKButton, ViewOf(box_.OKButton), hwnd_, IDOK);
-  SetWindowLongPtrW(ok, GWL_STYLE, GetWindowLongPtrW(ok, GWL_STYLE) | BS_DEFPUSHBUTTON);
+  SendMessageW(ok, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
 }
 
 std::vector<Control*> AboutWindow::Controls() {
@@ -39,9 +41,9 @@ void AboutWindow::ShowModal() {
   RECT mine, owner;
   GetWindowRect(hwnd_, &mine);
   GetWindowRect(owner_, &owner);
-  const POINT place = lastPlace_.value_or(POINT{
-      owner.left + ((owner.right - owner.left) - (mine.right - mine.left)) / 2,
-      owner.top + ((owner.bottom - owner.top) - (mine.bottom - mine.top)) / 2});
+  const POINT place =
+      lastPlace_.value_or(POINT{owner.left + ((owner.right - owner.left) - (mine.right - mine.left)) / 2,
+                                owner.top + ((owner.bottom - owner.top) - (mine.bottom - mine.top)) / 2});
   SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
   EnableWindow(owner_, FALSE);

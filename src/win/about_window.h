@@ -22,6 +22,7 @@ class AboutWindow : public TopLevelWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Rescaled() override { controls_.Rescale(pixels_); }
   // The box's controls in the order they were added to the control set.
   std::vector<Control*> Controls();
 

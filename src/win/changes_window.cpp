@@ -13,16 +13,22 @@ enum : int { kList = 101, kRevert = 102, kRevertAll = 103 };
 }  // namespace
 
 ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), kWidth, kHeight),
+    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {kWidth, kHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
-  const int buttonsTop = kHeight - kMargin - kButtonHeight;
-  list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                   {kMargin, kMargin, kWidth - 2 * kMargin, buttonsTop - 2 * kMargin}, kList);
-  revert_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertButton)), BS_PUSHBUTTON, 0,
-                     {kMargin, buttonsTop, kButtonWidth, kButtonHeight}, kRevert);
-  revertAll_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertAllButton)), BS_PUSHBUTTON, 0,
-                        {2 * kMargin + kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight}, kRevertAll);
+  list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, kList);
+  revert_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertButton)), BS_PUSHBUTTON, 0, kRevert);
+  revertAll_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertAllButton)), BS_PUSHBUTTON, 0, kRevertAll);
+}
+
+// The list takes what the buttons below it leave.
+void ChangesWindow::Layout(SIZE client) {
+  const int margin = pixels_.Length(kMargin), buttonWidth = pixels_.Length(kButtonWidth),
+            buttonHeight = pixels_.Length(kButtonHeight);
+  const int buttonsTop = client.cy - margin - buttonHeight;
+  MoveWindow(list_, margin, margin, client.cx - 2 * margin, buttonsTop - 2 * margin, TRUE);
+  MoveWindow(revert_, margin, buttonsTop, buttonWidth, buttonHeight, TRUE);
+  MoveWindow(revertAll_, 2 * margin + buttonWidth, buttonsTop, buttonWidth, buttonHeight, TRUE);
 }
 
 void ChangesWindow::Render(const ChangesView& view) {
@@ -36,7 +42,8 @@ void ChangesWindow::Render(const ChangesView& view) {
     for (const ListLineView& line : view.lines)
       SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
     const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
-    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected < 0 ? 0 : std::min<LRESULT>(selected, count - 1)), 0);
+    SendMessageW(list_, LB_SETCURSEL,
+                 static_cast<WPARAM>(selected < 0 ? 0 : std::min<LRESULT>(selected, count - 1)), 0);
   }
   EnableWindow(revert_, view.canRevertLine);
   EnableWindow(revertAll_, view.canRevertAll);
@@ -46,7 +53,8 @@ void ChangesWindow::Render(const ChangesView& view) {
 
 void ChangesWindow::RevertSelected() {
   const LRESULT line = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  if (line < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(line) >= drawn_->lines.size()) return;
+  if (line < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(line) >= drawn_->lines.size())
+    return;
   form_.UserRevertsChange(static_cast<std::size_t>(line));
   afterEvent_();
 }
@@ -77,7 +85,7 @@ LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       Hide();
       return 0;
     default:
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
+      return ToolWindow::HandleMessage(message, wParam, lParam);
   }
 }
 

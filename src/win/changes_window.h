@@ -21,6 +21,7 @@ class ChangesWindow : public ToolWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Layout(SIZE client) override;
   void RevertSelected();
 
   MainForm& form_;

@@ -12,7 +12,9 @@ namespace tarvo::win {
 
 namespace {
 
-COLORREF ToColorRef(Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
+COLORREF ToColorRef(Rgb rgb) {
+  return RGB(rgb.r, rgb.g, rgb.b);
+}
 
 bool HasWindow(ControlKind kind) {
   return kind != ControlKind::Label && kind != ControlKind::Link && kind != ControlKind::Panel;
@@ -69,15 +71,11 @@ HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int
   if (HasWindow(view.kind)) {
     // Made in its final state: every later change is one call, and the first render has none to make.
     const ClassAndStyle kind = ClassFor(view.kind);
-    const RECT rect = pixels_.Rect(view.place, offset);
-    // A drop-down list's height is that of its open list; the closed box takes its font's height.
-    const int height = view.kind == ControlKind::DropDown ? pixels_.Length(view.place.height * 8)
-                                                          : rect.bottom - rect.top;
-    binding.hwnd = CreateWindowExW(kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
-                                   WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) |
-                                       (view.enabled ? 0 : WS_DISABLED),
-                                   rect.left, rect.top, rect.right - rect.left, height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    binding.hwnd = CreateWindowExW(
+        kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
+        WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), 0, 0, 0,
+        0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    PlaceWindow(binding);
     SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(view.font)), FALSE);
     // The narrow byte fields need their two digits more than the font's wide margins.
     if (view.kind == ControlKind::Edit)
@@ -88,6 +86,30 @@ HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int
   bindings_.push_back(binding);
   if (!binding.hwnd) bindings_.back().rect = RectOf(bindings_.back());
   return binding.hwnd;
+}
+
+void ControlSet::Rescale(const Pixels& pixels) {
+  if (pixels == pixels_) return;
+  pixels_ = pixels;
+  for (Binding& binding : bindings_) {
+    if (!binding.hwnd) {
+      binding.rect = RectOf(binding);
+      continue;
+    }
+    PlaceWindow(binding);
+    SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(binding.drawn.font)), TRUE);
+  }
+  if (parent_) InvalidateRect(parent_, nullptr, TRUE);
+}
+
+void ControlSet::PlaceWindow(const Binding& binding) const {
+  const ControlView& c = binding.drawn;
+  const RECT rect = pixels_.Rect(c.place, binding.offset);
+  // A drop-down list's height is that of its open list; the closed box takes its font's height.
+  const int height =
+      c.kind == ControlKind::DropDown ? pixels_.Length(c.place.height * 8) : rect.bottom - rect.top;
+  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ControlSet::Render(const std::vector<ControlView>& views) {
@@ -105,18 +127,19 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   const ControlView& before = binding.drawn;
   HWND hwnd = binding.hwnd;
 
-  if (before.font != c.font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
+  if (before.font != c.font)
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
   // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
   // did not take as typed (a second line of a paste) is replaced.
   if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text)
     SetWindowTextW(hwnd, ToWide(c.text).c_str());
   if (before.place != c.place) {
-    const RECT rect = pixels_.Rect(c.place, binding.offset);
-    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    binding.drawn.place = c.place;
+    PlaceWindow(binding);
   }
   if (before.color != c.color || before.background != c.background) InvalidateRect(hwnd, nullptr, TRUE);
-  if (before.checked != c.checked) SendMessageW(hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (before.checked != c.checked)
+    SendMessageW(hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (c.kind == ControlKind::DropDown) {
     if (before.items != c.items)
       FillItems(hwnd, c);
@@ -132,17 +155,22 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
 RECT ControlSet::RectOf(const Binding& binding) const {
   const ControlView& c = binding.drawn;
   RECT rect = pixels_.Rect(c.place, binding.offset);
-  if (c.place.width == 0) {  // grows with its text
-    SIZE size{};
-    HDC dc = GetDC(binding.parent);
-    HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
-    const std::wstring text = ToWide(c.text);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(binding.parent, dc);
-    rect.right = rect.left + size.cx;
-    rect.bottom = rect.top + size.cy;
+  if (c.kind == ControlKind::Panel || c.wordWrap) return rect;
+  // A line of text is never cut: wider than its box, it runs on beyond the side it is not aligned to,
+  // as the original class library draws its labels.
+  static HDC measuring = CreateCompatibleDC(nullptr);
+  SIZE size{};
+  HGDIOBJ old = SelectObject(measuring, pixels_.Font(c.font));
+  const std::wstring text = ToWide(c.text);
+  GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(measuring, old);
+  if (size.cx > rect.right - rect.left) {
+    if (c.align == Align::Right)
+      rect.left = rect.right - size.cx;
+    else
+      rect.right = rect.left + size.cx;
   }
+  rect.bottom = std::max(rect.bottom, rect.top + size.cy);
   return rect;
 }
 
@@ -179,7 +207,8 @@ void ControlSet::Paint(HDC dc) {
 Control* ControlSet::LabelAt(POINT point) const {
   for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
     const ControlView& c = at->drawn;
-    if (!at->hwnd && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point)) return at->control;
+    if (!at->hwnd && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point))
+      return at->control;
   }
   return nullptr;
 }
@@ -224,6 +253,9 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       Hover(at);
       return false;
     }
+    case WM_NOTIFY:
+      return reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW &&
+             DrawFocusCue(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), result);
     case WM_MOUSELEAVE:
       Hover(std::nullopt);
       return false;
@@ -237,6 +269,25 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     default:
       return false;
   }
+}
+
+// A check box without a caption has nowhere to show its focus: the cue goes round the whole box, when
+// the focus came by the keyboard.
+bool ControlSet::DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const {
+  const Control* control = ControlOf(draw.hdr.hwndFrom);
+  if (!control || control->Kind() != ControlKind::CheckBox) return false;
+  if (draw.dwDrawStage == CDDS_PREPAINT) {
+    result = CDRF_NOTIFYPOSTPAINT;
+    return true;
+  }
+  if (draw.dwDrawStage != CDDS_POSTPAINT) return false;
+  const bool cueHidden = SendMessageW(draw.hdr.hwndFrom, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS;
+  if (GetFocus() == draw.hdr.hwndFrom && !cueHidden) {
+    RECT box = draw.rc;
+    DrawFocusRect(draw.hdc, &box);
+  }
+  result = CDRF_DODEFAULT;
+  return true;
 }
 
 Control* ControlSet::ControlOf(HWND child) const {

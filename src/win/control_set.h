@@ -1,12 +1,14 @@
 #pragma once
 // The controls of one top-level window, made in a loop and drawn from their views: each drawing compares
-// a control's view with the one drawn last and changes only what differs. Edit fields, buttons, boxes and the status bar
-// are child windows; labels, hyperlink labels and panels have no window of their own and are painted
-// by their parent, as the original class library does with its graphic controls (and a window with a
+// a control's view with the one drawn last and changes only what differs. Edit fields, buttons, boxes and the
+// status bar are child windows; labels, hyperlink labels and panels have no window of their own and are
+// painted by their parent, as the original class library does with its graphic controls (and a window with a
 // hundred child windows starts slowly). Hyperlink labels get the hand cursor and their highlight colour
 // under the mouse.
 
 #include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <functional>
 #include <optional>
@@ -22,6 +24,9 @@ class ControlSet {
   ControlSet() = default;
   ControlSet(const ControlSet&) = delete;
   ControlSet& operator=(const ControlSet&) = delete;
+
+  // The scale of the parent; places and fonts of controls added later and of those already there follow it.
+  void Rescale(const Pixels& pixels);
 
   // Adds control to parent, as a child window with the command id where it has a window, already in
   // the state its view gives; offset moves it (a panel's controls). Returns the child window, or nullptr.
@@ -39,10 +44,12 @@ class ControlSet {
   HBRUSH Colors(HWND child, HDC dc) const;
 
   // The parent's messages for the controls it paints: painting, the link under the mouse (its colour,
-  // the hand cursor) and a click on it, which goes to onLinkClicked. True when the message is answered
-  // with result; mouse moves are left to the parent as well.
+  // the hand cursor) and a click on it, which goes to onLinkClicked; and the focus cue of a check box.
+  // True when the message is answered with result; mouse moves are left to the parent as well.
   bool ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  void SetLinkHandler(std::function<void(const LinkLabel&)> onLinkClicked) { onLinkClicked_ = std::move(onLinkClicked); }
+  void SetLinkHandler(std::function<void(const LinkLabel&)> onLinkClicked) {
+    onLinkClicked_ = std::move(onLinkClicked);
+  }
   // The visible label or link at a point of the parent's client area; nullptr: none.
   Control* LabelAt(POINT point) const;
 
@@ -64,6 +71,8 @@ class ControlSet {
   // Links under the mouse (none: it left) turn to their highlight colour. True when it is over one.
   bool Hover(std::optional<POINT> point);
   RECT RectOf(const Binding& binding) const;
+  void PlaceWindow(const Binding& binding) const;
+  bool DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const;
 
   Pixels pixels_;
   std::vector<Binding> bindings_;

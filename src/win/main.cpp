@@ -1,6 +1,6 @@
 // Tarvo for Windows: reads and changes the coding of a vehicle control module.
 #include <windows.h>
-
+// The system headers below need windows.h first.
 #include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
@@ -12,8 +12,8 @@
 #include "handover/program_settings.h"
 #include "ui/main_form.h"
 #include "win/main_window.h"
-#include "win/wide_text.h"
 #include "win/platform.h"
+#include "win/wide_text.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
   tarvo::win::WinPlatform platform(tarvo::win::ToWide(tarvo::MainForm::kApplicationTitle));
   tarvo::MainForm form(platform, folder);
-  tarvo::win::MainWindow window(form);
+  tarvo::win::MainWindow window(form, platform.Modals());
   // A message box of start-up finds the window shown at its place, and stands over it.
   platform.Attach(
       window.Handle(),
@@ -71,7 +71,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (window.Preview(msg)) continue;
     // Enter and Escape make no character: a single-line field would only beep at them.
-    if (!(msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE))) TranslateMessage(&msg);
+    if (!(msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)))
+      TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
   if (SUCCEEDED(com)) CoUninitialize();

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "ui/tool_placement.h"
 #include "win/wide_text.h"
 
 namespace tarvo::win {
@@ -14,7 +15,9 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr UINT_PTR kStopTimer = 1;
 constexpr int kFirstControlId = 100;
 
-bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+bool Held(int virtualKey) {
+  return GetKeyState(virtualKey) < 0;
+}
 
 // The model's keys carry their virtual key codes.
 Key KeyOf(WPARAM virtualKey) {
@@ -40,8 +43,9 @@ Key KeyOf(WPARAM virtualKey) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form) : form_(form) {
+MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals_(modals) {
   Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
+  controls_.Rescale(pixels_);
   const FormView view = MakeView(form_);
   const std::vector<Control*> controls = form_.AllControls();
   for (std::size_t i = 0; i < controls.size(); ++i)
@@ -62,7 +66,8 @@ void MainWindow::Render() {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlView& control = view.controls[i];
     HWND wanted = controls_.WindowOf(*controls[i]);
-    if (!control.focused || !wanted || !IsWindowVisible(wanted) || GetActiveWindow() != hwnd_ || GetFocus() == wanted)
+    if (!control.focused || !wanted || !IsWindowVisible(wanted) || GetActiveWindow() != hwnd_ ||
+        GetFocus() == wanted)
       continue;
     if (view.focusByKeyboard) {
       // Reached by the keyboard, a button or box shows its focus; a field that asks for it selects its text.
@@ -79,7 +84,18 @@ void MainWindow::Render() {
 void MainWindow::ShowAtStoredPlace() {
   if (IsWindowVisible(hwnd_)) return;
   Render();
-  SetWindowPos(hwnd_, nullptr, form_.Left, form_.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // the outer frame
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  const Place stored{form_.Left, form_.Top, frame.right - frame.left, frame.bottom - frame.top};
+  const RECT storedRect{stored.left, stored.top, stored.left + stored.width, stored.top + stored.height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&storedRect, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const Place place =
+      VisibleWindowPlace(stored, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  if (place != stored) shownAt_ = POINT{place.left, place.top};
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // the outer frame
   ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
@@ -106,7 +122,8 @@ bool MainWindow::PreviewKey(const MSG& msg) {
     AfterEvent();
     return true;
   }
-  const bool letterOrDigit = (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
+  const bool letterOrDigit =
+      (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
   if (modifiers.alt && !modifiers.ctrl && letterOrDigit) {
     if (Control* button = form_.AcceleratorTarget(static_cast<char>(msg.wParam))) {
       form_.UserActivates(*button);  // as the platform does: a click, the focus stays
@@ -134,6 +151,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kStopTimer) {
         form_.TimerTick();
+        // The stop asked for while a box is open closes the box unanswered; the window follows once
+        // the event that opened it has ended.
+        if (form_.StopPending() && modals_.Open()) modals_.CancelAll();
         AfterEvent();
       }
       return 0;
@@ -177,7 +197,8 @@ void MainWindow::Command(WORD code, HWND child) {
     text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
     form_.UserTypes(static_cast<EditField&>(*control), FromWide(text));
     AfterEvent();
-  } else if (code == BN_CLICKED && (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
+  } else if (code == BN_CLICKED &&
+             (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
     form_.UserActivates(*control);
     AfterEvent();
   }
@@ -212,8 +233,11 @@ void MainWindow::Close() {
   }
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  form_.Left = frame.left;
-  form_.Top = frame.top;
+  // A window brought onto the screen and not moved since keeps its stored place.
+  if (!shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top) {
+    form_.Left = frame.left;
+    form_.Top = frame.top;
+  }
   form_.Closing();
   DestroyWindow(hwnd_);
 }

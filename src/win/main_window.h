@@ -12,6 +12,7 @@
 #include "ui/main_form.h"
 #include "win/changes_window.h"
 #include "win/control_set.h"
+#include "win/modal_boxes.h"
 #include "win/overview_window.h"
 #include "win/top_level_window.h"
 
@@ -19,13 +20,14 @@ namespace tarvo::win {
 
 class MainWindow : public TopLevelWindow {
  public:
-  explicit MainWindow(MainForm& form);
+  // A stop request closes the boxes of modals before the window.
+  MainWindow(MainForm& form, ModalBoxes& modals);
 
   // Draws the form's view: the controls, the changes view and the overview, changing what differs
   // from the view drawn last.
   void Render();
-  // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
-  // stand over it.
+  // Shows the window with its outer frame at the model's place, once, brought onto the nearest monitor
+  // when nobody could see it there; start-up's message boxes then stand over it.
   void ShowAtStoredPlace();
   // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
@@ -35,17 +37,20 @@ class MainWindow : public TopLevelWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Rescaled() override { controls_.Rescale(pixels_); }
   bool PreviewKey(const MSG& msg);
   bool PreviewMouse(Control& control, UINT message);
   void Command(WORD code, HWND child);
   void Close();
 
   MainForm& form_;
+  ModalBoxes& modals_;
   ControlSet controls_;
   std::unique_ptr<ChangesWindow> changes_;
   std::unique_ptr<OverviewWindow> overview_;
   std::optional<FormView> drawn_;
   bool closePosted_ = false;
+  std::optional<POINT> shownAt_;  // where the frame was put, when that was not the stored place
 };
 
 }  // namespace tarvo::win

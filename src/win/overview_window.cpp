@@ -21,20 +21,27 @@ std::wstring WindowText(HWND hwnd) {
 }  // namespace
 
 OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), kWidth, kHeight),
+    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), {kWidth, kHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
-  search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {kMargin, kMargin, kWidth - 2 * kMargin, kSearchHeight},
-                     kSearch);
-  SendMessageW(search_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(ToWide(Text(TextKey::SSearchHint)).c_str()));
-  const int listTop = 2 * kMargin + kSearchHeight;
+  search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kSearch);
+  SendMessageW(search_, EM_SETCUEBANNER, TRUE,
+               reinterpret_cast<LPARAM>(ToWide(Text(TextKey::SSearchHint)).c_str()));
   list_ = AddChild(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
-                   WS_EX_CLIENTEDGE, {kMargin, listTop, kWidth - 2 * kMargin, kHeight - listTop - kMargin}, kList);
+                   WS_EX_CLIENTEDGE, kList);
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
-  column.cx = kWidth - 2 * kMargin - GetSystemMetrics(SM_CXVSCROLL) - 4;
   SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+}
+
+// The search field across the top, the list below it in the rest; its one column as wide as the list.
+void OverviewWindow::Layout(SIZE client) {
+  const int margin = pixels_.Length(kMargin), searchHeight = pixels_.Length(kSearchHeight);
+  const int listTop = 2 * margin + searchHeight, width = client.cx - 2 * margin;
+  MoveWindow(search_, margin, margin, width, searchHeight, TRUE);
+  MoveWindow(list_, margin, listTop, width, client.cy - listTop - margin, TRUE);
+  SendMessageW(list_, LVM_SETCOLUMNWIDTH, 0, width - GetSystemMetrics(SM_CXVSCROLL) - pixels_.Length(4));
 }
 
 void OverviewWindow::Render(const OverviewView& view) {
@@ -85,7 +92,9 @@ void OverviewWindow::ChooseCurrent() {
 // Up and Down in the search field move through the lines, as the model says.
 bool OverviewWindow::DialogMessage(MSG& msg) {
   if (msg.hwnd == search_ && msg.message == WM_KEYDOWN &&
-      form_.UserKeyInOverviewSearch(msg.wParam == VK_DOWN ? Key::Down : msg.wParam == VK_UP ? Key::Up : Key::Other)) {
+      form_.UserKeyInOverviewSearch(msg.wParam == VK_DOWN ? Key::Down
+                                    : msg.wParam == VK_UP ? Key::Up
+                                                          : Key::Other)) {
     afterEvent_();
     return true;
   }
@@ -99,7 +108,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         form_.UserSearchesOverview(FromWide(WindowText(search_)));
         afterEvent_();
       }
-      if (LOWORD(wParam) == IDOK) ChooseCurrent();  // Enter
+      if (LOWORD(wParam) == IDOK) ChooseCurrent();                          // Enter
       if (LOWORD(wParam) == IDCANCEL) SendMessageW(hwnd_, WM_CLOSE, 0, 0);  // Escape
       return 0;
     case WM_NOTIFY: {
@@ -111,7 +120,8 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       }
       const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
       const bool selectionChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
-                                    (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
+                                    (change->uNewState & LVIS_SELECTED) &&
+                                    !(change->uOldState & LVIS_SELECTED);
       if (selectionChanged && !filling_ && change->iItem >= 0)
         form_.UserSelectsOverviewLine(static_cast<std::size_t>(change->iItem));
       const bool checkChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
@@ -137,7 +147,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     default:
       break;
   }
-  return DefWindowProcW(hwnd_, message, wParam, lParam);
+  return ToolWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace tarvo::win

@@ -24,6 +24,7 @@ class OverviewWindow : public ToolWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Layout(SIZE client) override;
   int CurrentRow() const;
   void ChooseCurrent();
 

@@ -7,9 +7,46 @@
 
 namespace tarvo::win {
 
+namespace {
+
+// A function of user32 that older systems lack; nullptr there.
+template <typename Function>
+Function FromUser32(const char* name) {
+  static HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
+}
+
+// The layout names the old bitmap face, which does not scale; Windows itself maps it to its TrueType
+// successor.
+std::wstring FaceOf(const std::string& face) {
+  return face == "MS Sans Serif" ? std::wstring(L"Microsoft Sans Serif") : ToWide(face);
+}
+
+}  // namespace
+
+Pixels Pixels::ForWindow(HWND hwnd) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = FromUser32<GetDpiForWindowFunction>("GetDpiForWindow");
+  if (getDpiForWindow)
+    if (const UINT dpi = getDpiForWindow(hwnd)) return Pixels(static_cast<int>(dpi));
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return Pixels(dpi > 0 ? dpi : kBaseDpi);
+}
+
 RECT Pixels::Rect(const Place& place, POINT offset) const {
   const int left = Length(place.left + offset.x), top = Length(place.top + offset.y);
   return {left, top, left + Length(place.width), top + Length(place.height)};
+}
+
+SIZE Pixels::Frame(SIZE clientAt96, DWORD style, DWORD extendedStyle) const {
+  using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = FromUser32<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+  RECT frame{0, 0, Length(clientAt96.cx), Length(clientAt96.cy)};
+  if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi_)))
+    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 HFONT Pixels::Font(const FontSpec& spec) const {
@@ -21,8 +58,8 @@ HFONT Pixels::Font(const FontSpec& spec) const {
   log.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
   log.lfUnderline = spec.underline;
   log.lfCharSet = DEFAULT_CHARSET;
-  const std::wstring face = ToWide(spec.face);
-  face.copy(log.lfFaceName, LF_FACESIZE - 1);
+  log.lfQuality = CLEARTYPE_QUALITY;
+  FaceOf(spec.face).copy(log.lfFaceName, LF_FACESIZE - 1);
   HFONT font = CreateFontIndirectW(&log);
   fonts.emplace_back(spec, dpi_, font);
   return font;

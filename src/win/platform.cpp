@@ -19,22 +19,27 @@ void WinPlatform::BeforeModal() {
   if (beforeModal_) beforeModal_();
 }
 
-void WinPlatform::ShowBox(std::string_view text, UINT icon) {
+int WinPlatform::Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer) {
+  if (modals_.Cancelled()) return cancelAnswer;
   BeforeModal();
-  MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), MB_OK | icon);
+  ModalBoxes::Scope modal(modals_, mainWindow_, cancelAnswer);
+  return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), buttonsAndIcon);
 }
 
-void WinPlatform::ShowMessage(std::string_view text) { ShowBox(text, 0); }
+void WinPlatform::ShowMessage(std::string_view text) {
+  Box(text, MB_OK, IDOK);
+}
 
-void WinPlatform::ShowError(std::string_view text) { ShowBox(text, MB_ICONERROR); }
+void WinPlatform::ShowError(std::string_view text) {
+  Box(text, MB_OK | MB_ICONERROR, IDOK);
+}
 
 bool WinPlatform::AskYesNo(std::string_view text) {
-  BeforeModal();
-  return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(),
-                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+  return Box(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, IDNO) == IDYES;
 }
 
 std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogRequest& request) {
+  if (modals_.Cancelled()) return std::nullopt;
   BeforeModal();
   // "description|pattern" becomes the dialog's "description\0pattern\0\0".
   std::wstring filter = ToWide(request.filter);
@@ -55,6 +60,7 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogReq
   dialog.lpstrInitialDir = folder.c_str();
   dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;  // a missing file is reported after
+  ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::filesystem::path(file.c_str());
 }
@@ -70,11 +76,15 @@ bool WinPlatform::OpenUrl(std::string_view url) {
   return result > 32;
 }
 
-void WinPlatform::Beep() { MessageBeep(MB_OK); }
+void WinPlatform::Beep() {
+  MessageBeep(MB_OK);
+}
 
 void WinPlatform::ShowAboutBox(AboutBox& box) {
+  if (modals_.Cancelled()) return;
   BeforeModal();
   if (!aboutWindow_) aboutWindow_ = std::make_unique<AboutWindow>(box, mainWindow_, onLinkClicked_);
+  ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
   aboutWindow_->ShowModal();
 }
 

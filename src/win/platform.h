@@ -10,12 +10,16 @@
 
 #include "ui/platform.h"
 #include "win/about_window.h"
+#include "win/modal_boxes.h"
 
 namespace tarvo::win {
 
 class WinPlatform : public Platform {
  public:
   explicit WinPlatform(std::wstring applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+
+  // The boxes this platform opens; a stop request closes them.
+  ModalBoxes& Modals() { return modals_; }
 
   // The main window owns the dialogs; beforeModal runs before any of them opens (the window shows
   // itself there, so that the dialog stands over it and speaks of what it shows).
@@ -33,12 +37,14 @@ class WinPlatform : public Platform {
 
  private:
   void BeforeModal();
-  void ShowBox(std::string_view text, UINT icon);
+  // A message box; a box closed by the stop request answers cancelAnswer.
+  int Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer);
 
   std::wstring applicationTitle_;
   HWND mainWindow_ = nullptr;
   std::function<void()> beforeModal_;
   std::function<void(const LinkLabel&)> onLinkClicked_;
+  ModalBoxes modals_;
   std::unique_ptr<AboutWindow> aboutWindow_;  // made at its first showing
 };
 

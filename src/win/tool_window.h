@@ -1,6 +1,7 @@
 #pragma once
 // A window owned by the main window that stays beside it without blocking it (the changes view, the
-// overview): its class, its children, the dialog keys, and its first place below the main window.
+// overview): its class, its children, the dialog keys, its size the user may change, and its first
+// place beside the main window and the other tool window.
 
 #include <windows.h>
 
@@ -16,17 +17,27 @@ class ToolWindow : public TopLevelWindow {
   virtual bool DialogMessage(MSG& msg);
 
  protected:
-  ToolWindow(HWND owner, const std::wstring& title, int clientWidth, int clientHeight);
+  // The client size is given at 96 dpi.
+  ToolWindow(HWND owner, const std::wstring& title, SIZE client);
 
-  // A child window in the usual font; place holds left, top, width, height.
-  HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle, RECT place,
+  // A child window in the usual font, placed by Layout.
+  HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
                 int id);
-  // Shows the window: the first time below the main window, or above it where the screen ends, so
-  // that it covers nothing of the window it explains; later where the user left it.
+  // Places the children in a client area of this size (in pixels at the window's scale).
+  virtual void Layout(SIZE client) = 0;
+  // Shows the window without taking the activation from the main window: the first time where it
+  // covers neither the main window nor the other tool window, as far as the screen allows; later
+  // where the user left it, in the size the user gave it.
   void Show();
   void Hide();
+  // Resizing and the scale; the rest to the default procedure.
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void Rescaled() override;
+  void LayoutNow();
+
+  SIZE clientAt96_;
   bool placed_ = false;
 };
 

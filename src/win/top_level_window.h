@@ -1,11 +1,14 @@
 #pragma once
 // What every top-level window of the program does alike: a window class in the window colour, the
-// window made with a client area of a given size, and one window procedure that hands each message to
-// the object that made the window.
+// window made with a client area given at 96 dpi and scaled to its monitor, a new scale followed when
+// the window moves to another monitor, and one window procedure that hands each message to the object
+// that made the window.
 
 #include <windows.h>
 
 #include <string>
+
+#include "win/pixels.h"
 
 namespace tarvo::win {
 
@@ -19,13 +22,18 @@ class TopLevelWindow {
 
  protected:
   TopLevelWindow() = default;
-  // Registers the class once and makes the window, hidden, with a client area of clientSize.
-  void Create(const wchar_t* className, DWORD style, DWORD extendedStyle, const std::wstring& title, SIZE clientSize,
-              HWND owner);
+  // Registers the class once and makes the window, hidden, with a client area of clientAt96 at its
+  // monitor's scale.
+  void Create(const wchar_t* className, DWORD style, DWORD extendedStyle, const std::wstring& title,
+              SIZE clientAt96, HWND owner);
   // The window's messages once it has been made; the few before go to the default procedure.
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // The scale has changed (pixels_ holds the new one) and the window has its new frame: the children
+  // follow.
+  virtual void Rescaled() {}
 
   HWND hwnd_ = nullptr;
+  Pixels pixels_;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

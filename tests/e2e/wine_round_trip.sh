@@ -110,6 +110,32 @@ wait_closed "with a read-only Tarvo.ini the stop file did not close the window w
 cmp -s "$work/Tarvo.ini.before" "$prog/Tarvo.ini" || fail "read-only Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
 [ ! -e "$prog/Tarvo.ini.new" ] || fail "a Tarvo.ini.new was left beside it"
 
+# --- A stored place beyond every monitor (one unplugged) opens on the screen, and Tarvo.ini is left as
+# it was when the window is not moved.
+chmod u+w "$prog/Tarvo.ini"
+rm -f "$prog/stop-lch.txt"
+printf '[Software]\r\nScreen-x=3000\r\nScreen-y=320\r\n' >"$prog/Tarvo.ini"
+window_pattern="kodovani"
+start_app
+place_of "$window"
+[ "$FX" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] || fail "a stored place beyond the screen opened at $FX,$FY"
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the window brought onto the screen"
+cmp -s <(printf '[Software]\r\nScreen-x=3000\r\nScreen-y=320\r\n') "$prog/Tarvo.ini" ||
+  fail "Tarvo.ini of an unmoved window: $(od -c "$prog/Tarvo.ini")"
+
+# --- At 144 dpi everything is half as large again: the client area is 1026 x 423.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+rm -f "$prog/stop-lch.txt"
+start_app 3D0F0340078002 19 "CAN Gateway"
+place_of "$window"
+[ "$WIDTH,$HEIGHT" = "1026,423" ] || fail "client area at 144 dpi ${WIDTH}x$HEIGHT"
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the window at 144 dpi"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wineserver -w
+
 # --- The program carries its icon and its version resource.
 strings -el "$prog/tarvo.exe" | grep -qx "ProductName" || fail "tarvo.exe has no version resource"
 echo "Windows end-to-end round trip under Wine: 1 passed, 0 failed"
