@@ -245,6 +245,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The close box asks first when changes were not handed over; a close the model asked for does not.
+  if (!form_.CloseRequested() && !form_.UserClosesWindow()) {
+    AfterEvent();
+    event->ignore();
+    return;
+  }
   form_.Left = x();
   form_.Top = y();
   form_.Closing();

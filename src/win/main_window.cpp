@@ -231,8 +231,13 @@ void MainWindow::Close() {
     closePosted_ = false;
     return;
   }
-  RECT frame;
+  RECT frame{};
   GetWindowRect(hwnd_, &frame);
+  // The close box asks first when changes were not handed over; a close the model asked for does not.
+  if (!form_.CloseRequested() && !form_.UserClosesWindow()) {
+    AfterEvent();
+    return;
+  }
   // A window brought onto the screen and not moved since keeps its stored place.
   if (!shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top) {
     form_.Left = frame.left;
