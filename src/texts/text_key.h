@@ -87,6 +87,9 @@ enum class TextKey : std::size_t {
   // Parameters in label files: a value without a name, a faulty parameter.
   SUnknownValue,
   SParameterErrorAtLine,
+  // The other rows of a parameter in the window: "bity 0-2".
+  SParameterBits,
+  SParameterListHint,
   Count
 };
 

@@ -76,6 +76,8 @@ const Edition& CzechEdition() {
           " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)",  // SClipboardBusy
           "neznama hodnota",                                                       // SUnknownValue
           " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
+          "bity",                                                                  // SParameterBits
+          " Vyberte hodnotu parametru",                                            // SParameterListHint
       }};
   return edition;
 }

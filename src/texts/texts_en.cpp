@@ -77,6 +77,8 @@ const Edition& EnglishEdition() {
           " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)",  // SClipboardBusy
           "unknown value",                                                         // SUnknownValue
           " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
+          "bits",                                                                  // SParameterBits
+          " Choose the parameter's value",                                         // SParameterListHint
       }};
   return edition;
 }

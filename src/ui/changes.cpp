@@ -13,7 +13,7 @@ namespace tarvo {
 std::optional<CodingDiff> MainForm::Changes() const {
   if (CodingText == OriginalCoding) return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
   try {
-    return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
+    return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
   } catch (const CodingError&) {
     return std::nullopt;
   }
@@ -26,7 +26,8 @@ std::vector<std::string> MainForm::ChangeLines() const {
 
 std::string MainForm::ChangesProblem() const {
   try {
-    if (CodingText != OriginalCoding) DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
+    if (CodingText != OriginalCoding)
+      DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
     return {};
   } catch (const CodingError& error) {
     return error.what();
@@ -48,14 +49,22 @@ void MainForm::SetCoding(const std::string& coding) {
   EditChange();
 }
 
-// The line's bit (or byte) as it is in the original, put in as typing in the coding field would.
+// The line's bit, parameter or byte as it is in the original, put in as typing in the coding field would.
 void MainForm::RevertChange(std::size_t line) {
-  {
-    const auto diff = Changes();
-    if (!diff) return;
-    std::string coding = CodingText;
-    if (line < diff->changes.size()) {
-      const BitChange& change = diff->changes[line];
+  const auto diff = Changes();
+  if (!diff) return;
+  const std::vector<DiffLine> lines = DiffLines(*diff);  // the changes view's lines, in its order
+  if (line >= lines.size()) return;
+  const std::size_t index = lines[line].index;
+  std::string coding = CodingText;
+  switch (lines[line].kind) {
+    case DiffLine::Kind::Parameter: {
+      const ParameterChange& change = diff->parameters[index];
+      SetParameterValue(change.parameter, change.from);
+      return;
+    }
+    case DiffLine::Kind::Bit: {
+      const BitChange& change = diff->changes[index];
       if (change.byte) {  // the pair of that byte with the bit turned back
         const long long at = 2LL * *change.byte + 1;
         const std::int32_t value = HexToInt(Copy(coding, at, 2)) ^ change.weight;
@@ -64,18 +73,19 @@ void MainForm::RevertChange(std::size_t line) {
       } else {
         coding = std::to_string(StrToInt(coding) ^ change.weight);
       }
-    } else if (line - diff->changes.size() < diff->bytes.size()) {
-      const ByteChange& byte = diff->bytes[line - diff->changes.size()];
+      break;
+    }
+    case DiffLine::Kind::Byte: {
+      const ByteChange& byte = diff->bytes[index];
       const long long at = 2LL * byte.byte + 1;
       if (byte.added)
         DeleteText(coding, at, 2);
       else
         InsertText(coding, byte.hex, at);
-    } else {
-      return;
+      break;
     }
-    SetCoding(coding);
   }
+  SetCoding(coding);
 }
 
 // Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true

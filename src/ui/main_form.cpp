@@ -138,13 +138,17 @@ void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
 void MainForm::UserClosesOverview() { OverviewOpen = false; }
 
 std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
-  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query);
+  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query, Parameters);
 }
 
 bool MainForm::UserKeyInOverviewSearch(Key key) {
-  if (key != Key::Up && key != Key::Down) return false;
-  overview_.Step(key == Key::Down ? +1 : -1, OverviewLines().size());
+  if (key != Key::Down || OverviewLines().empty()) return false;
+  overview_.SetCurrent(0);
   return true;
+}
+
+void MainForm::UserChoosesDropDownItem(DropDown& list, int index) {
+  RunEvent([&] { ChooseListItem(list, index); });
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
@@ -156,10 +160,12 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   return used;
 }
 
-// What the platform's dialog handling does with a key the focused control does not use itself: edit
-// fields keep Enter and the arrows for their text.
+// What the platform's dialog handling does with a key the focused control does not use itself.
 bool MainForm::DialogKey(Key key, Modifiers modifiers) {
-  if (modifiers.ctrl || modifiers.alt || !focus_ || focus_->Kind() == ControlKind::Edit) return false;
+  // Edit fields keep Enter and the arrows for their text, drop-down lists for their items.
+  if (modifiers.ctrl || modifiers.alt || !focus_ || focus_->Kind() == ControlKind::Edit ||
+      focus_->Kind() == ControlKind::DropDown)
+    return false;
   switch (key) {
     case Key::Enter:
       if (focus_->Kind() != ControlKind::Button) return false;
