@@ -1,6 +1,7 @@
 // Parameters in the window: the rows of the shown byte that belong to a parameter show it (its name and
 // value on the row of its lowest bit, beside the list of its named values), and a value chosen in the
 // list or in the overview sets exactly the parameter's bits.
+#include <algorithm>
 #include <iterator>
 
 #include "coding/integer_conversion.h"
@@ -68,12 +69,11 @@ void MainForm::ParameterListsFollowLayout() {
 
 // The item as the list showed it: its parameter is the one of the row when the list was filled.
 void MainForm::ChooseListItem(const DropDown& list, int index) {
-  for (std::size_t k = 0; k < 8; ++k) {
-    const auto& parameter = listParameter_[k];
-    if (ParameterList[k] != &list || !parameter || !list.visible) continue;
-    if (index < 0 || static_cast<std::size_t>(index) >= parameter->valueNames.size()) return;
-    SetParameterValue(*parameter, std::next(parameter->valueNames.begin(), index)->first);
-  }
+  const auto row = std::find(ParameterList.begin(), ParameterList.end(), &list);
+  if (row == ParameterList.end() || !list.visible) return;
+  const auto& parameter = listParameter_[static_cast<std::size_t>(row - ParameterList.begin())];
+  if (!parameter || index < 0 || static_cast<std::size_t>(index) >= parameter->valueNames.size()) return;
+  SetParameterValue(*parameter, std::next(parameter->valueNames.begin(), index)->first);
 }
 
 // The parameter's bits of its byte take the value, every other bit and byte stays; the byte goes in

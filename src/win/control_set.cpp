@@ -123,9 +123,11 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   if (before.color != c.color || before.background != c.background) InvalidateRect(hwnd, nullptr, TRUE);
   if (before.checked != c.checked) SendMessageW(hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (c.kind == ControlKind::DropDown) {
+    // While its list is open the user is choosing: the keys' preview draws the window before the list
+    // sees them, and must not put the item back under the user's hands.
     if (before.items != c.items)
       FillItems(hwnd, c);
-    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected)
+    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected && !SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0))
       SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
   if (c.selectAllNow) SendMessageW(hwnd, EM_SETSEL, 0, -1);
