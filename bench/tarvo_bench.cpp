@@ -1,5 +1,5 @@
 // What a mechanic waits for: start-up, selecting a byte, ticking a box, a short-coding refresh, reading
-// label files, and the window drawn after an edit.
+// label files, the window drawn after an edit, and a parameter's value chosen in its list.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -100,21 +100,44 @@ void BM_ShortRefreshWith24Rows(benchmark::State& state) {
   for (auto _ : state) session.form.EditChange();
 }
 
+// A started window on the Qt widgets with one of the sample label files, shown offscreen.
+class ShownWindow {
+ public:
+  ShownWindow(const std::string& labelFile, const std::vector<std::string>& args) {
+    std::filesystem::copy_file(std::string(TARVO_SOURCE_DIR) + "/Labels/" + labelFile,
+                               folder.path() / "Labels" / labelFile);
+    form.Start(args);
+    window.Render();
+    window.show();
+    form.WindowActivated();
+  }
+  testing::TempFolder folder;
+  QtPlatform platform{"Long Coding"};
+  MainForm form{platform, folder.path()};
+  MainWindow window{form};
+};
+
 // A box ticked, the model copied onto the widgets, and the whole window painted offscreen.
 void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
-  testing::TempFolder folder;
-  std::filesystem::copy_file(kSampleLabels, folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl");
-  QtPlatform platform("Long Coding");
-  MainForm form(platform, folder.path());
-  MainWindow window(form);
-  form.Start({"3D0F0340078002", "19", "CAN Gateway"});
-  window.Render();
-  window.show();
-  form.WindowActivated();
+  ShownWindow shown("19-CAN Gateway-7Byte.xpl", {"3D0F0340078002", "19", "CAN Gateway"});
   for (auto _ : state) {
-    form.UserActivates(*form.CB[5]);
-    window.Render();
-    benchmark::DoNotOptimize(window.grab());
+    shown.form.UserActivates(*shown.form.CB[5]);
+    shown.window.Render();
+    benchmark::DoNotOptimize(shown.window.grab());
+  }
+}
+
+// A parameter's value chosen in its list (Halogen and LED in turn) and the model copied onto the
+// widgets; with argument 1 the whole window is painted offscreen as well.
+void BM_ChooseParameterValueRendered(benchmark::State& state) {
+  ShownWindow shown("09-Osvetleni-7Byte.xpl", {"03091200000000", "09", "Osvetleni"});
+  shown.form.UserPresses(*shown.form.E_Byte[1]);
+  int item = 0;
+  for (auto _ : state) {
+    shown.form.UserChoosesDropDownItem(*shown.form.ParameterList[0], item);
+    item = 2 - item;
+    shown.window.Render();
+    if (state.range(0)) benchmark::DoNotOptimize(shown.window.grab());
   }
 }
 
@@ -126,6 +149,7 @@ BENCHMARK(tarvo::BM_SelectByteWithEveryBitDifferent)->Unit(benchmark::kMicroseco
 BENCHMARK(tarvo::BM_TickBox)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ShortRefreshWith24Rows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_WindowRenderedAfterAnEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tarvo::BM_ChooseParameterValueRendered)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile200Entries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile10MB)->Unit(benchmark::kMillisecond);
 

@@ -110,6 +110,30 @@ void CheckInvariants(MainForm& form) {
   if (yellow > 1) Violated("more than one byte field is yellow");
 }
 
+// The byte whose caption the window shows (" Byte 3"), counted from 1.
+int ShownByte(const MainForm& form) {
+  const std::string& caption = form.Label35.Text();
+  return caption.starts_with(" Byte ") ? std::atoi(caption.c_str() + 6) + 1 : 0;
+}
+
+// Entries for bytes 0 to 2, then parameter blocks with bytes, bits and values from the input: most are
+// sound, some overlap, reach beyond their bits or name a value twice.
+std::string LabelFileWithParameters(Input& input) {
+  std::string file;
+  for (int byte = 0; byte < 3; ++byte)
+    for (int k = 0; k < 8; ++k)
+      file += "Byte 0" + std::to_string(byte) + " Bit " + std::to_string(k) + " t\n";
+  file += "\n";
+  for (int blocks = input.Byte() % 4; blocks > 0; --blocks) {
+    const int low = input.Byte() % 8, high = std::min(7, low + input.Byte() % 4);
+    file += "Byte 0" + std::to_string(input.Byte() % 3) + " Bits " + std::to_string(low) + "-" +
+            std::to_string(high) + " p\n";
+    for (int values = input.Byte() % 5; values > 0; --values)
+      file += "=" + std::to_string(input.Byte() % 9) + " v" + std::to_string(values) + "\n";
+  }
+  return file;
+}
+
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     // In memory where there is such a folder: the hand-over and label files are written at every turn.
@@ -186,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 18;
+    const int event = input.Byte() % 21;
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(), form.SelectedByte,
               form.Focused() ? form.Focused()->Name().c_str() : "-");
@@ -271,6 +295,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run({.anything = true}, [&] {
           line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line);
         });
+        break;
+      }
+      case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
+        tarvo::DropDown& list = *form.ParameterList[input.Byte() % 8];
+        const int item = input.Byte() % 5 - 1;
+        bool pressed = false;
+        if (list.visible) session.Run(none, [&] { pressed = form.UserPresses(list); });
+        if (pressed) session.Run({.bytes = {ShownByte(form), 0}}, [&] { form.UserChoosesDropDownItem(list, item); });
+        break;
+      }
+      case 19: {  // a label file with parameters, faulty ones among them
+        const auto file = Folder() / "Labels" / "p.xpl";
+        std::ofstream(file, std::ios::binary) << LabelFileWithParameters(input);
+        platform.dialogAnswers.push_back(file);
+        session.Run(none, [&] { form.UserActivates(form.Button2); });
+        break;
+      }
+      case 20: {  // a line of the overview toggled: its bit, or its parameter's value
+        const auto lines = form.OverviewLines("");
+        if (lines.empty()) break;
+        const auto line = lines[input.Byte() % lines.size()];
+        const Edit edit = line.byte >= 0 ? Edit{.bytes = {line.byte + 1, 0}} : Edit{.bits = {line.bit, -1}};
+        session.Run(edit, [&] { form.UserTogglesOverviewLine(line); });
         break;
       }
     }

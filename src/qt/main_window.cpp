@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -86,6 +87,12 @@ MainWindow::MainWindow(MainForm& form)
       auto* field = static_cast<EditField*>(control);
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         form_.UserTypes(*field, FromQString(text));
+        AfterEvent();
+      });
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+      auto* model = static_cast<DropDown*>(control);
+      connect(list, &QComboBox::activated, this, [this, model](int index) {
+        form_.UserChoosesDropDownItem(*model, index);
         AfterEvent();
       });
     } else if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
@@ -191,6 +198,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseMove:
       if (OwnsWidget(watched)) HandleMouseMove(watched, static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::Wheel:
+      // A wheel turned over a list would change a parameter the user only scrolled past.
+      if (OwnsWidget(watched) && qobject_cast<QComboBox*>(watched)) return true;
       break;
     default:
       break;

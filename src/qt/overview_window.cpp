@@ -36,6 +36,8 @@ OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::functio
     const int row = list_->row(item);
     if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
     form_.UserTogglesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
+    // The lines are drawn anew: a box the model did not follow (a ticked value) shows its state again.
+    drawn_.reset();
     afterEvent_();
   });
 }
@@ -80,15 +82,14 @@ void OverviewWindow::ChooseCurrent() {
   afterEvent_();
 }
 
-// Up and Down in the search field move through the lines, as the model says.
+// Down in the search field takes the keyboard into the list, onto its first line; there the list's own
+// keys move through the lines, Space toggles the current line's box and Enter chooses it.
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == search_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const Key model = key == Qt::Key_Down ? Key::Down : key == Qt::Key_Up ? Key::Up : Key::Other;
-    if (form_.UserKeyInOverviewSearch(model)) {
-      afterEvent_();
-      return true;
-    }
+  if (watched == search_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && form_.UserKeyInOverviewSearch(Key::Down)) {
+    afterEvent_();
+    list_->setFocus(Qt::TabFocusReason);
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

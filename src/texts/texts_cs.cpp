@@ -77,6 +77,8 @@ const Edition& CzechEdition() {
           "neznama hodnota",                                                       // SUnknownValue
           " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
           "Zavrit bez predani %d zmen?",                                           // SCloseWithoutHandOver
+          "bity",                                                                  // SParameterBits
+          " Vyberte hodnotu parametru",                                            // SParameterListHint
       }};
   return edition;
 }

@@ -78,6 +78,8 @@ const Edition& EnglishEdition() {
           "unknown value",                                                         // SUnknownValue
           " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
           "Close without handing over %d changes?",                                // SCloseWithoutHandOver
+          "bits",                                                                  // SParameterBits
+          " Choose the parameter's value",                                         // SParameterListHint
       }};
   return edition;
 }

@@ -16,7 +16,7 @@ namespace tarvo {
 std::optional<CodingDiff> MainForm::Changes() const {
   if (CodingText == OriginalCoding) return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
   try {
-    return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
+    return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -29,7 +29,8 @@ std::vector<std::string> MainForm::ChangeLines() const {
 
 std::string MainForm::ChangesProblem() const {
   try {
-    if (CodingText != OriginalCoding) DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts);
+    if (CodingText != OriginalCoding)
+      DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
     return {};
   } catch (const std::exception& error) {
     return error.what();
@@ -51,16 +52,21 @@ void MainForm::SetCoding(const std::string& coding) {
   EditChange();
 }
 
-// The line's change turned back with the original's own digits, put in as typing in the coding field
-// would. A value still pending in a field is taken first.
+// The line's change turned back, put in as typing in the coding field would: a bit or a byte with
+// the original's own digits, a parameter with its original value. A value still pending in a field
+// is taken first.
 void MainForm::RevertChange(std::size_t line) {
   TakePendingValue();
   const auto diff = Changes();
   if (!diff) return;
-  const std::vector<DiffLine> lines = DiffLines(*diff);
+  const std::vector<DiffLine> lines = DiffLines(*diff);  // the changes view's lines, in its order
   if (line >= lines.size()) return;
   const DiffLine& change = lines[line];
-  if (change.kind == DiffLine::Kind::Parameter) return;
+  if (change.kind == DiffLine::Kind::Parameter) {
+    const ParameterChange& parameter = diff->parameters[change.index];
+    SetParameterValue(parameter.parameter, parameter.from);
+    return;
+  }
   const std::size_t revertLine = change.kind == DiffLine::Kind::Bit ? change.index : diff->changes.size() + change.index;
   if (const auto coding = CodingWithChangeReverted(*diff, revertLine)) SetCoding(*coding);
 }

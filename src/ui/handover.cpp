@@ -29,7 +29,7 @@ void MainForm::Button1Click() {
 void MainForm::LogHandOver(const std::string& coding) {
   LogRecord record{LocalTimeNow(), HandOverModuleKey, HandOverModuleText, OriginalCoding, coding, {}};
   try {
-    record.changes = DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts));
+    record.changes = DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters));
   } catch (const CodingError& error) {
     record.changes = {error.what()};  // no bits to compare: the reason instead
   }

@@ -42,6 +42,8 @@ void MainForm::ShowHint(const Control& control) {
     hint = TextKey::SDecimalHint;
   else if (CheckBoxIndex(control) >= 0)
     hint = TextKey::SCheckBoxHint;
+  else if (control.Kind() == ControlKind::DropDown)
+    hint = TextKey::SParameterListHint;
   else if (&control == &Button1)
     hint = TextKey::SCopyHint;
   else if (&control == &Button4)

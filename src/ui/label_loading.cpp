@@ -1,5 +1,6 @@
 // Loading label files: by the name built from the command line, or through the file-open dialog.
 #include "coding/errors.h"
+#include "explain/label_parameters.h"
 #include "explain/label_readers.h"
 #include "handover/command_line.h"
 #include "handover/program_files.h"
@@ -25,6 +26,7 @@ std::optional<std::string> ReadLabelText(const std::filesystem::path& path) {
 
 void MainForm::LoadExplanationFile(const std::string& name) {
   for (auto& row : ExplanationTable) row.fill({});
+  Parameters = {};
   if (name.empty()) {
     EditChange();
     return;
@@ -41,17 +43,26 @@ void MainForm::LoadExplanationFile(const std::string& name) {
   }
   LineReader lines(*text);
   if (auto description = ReadDescriptionLine(lines)) SetStatus(*description);
-  if (auto error = ReadXplFile(lines, ExplanationTable)) {
-    SetStatus(*error);
-    return;
-  }
+  if (!ReadParameterLabels(lines)) return;
   ShowTableRow();
   ShortTextsActive = false;
   EditChange();
 }
 
+// The entries and the parameters of a long-coding file. A faulty parameter is left out and the first
+// fault named in the status bar; false after a format error of the entries (the status names it).
+bool MainForm::ReadParameterLabels(LineReader& lines) {
+  if (auto error = ReadXplLabels(lines, ExplanationTable, Parameters)) {
+    SetStatus(*error);
+    return false;
+  }
+  if (auto fault = ParameterFaultStatus(Parameters)) SetStatus(*fault);
+  return true;
+}
+
 void MainForm::Button2Click() {
   for (auto& row : ExplanationTable) row.fill({});
+  Parameters = {};
   const bool shortCoding = ShortCodingMode;
   FileDialogRequest request;
   request.title = std::string(Text(shortCoding ? TextKey::SOpenSxpTitle : TextKey::SOpenXplTitle));
@@ -81,10 +92,7 @@ void MainForm::Button2Click() {
     }
     ShortTextsActive = true;
   } else {
-    if (auto error = ReadXplFile(lines, ExplanationTable)) {
-      SetStatus(*error);
-      return;
-    }
+    if (!ReadParameterLabels(lines)) return;
     ShowTableRow();
     ShortTextsActive = false;
   }

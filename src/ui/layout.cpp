@@ -95,7 +95,7 @@ void MainForm::BuildLayout() {
     owned_.push_back(std::move(box));
 
     auto text = std::make_unique<Control>("Label" + std::to_string(11 + k), ControlKind::Label,
-                                          Place{55, 113 + 16 * k, 629, 13});
+                                          Place{55, 113 + 16 * k, kBitTextWidth, 13});
     text->font = Bold(11);
     text->SetText("Forklaring bit " + std::to_string(k));
     BitExplanation[bit] = text.get();
@@ -127,6 +127,13 @@ void MainForm::BuildLayout() {
     mark->visible = false;
     BitMark[static_cast<std::size_t>(k)] = mark.get();
     owned_.push_back(std::move(mark));
+  }
+  for (int k = 0; k < 8; ++k) {
+    auto list = std::make_unique<DropDown>("ParameterList" + std::to_string(k), ParameterListPlace(k));
+    list->font = Bold(11);
+    list->visible = false;
+    ParameterList[static_cast<std::size_t>(k)] = list.get();
+    owned_.push_back(std::move(list));
   }
   Caption = std::string(kApplicationTitle);
 }
@@ -161,6 +168,7 @@ std::vector<Control*> MainForm::TabOrder() {
   order.push_back(&Edit3);
   order.push_back(&Edit1);
   order.insert(order.end(), CB.begin(), CB.end());
+  order.insert(order.end(), ParameterList.begin(), ParameterList.end());
   order.push_back(&Button1);
   order.push_back(&Button4);
   order.push_back(&ButtonChanges);  // beside the specified order, at its end

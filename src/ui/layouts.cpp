@@ -31,6 +31,7 @@ void MainForm::ShortCode() {
   CiaURL2.visible = true;
   Label20.SetText(std::string(Text(TextKey::SExampleHint)));
   for (Control* row : L_SCode) row->visible = false;
+  ParameterListsFollowLayout();
   Label2.SetText(" ");
 }
 
@@ -45,6 +46,7 @@ void MainForm::LongCode() {
   Label20.visible = false;
   CiaURL2.visible = false;
   for (Control* row : L_SCode) row->visible = false;
+  ParameterListsFollowLayout();
 }
 
 // Start-up's reset of the short-coding rows. The mode stays as the coding field's change handler set

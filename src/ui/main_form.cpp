@@ -108,7 +108,7 @@ bool MainForm::ConfirmClose() {
   if (CodingText == reference) return true;
   int bits = 0;
   try {
-    bits = ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts));
+    bits = ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts, Parameters));
   } catch (const std::exception&) {
     bits = 1;  // codings that cannot be compared differ all the same
   }
@@ -192,13 +192,17 @@ void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
 void MainForm::UserClosesOverview() { OverviewOpen = false; }
 
 std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
-  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query);
+  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query, Parameters);
 }
 
 bool MainForm::UserKeyInOverviewSearch(Key key) {
-  if (key != Key::Up && key != Key::Down) return false;
-  overview_.Step(key == Key::Down ? +1 : -1, OverviewLines().size());
+  if (key != Key::Down || OverviewLines().empty()) return false;
+  overview_.SetCurrent(0);
   return true;
+}
+
+void MainForm::UserChoosesDropDownItem(DropDown& list, int index) {
+  RunEvent([&] { ChooseListItem(list, index); });
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
@@ -210,10 +214,12 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   return used;
 }
 
-// What the platform's dialog handling does with a key the focused control does not use itself: edit
-// fields keep Enter and the arrows for their text.
+// What the platform's dialog handling does with a key the focused control does not use itself.
 bool MainForm::DialogKey(Key key, Modifiers modifiers) {
-  if (modifiers.ctrl || modifiers.alt || !focus_ || focus_->Kind() == ControlKind::Edit) return false;
+  // Edit fields keep Enter and the arrows for their text, drop-down lists for their items.
+  if (modifiers.ctrl || modifiers.alt || !focus_ || focus_->Kind() == ControlKind::Edit ||
+      focus_->Kind() == ControlKind::DropDown)
+    return false;
   switch (key) {
     case Key::Enter:
       if (focus_->Kind() != ControlKind::Button) return false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "explain/coding_report.h"
+#include "explain/label_parameters.h"
 #include "explain/label_tables.h"
 #include "ui/about_box.h"
 #include "ui/change_marks.h"
@@ -71,6 +72,8 @@ class MainForm {
   void UserRevertsChange(std::size_t line);
   void UserRevertsAllChanges();
   void UserClosesChangesView();
+  // The user picks item index of a parameter's drop-down list: the parameter takes that value.
+  void UserChoosesDropDownItem(DropDown& list, int index);
 
   // ---- The overview (see ui/overview.h).
   using OverviewLine = tarvo::OverviewLine;
@@ -81,7 +84,8 @@ class MainForm {
   const Overview& OverviewState() const { return overview_; }
   void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
   void UserSelectsOverviewLine(std::size_t line) { overview_.SetCurrent(line); }
-  // Up and Down in the overview's search field; false for any other key (the field keeps it).
+  // A key in the overview's search field. Down: the first line becomes the current one and the list
+  // takes the keyboard focus (true); false for any other key, or without lines (the field keeps it).
   bool UserKeyInOverviewSearch(Key key);
   // Enter or a double click on a line: its byte is selected as a click on its byte field selects it,
   // and the focus goes to its box (a short coding's bit field).
@@ -138,6 +142,11 @@ class MainForm {
   Control ButtonChanges{"ButtonChanges", ControlKind::Button, {175, 29, 130, 21}};
   std::array<Control*, kByteFields> ByteMark{};
   std::array<Control*, 8> BitMark{};
+  // Beside the specified layout: on the row of a parameter's lowest bit, the list of its named values.
+  std::array<DropDown*, 8> ParameterList{};
+  // The list of row k stands at the right end of the row's text, which then ends before it.
+  static Place ParameterListPlace(int k) { return {480, 112 + 16 * k, 196, 16}; }
+  static constexpr int kBitTextWidth = 629, kTextBesideListWidth = 421;
 
   AboutBox aboutBox;
 
@@ -156,6 +165,7 @@ class MainForm {
   bool ShortTextsActive = false;
   std::array<bool, 26> ShortRowUsed{};
   BitTextTable ExplanationTable;
+  LabelParameters Parameters;
   ShortTextSlots ShortCodingTexts;
   std::size_t ShortTextSearchStart = 0;
 
@@ -227,6 +237,13 @@ class MainForm {
   void ForgetStaleBoxes();
   // Shows a byte's bits in the boxes (none: no byte, cleared boxes that take no clicks).
   void SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value);
+  // Parameters in the window: their rows for the shown byte, their lists, and setting a value.
+  void ShowParameterRows();
+  void ParameterListsFollowLayout();
+  void ChooseListItem(const DropDown& list, int index);
+  void SetParameterValue(const LabelParameter& parameter, int value);
+  std::optional<int> ByteOfCoding(int byte) const;
+  bool ReadParameterLabels(LineReader& lines);
   void ReadLabelFile(const std::filesystem::path& path, bool shortCoding);
   void LogHandOver(const std::string& coding);
   // Changes, undo and redo.
@@ -269,6 +286,8 @@ class MainForm {
     std::string original, coding;
   };
   std::optional<HandedOver> handedOver_;
+  // The parameter of each row's list as it was shown (row: its lowest bit).
+  std::array<std::optional<LabelParameter>, 8> listParameter_;
   bool stopPending_ = false;
   bool closeRequested_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/label_parameters.h"
 #include "explain/place_query.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
@@ -22,11 +23,24 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
+// One line for each named value of the byte's parameters, ticked for the value the byte holds.
+void AddValueLines(std::vector<OverviewLine>& lines, const LabelParameters& parameters, int byte, std::int32_t value,
+                   std::optional<std::int32_t> before) {
+  for (const LabelParameter& parameter : parameters.parameters) {
+    if (parameter.byte != byte) continue;
+    const int now = ParameterValue(parameter, value);
+    const std::optional<int> was = before ? std::optional(ParameterValue(parameter, *before)) : std::nullopt;
+    for (const auto& [number, name] : parameter.valueNames)
+      lines.push_back({byte, parameter.lowBit, now == number, !was || (*was == number) != (now == number),
+                       parameter.name + " = " + name, number, parameter.highBit});
+  }
+}
+
 }  // namespace
 
 std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::string& original,
                                           const BitTextTable& bitTexts, const ShortTextSlots& shortTexts,
-                                          std::string_view query) {
+                                          std::string_view query, const LabelParameters& parameters) {
   std::vector<OverviewLine> lines;
   if (IsLongCoding(coding)) {
     const bool originalLong = IsLongCoding(original);
@@ -41,6 +55,7 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
         const bool set = ((*value >> bit) & 1) != 0;
         lines.push_back({byte, bit, set, !before || (((*before >> bit) & 1) != 0) != set, text});
       }
+      AddValueLines(lines, parameters, byte, *value, before);
     }
   } else if (const auto value = TryStrToInt(coding)) {
     const auto before = IsLongCoding(original) ? std::nullopt : TryStrToInt(original);
@@ -56,15 +71,18 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
   if (wanted.empty()) return lines;
   const auto position = ParsePlaceQuery(wanted);
   std::erase_if(lines, [&](const OverviewLine& line) {
-    if (position) return line.byte != position->byte || (position->bit && line.bit != *position->bit);
+    if (position)
+      return line.byte != position->byte ||
+             (position->bit && (*position->bit < line.bit || *position->bit > std::max(line.bit, line.highBit)));
     return !TextMatches(line.text, wanted);
   });
   return lines;
 }
 
 std::string Overview::Text(const OverviewLine& line) {
-  const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  Bit " + std::to_string(line.bit)
-                                           : "Bit " + std::to_string(line.bit);
+  const std::string bits = line.value ? "Bits " + std::to_string(line.bit) + "-" + std::to_string(line.highBit)
+                                      : "Bit " + std::to_string(line.bit);
+  const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  " + bits : bits;
   return (line.changed ? "* " : "  ") + place + "   " + line.text;
 }
 
@@ -75,12 +93,6 @@ void Overview::Search(std::string query) {
 
 std::size_t Overview::Current(std::size_t lineCount) const {
   return lineCount == 0 ? 0 : std::min(current_, lineCount - 1);
-}
-
-void Overview::Step(int direction, std::size_t lineCount) {
-  const std::size_t current = Current(lineCount);
-  if (direction < 0 && current > 0) current_ = current - 1;
-  if (direction > 0 && current + 1 < lineCount) current_ = current + 1;
 }
 
 }  // namespace tarvo

@@ -1,4 +1,5 @@
-// Choosing a line of the overview (its byte selected, its box focused) and toggling its bit.
+// Choosing a line of the overview (its byte selected, its box or its parameter's list focused) and
+// toggling its bit or setting its parameter's value.
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "ui/main_form.h"
@@ -15,11 +16,22 @@ bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
   MoveFocus(byteField, false);
   if (focus_ != byteField) return false;
   E_ByteClick(field);
-  if (line.byte >= 0) MoveFocus(CB[static_cast<std::size_t>(line.bit)], true);
+  if (line.byte < 0) return true;
+  Control* target = CB[static_cast<std::size_t>(line.bit)];
+  if (line.value && ParameterList[static_cast<std::size_t>(line.bit)]->visible)
+    target = ParameterList[static_cast<std::size_t>(line.bit)];
+  MoveFocus(target, true);
   return true;
 }
 
 void MainForm::ToggleOverviewLine(const OverviewLine& line) {
+  if (line.value) {  // a value line is ticked by choosing its value; the ticked one stays until another is
+    if (line.set || !ChooseOverviewLine(line)) return;
+    const LabelParameter* parameter = ParameterOfBit(Parameters, line.byte, line.bit);
+    if (parameter && parameter->lowBit == line.bit && parameter->highBit == line.highBit)
+      SetParameterValue(*parameter, *line.value);
+    return;
+  }
   if (line.byte < 0 && line.bit >= kShortBitFields) {  // bits without a field: as typing in the coding field
     TakePendingValue();
     SetCoding(ShortCodingText(StrToInt(CodingText) ^ (1 << line.bit), CodingText));

@@ -93,6 +93,7 @@ void MainForm::ShowTableRow() {
   // Only bytes 1 … 25 have a row; any other selection shows no texts.
   for (std::size_t k = 0; k < 8; ++k)
     BitExplanation[k]->SetText(SelectedByteHasField() ? ExplanationTable[SelectedByte - 1u][k] : std::string());
+  ShowParameterRows();
 }
 
 void MainForm::ResetFontcolor() {

@@ -81,7 +81,12 @@ HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int
     if (view.kind == ControlKind::Edit)
       SendMessageW(binding.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
     if (view.checked) SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
+    if (view.kind == ControlKind::DropDown) {
+      // The closed box keeps to its place's height (its row), whatever the font's height would make it.
+      constexpr int kComboFrame = 6;
+      SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), rect.bottom - rect.top - pixels_.Length(kComboFrame));
+      FillItems(binding.hwnd, view);
+    }
   }
   bindings_.push_back(binding);
   if (!binding.hwnd) bindings_.back().rect = RectOf(bindings_.back());
@@ -141,9 +146,11 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   if (before.checked != c.checked)
     SendMessageW(hwnd, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (c.kind == ControlKind::DropDown) {
+    // While its list is open the user is choosing: the keys' preview draws the window before the list
+    // sees them, and must not put the item back under the user's hands.
     if (before.items != c.items)
       FillItems(hwnd, c);
-    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected)
+    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected && !SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0))
       SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
   if (c.selectAllNow) SendMessageW(hwnd, EM_SETSEL, 0, -1);

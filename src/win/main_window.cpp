@@ -19,6 +19,12 @@ bool Held(int virtualKey) {
   return GetKeyState(virtualKey) < 0;
 }
 
+// An item taken in a drop-down list: picked from its open list, or stepped to with the keys while it is
+// closed. Moving through the open list is no choice yet.
+bool ListItemChosen(WORD code, HWND list) {
+  return code == CBN_SELENDOK || (code == CBN_SELCHANGE && !SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+}
+
 // The model's keys carry their virtual key codes.
 Key KeyOf(WPARAM virtualKey) {
   switch (virtualKey) {
@@ -187,7 +193,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-// Notifications of the children: typing, a button or box clicked (mouse, space bar).
+// Notifications of the children: typing, a button or box clicked (mouse, space bar), an item chosen.
 void MainWindow::Command(WORD code, HWND child) {
   if (controls_.Rendering()) return;  // the render's own changes
   Control* control = controls_.ControlOf(child);
@@ -200,6 +206,10 @@ void MainWindow::Command(WORD code, HWND child) {
   } else if (code == BN_CLICKED &&
              (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
     form_.UserActivates(*control);
+    AfterEvent();
+  } else if (control->Kind() == ControlKind::DropDown && ListItemChosen(code, child)) {
+    form_.UserChoosesDropDownItem(static_cast<DropDown&>(*control),
+                                  static_cast<int>(SendMessageW(child, CB_GETCURSEL, 0, 0)));
     AfterEvent();
   }
 }

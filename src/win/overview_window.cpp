@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "texts/texts.h"
 #include "win/wide_text.h"
 
@@ -51,7 +53,7 @@ void OverviewWindow::Render(const OverviewView& view) {
   }
   filling_ = true;  // the program's own text, check marks and selection are no user's
   if (FromWide(WindowText(search_)) != view.query) SetWindowTextW(search_, ToWide(view.query).c_str());
-  if (!drawn_ || drawn_->lines != view.lines) {
+  if (!drawn_ || drawn_->lines != view.lines || std::exchange(redrawLines_, false)) {
     SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
       std::wstring text = ToWide(view.lines[i].text);
@@ -89,13 +91,13 @@ void OverviewWindow::ChooseCurrent() {
   afterEvent_();
 }
 
-// Up and Down in the search field move through the lines, as the model says.
+// Down in the search field takes the keyboard into the list, onto its first line; there the list's own
+// keys move through the lines, Space toggles the current line's box and Enter chooses it.
 bool OverviewWindow::DialogMessage(MSG& msg) {
-  if (msg.hwnd == search_ && msg.message == WM_KEYDOWN &&
-      form_.UserKeyInOverviewSearch(msg.wParam == VK_DOWN ? Key::Down
-                                    : msg.wParam == VK_UP ? Key::Up
-                                                          : Key::Other)) {
+  if (msg.hwnd == search_ && msg.message == WM_KEYDOWN && msg.wParam == VK_DOWN &&
+      form_.UserKeyInOverviewSearch(Key::Down)) {
     afterEvent_();
+    SetFocus(list_);
     return true;
   }
   return ToolWindow::DialogMessage(msg);
@@ -134,6 +136,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         const OverviewLine line = drawn_->targets[static_cast<std::size_t>(change->iItem)];
         PostMessageW(hwnd_, WM_APP, 0, 0);
         form_.UserTogglesOverviewLine(line);
+        redrawLines_ = true;  // a box the model did not follow (a ticked value) shows its state again
       }
       return 0;
     }

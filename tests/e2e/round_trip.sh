@@ -101,6 +101,16 @@ sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after a toggle in the overview: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
+# --- A label file with parameters: a value set through the overview and through the row's list; the
+# log names the parameter by its values.
+xdotool key Escape
+wait_closed "Escape did not close the window"
+start_app 03091200000000 09 Osvetleni
+set_parameter_both_ways "$work/prog"
+log=$("$explain" --log "$work/prog/Tarvo-log.csv")
+grep -q '^    Byte 1 Typ svetlometu: Xenon -> LED$' <<<"$log" || fail "coding log: $log"
+grep -q '^    Byte 1 Typ svetlometu: Xenon -> Halogen$' <<<"$log" || fail "coding log: $log"
+
 # --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone.
 xdotool windowmove "$window" 150 100
 sleep 0.5

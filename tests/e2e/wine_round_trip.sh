@@ -82,6 +82,12 @@ sleep 0.5
 cmp -s <(printf '3D8A0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
   fail "hand-over after a toggle in the overview: $(od -c "$prog/from-lch.txt" | head -5)"
 
+# --- A label file with parameters: a value set through the overview and through the row's list.
+xdotool key Escape
+wait_closed "Escape did not close the window"
+start_app 03091200000000 09 Osvetleni
+set_parameter_both_ways "$prog"
+
 # --- The stop file closes the window; Tarvo.ini gains the position and keeps everything else.
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"

@@ -86,15 +86,40 @@ wait_for_window() {
 }
 
 # Ctrl+F opens the overview with the cursor in its search field: finds a bit by its text and toggles it
-# there (Tab to the list, the space bar on its box).
+# there (Down into the list, onto its first line, and the space bar on its box).
 toggle_in_overview() {
   xdotool key ctrl+f
   wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview" >/dev/null
   sleep 0.5
+  xdotool key ctrl+a
   xdotool type --delay 40 "$1"
   sleep 0.3
-  xdotool key Tab space
+  xdotool key Down space
   sleep 0.5
+}
+
+# The lighting module's headlight type (byte 1 bits 0-2) set without knowing its bits: to LED through
+# the overview (its value line "Typ svetlometu = LED"), then to Halogen through the list on the row of
+# bit 0 (MainForm::ParameterListPlace(0)), two items up; each time handed over and checked in
+# from-lch.txt in the folder given.
+set_parameter_both_ways() {
+  local prog=$1
+  toggle_in_overview "led"
+  click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+  sleep 0.5
+  cmp -s <(printf '030A1200000000\r\n09\r\nOsvetleni\r\n') "$prog/from-lch.txt" ||
+    fail "hand-over after LED in the overview: $(od -c "$prog/from-lch.txt" | head -5)"
+  # The overview may stand over the bit rows on a small screen: it is closed first.
+  xdotool windowactivate --sync "$(wait_for_window "^Prehled kodovani" "the overview went")" key Escape
+  sleep 0.5
+  click_at $((480 + 98)) $((112 + 8))          # byte 1 is shown: its list opens
+  sleep 0.5
+  xdotool key Up Up Return
+  sleep 0.5
+  click_at $((36 + 60)) $((240 + 10))
+  sleep 0.5
+  cmp -s <(printf '03081200000000\r\n09\r\nOsvetleni\r\n') "$prog/from-lch.txt" ||
+    fail "hand-over after Halogen in the list: $(od -c "$prog/from-lch.txt" | head -5)"
 }
 
 # Closes the message box that start-up shows, and checks that it stood over the window.

@@ -49,22 +49,23 @@ TEST_F(FormViewTest, TheChangesViewSaysWhyItHasNoLines) {
   EXPECT_EQ(view.changes.lines[0].text, form->ChangesProblem());
 }
 
-TEST_F(FormViewTest, TheOverviewKeepsItsSearchAndCurrentLineInsideItsLines) {
+TEST_F(FormViewTest, DownInTheOverviewSearchGoesToTheFirstLineAndTheSearchKeepsOtherKeys) {
   folder.Write("Labels/19-CAN Gateway-7Byte.xpl", "Byte 00 Bit 0 Engine\nByte 00 Bit 1 Brakes\nByte 00 Bit 2 Parking aid\n"
                                                   "Byte 00 Bit 3 x\nByte 00 Bit 4 x\nByte 00 Bit 5 x\nByte 00 Bit 6 x\n"
                                                   "Byte 00 Bit 7 x\n");
   Start({"3D0F0340078002", "19", "CAN Gateway"});
-  EXPECT_TRUE(form->UserKeyInOverviewSearch(Key::Down));
-  EXPECT_TRUE(form->UserKeyInOverviewSearch(Key::Down));
-  EXPECT_EQ(MakeView(*form).overview.current, 2u);
+  form->UserSelectsOverviewLine(2);  // the list's own Down keys moved on
+  EXPECT_TRUE(form->UserKeyInOverviewSearch(Key::Down));  // the list takes the focus, on its first line
+  EXPECT_EQ(MakeView(*form).overview.current, 0u);
   EXPECT_FALSE(form->UserKeyInOverviewSearch(Key::Enter));
+  EXPECT_FALSE(form->UserKeyInOverviewSearch(Key::Up));
   form->UserSearchesOverview("engine");
   const OverviewView view = MakeView(*form).overview;
   ASSERT_EQ(view.lines.size(), 1u);
   EXPECT_EQ(view.current, 0u);
   EXPECT_TRUE(view.lines[0].checked);  // 3D: bit 0 is set
-  EXPECT_TRUE(form->UserKeyInOverviewSearch(Key::Up));
-  EXPECT_EQ(MakeView(*form).overview.current, 0u);
+  form->UserSearchesOverview("nothing like it");
+  EXPECT_FALSE(form->UserKeyInOverviewSearch(Key::Down));  // no line to go to: the field keeps the key
 }
 
 TEST_F(FormViewTest, TheJsonNamesEveryControlWithItsPlace) {
