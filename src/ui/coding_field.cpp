@@ -15,7 +15,8 @@ void MainForm::Edit1Change() {
     ShortCode();
     return;
   }
-  ShortCodingMode = false;
+  // A coding that has grown long leaves the short layout at once: its bits are edited in the long one.
+  if (ShortCodingMode) LongCode();
   // The pass after the last whole byte shows the lone last digit of an odd-length coding.
   for (int i = 0; i <= ByteCount && i < kByteFields; ++i)
     E_Byte[static_cast<std::size_t>(i)]->SetText(Copy(CodingText, 2 * i + 1, 2));

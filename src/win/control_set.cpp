@@ -81,12 +81,7 @@ HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int
     if (view.kind == ControlKind::Edit)
       SendMessageW(binding.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
     if (view.checked) SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (view.kind == ControlKind::DropDown) {
-      // The closed box keeps to its place's height (its row), whatever the font's height would make it.
-      constexpr int kComboFrame = 6;
-      SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), rect.bottom - rect.top - pixels_.Length(kComboFrame));
-      FillItems(binding.hwnd, view);
-    }
+    if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
   }
   bindings_.push_back(binding);
   if (!binding.hwnd) bindings_.back().rect = RectOf(bindings_.back());
@@ -115,6 +110,12 @@ void ControlSet::PlaceWindow(const Binding& binding) const {
       c.kind == ControlKind::DropDown ? pixels_.Length(c.place.height * 8) : rect.bottom - rect.top;
   SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  if (c.kind == ControlKind::DropDown) {
+    // The closed box keeps to its place's height (its row), whatever the font's height would make it.
+    constexpr int kComboFrame = 6;
+    SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 rect.bottom - rect.top - pixels_.Length(kComboFrame));
+  }
 }
 
 void ControlSet::Render(const std::vector<ControlView>& views) {

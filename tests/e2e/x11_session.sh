@@ -13,7 +13,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  # A picture of the screen as it was, for the one who reads the failure.
+  [ -n "${TARVO_E2E_SHOT:-}" ] && xwd -root -silent | convert xwd:- "$TARVO_E2E_SHOT" 2>/dev/null
+  exit 1
+}
 
 # A display of our own: Xvfb picks a free number itself and tells it, so that runs side by side never
 # take the same one.

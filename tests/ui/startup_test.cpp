@@ -136,9 +136,10 @@ TEST_F(Layouts, TypingALongCodingKeyByKey) {
     if (n < 14) {
       EXPECT_TRUE(form->ShortCodingMode);
     }
-    if (n == 14) {  // the mode is off, the short layout stays until the next change
+    if (n == 14) {  // long at once: the layout follows the mode, so no bit field stands for a byte
       EXPECT_FALSE(form->ShortCodingMode);
-      EXPECT_FALSE(form->Edit1.visible);
+      EXPECT_TRUE(form->Edit1.visible);
+      EXPECT_FALSE(form->Label20.visible);
       EXPECT_EQ(form->E_Byte[6]->Text(), "02");
     }
     if (n == 15) {
@@ -155,7 +156,8 @@ TEST_F(Layouts, PastingALongCodingOverAShortOneAndEmptyingTheField) {
   Paste("19");
   Paste("3D0F0340078002");
   EXPECT_FALSE(form->ShortCodingMode);
-  EXPECT_TRUE(form->Label20.visible);
+  EXPECT_FALSE(form->Label20.visible);
+  EXPECT_TRUE(form->CB[0]->visible);
   EXPECT_EQ(form->E_Byte[0]->Text(), "3D");
   Paste("");
   EXPECT_TRUE(form->ShortCodingMode);
