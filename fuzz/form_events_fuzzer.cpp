@@ -1,6 +1,9 @@
 // The window's form model driven by a sequence of user events chosen by the fuzzer. After every event
-// the model's invariants are checked, and so is the rule that a coding changes only where the user
-// changes it: each event may change the byte or bit that the user edited with it, and nothing else.
+// the model's invariants are checked, and so is the rule that an event changes only what the window
+// showed the user as its target: a box the bit of the byte whose caption is on screen, a value field
+// the byte it was typed for. Outside the target nothing changes, not even the case of a digit; a value
+// the user typed is taken or refused with a message that keeps it, never dropped; no exception leaves
+// the model.
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,11 +59,14 @@ class Input {
 // What one event may change of the coding: the edit the user made with it, and a value typed before
 // that leaving its field takes into the coding.
 struct Edit {
-  bool anything = false;          // typing in the coding field
-  std::array<int, 2> bytes{};     // bytes of a long coding, counted from 1; 0: none
+  bool anything = false;            // typing in the coding field
+  std::array<int, 2> bytes{};       // bytes of a long coding, counted from 1; 0: none
   std::array<int, 2> bits{-1, -1};  // bits of a short coding; -1: none
+  int boxBit = -1;                  // a box: only this bit of bytes[0] may change
 
-  bool Byte(std::size_t n) const { return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n)); }
+  bool Byte(std::size_t n) const {
+    return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n));
+  }
   std::uint32_t BitMask() const {
     std::uint32_t mask = 0;
     for (int bit : bits)
@@ -72,11 +78,10 @@ struct Edit {
     both.anything |= other.anything;
     if (other.bytes[0]) both.bytes[1] = other.bytes[0];
     if (other.bits[0] >= 0) both.bits[1] = other.bits[0];
+    if (other.bytes[0] || other.bits[0] >= 0) both.boxBit = -1;
     return both;
   }
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) { return tarvo::LowerAscii(a) == tarvo::LowerAscii(b); }
 
 // The rule, for a coding before and after one event.
 void CheckChange(const std::string& before, const std::string& after, const Edit& edit) {
@@ -88,22 +93,47 @@ void CheckChange(const std::string& before, const std::string& after, const Edit
     // A value for a byte beyond the end is appended after the last whole byte (replacing a lone digit).
     const bool appended = beyondEnd && after.size() == 2 * wholeBytes + 2;
     if (!appended && after.size() != before.size()) Violated("the length changed", before, after);
-    for (std::size_t n = 1; n <= (appended ? wholeBytes : (before.size() + 1) / 2); ++n)
-      if (!edit.Byte(n) && !SameIgnoringCase(before.substr(2 * n - 2, 2), after.substr(2 * n - 2, 2)))
-        Violated("a byte the user did not edit changed", before, after);
+    for (std::size_t n = 1; n <= (appended ? wholeBytes : (before.size() + 1) / 2); ++n) {
+      const std::string was = before.substr(2 * n - 2, 2), now = after.substr(2 * n - 2, 2);
+      if (!edit.Byte(n) && was != now)
+        Violated("a byte the user did not edit changed (or its case)", before, after);
+      if (edit.boxBit >= 0 && edit.Byte(n) && was != now) {
+        const auto a = tarvo::TryHexToInt(was), b = tarvo::TryHexToInt(now);
+        if (!a || !b || (*a ^ *b) != (1 << edit.boxBit))
+          Violated("a box changed more than its bit", before, after);
+      }
+    }
     return;
   }
   // A short coding: only an edited bit may change; without an edit the text stays as it is.
   const auto old = tarvo::TryStrToInt(before);
   const auto now = tarvo::TryStrToInt(after);
-  if (!old || !now || edit.BitMask() == 0) Violated("a short coding changed without an edit of its bits", before, after);
+  if (!old || !now || edit.BitMask() == 0)
+    Violated("a short coding changed without an edit of its bits", before, after);
   if ((static_cast<std::uint32_t>(*old ^ *now) & ~edit.BitMask()) != 0)
     Violated("a bit the user did not edit changed", before, after);
+  if (after != tarvo::ShortCodingText(*now, before)) Violated("a short coding lost its form", before, after);
+}
+
+// What a typed text stands for in the field it was typed into; nothing when the field must refuse it.
+std::optional<std::int32_t> TypedValue(const MainForm& form, const EditField& field,
+                                       const std::string& text) {
+  if (&field == &form.Edit1) return tarvo::TryStrToInt(text);
+  if (&field == &form.Edit3) {
+    if (text.empty() || text.find_first_not_of("01") != std::string::npos) return std::nullopt;
+    return tarvo::BinaryToValue(text);
+  }
+  if (form.ShortCodingMode) {
+    if (text != "0" && text != "1") return std::nullopt;
+    return text == "1";
+  }
+  return tarvo::TryHexToInt(text);
 }
 
 void CheckInvariants(MainForm& form) {
   if (form.CodingText != form.Edit2.Text()) Violated("CodingText differs from the coding field");
-  if (form.ByteCount != tarvo::ByteCountOf(form.CodingText)) Violated("ByteCount does not belong to the coding");
+  if (form.ByteCount != tarvo::ByteCountOf(form.CodingText))
+    Violated("ByteCount does not belong to the coding");
   if (form.SelectedByte < 1) Violated("the selection fell below the first byte");
   int yellow = 0;
   for (const EditField* field : form.E_Byte) yellow += field->color == tarvo::colors::kYellow;
@@ -139,7 +169,7 @@ const std::filesystem::path& Folder() {
     // In memory where there is such a folder: the hand-over and label files are written at every turn.
     std::error_code ec;
     const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                     : std::filesystem::temp_directory_path();
+                                                                    : std::filesystem::temp_directory_path();
     auto path = base / ("tarvo-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(path / "Labels");
     return path;
@@ -159,15 +189,56 @@ class Session {
   void Run(const Edit& edit, Event&& event) {
     ++eventsRun;
     const std::string before = form_.CodingText;
-    event();
+    const std::string typedText = pendingField_ ? pendingField_->Text() : std::string();
+    try {
+      event();
+    } catch (const std::exception& error) {
+      Violated("an exception left the model", error.what());
+    }
     CheckInvariants(form_);
     CheckChange(before, form_.CodingText, edit.With(pending_));
+    if (pendingField_ && !edit.anything) CheckTypedValueKept(typedText, edit);
     // A typed value is pending while its field holds the focus and the user's text.
     if (pendingField_ && (form_.Focused() != pendingField_ || !pendingField_->typed)) {
       pendingField_ = nullptr;
       pending_ = {};
     }
     platform_.errors.clear();
+  }
+
+  // A value typed before the event is still in its field, or was refused with a message that keeps it
+  // there, or was taken into the byte or bit it was typed for.
+  // (When the event itself edits that byte or bit after taking the value, the value is not looked for.)
+  void CheckTypedValueKept(const std::string& typed, const Edit& edit) {
+    EditField& field = *pendingField_;
+    if (typed.empty() || (field.typed && field.Text() == typed)) return;  // an emptied field holds no value
+    if (!platform_.errors.empty()) {
+      if (field.Text() != typed) Violated("a refused value left its field", typed, field.Text());
+      return;
+    }
+    const auto value = TypedValue(form_, field, typed);
+    if (!value) Violated("a value the field cannot take vanished without a word", typed, field.Text());
+    if (edit.Byte(static_cast<std::size_t>(pending_.bytes[0])) || (edit.BitMask() & pending_.BitMask()) != 0)
+      return;
+    if (pending_.bits[0] >= 0) {
+      const auto coding = tarvo::TryStrToInt(form_.CodingText);
+      if (!coding || ((*coding >> pending_.bits[0]) & 1) != *value)
+        Violated("a typed bit was not taken", typed);
+      return;
+    }
+    const int byte = pending_.bytes[0];
+    const auto now =
+        byte >= 1 && static_cast<std::size_t>(2 * byte) <= form_.CodingText.size()
+            ? tarvo::TryHexToInt(form_.CodingText.substr(2 * static_cast<std::size_t>(byte) - 2, 2))
+            : std::nullopt;
+    // A byte beyond the end is appended after the last whole byte: its place is not its number.
+    if (now && *now != *value && static_cast<std::size_t>(2 * byte) <= form_.CodingText.size() - 2)
+      Violated("a typed value was not taken into its byte", typed, form_.CodingText);
+  }
+
+  // The user types into a value field again: the new text replaces what was typed there.
+  void Retyping(const EditField& field) {
+    if (pendingField_ == &field) pendingField_ = nullptr;
   }
 
   // The user typed into a value field: what leaving it may change.
@@ -198,13 +269,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tarvo::testing::FakePlatform platform;
   MainForm form(platform, Folder());
   Input input(data, size);
-  form.Start({input.Byte() % 2 ? "3D0F0340078002" : ""});
+  // Long and short codings, one in lower case, one with leading zeros, one over 25 bytes.
+  static const std::string kStarts[] = {
+      "",
+      "3D0F0340078002",
+      "3d0f0340078002",
+      "04117",
+      "19",
+      "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20212223"};
+  form.Start({kStarts[input.Byte() % std::size(kStarts)]});
   form.WindowActivated();
   Session session(form, platform);
   const Edit none;
   auto typeInto = [&](EditField& field) {
-    if (!field.visible || !form.UserPresses(field)) return;
+    bool pressed = false;
+    if (field.visible) session.Run(none, [&] { pressed = form.UserPresses(field); });
+    if (!pressed) return;
     std::string text = input.Text();
+    session.Retyping(field);
     session.Run(none, [&] { form.UserTypes(field, text); });
     session.Typed(field);
   };
@@ -212,8 +294,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int events = 0; !input.Empty() && events < 256; ++events) {
     const int event = input.Byte() % 21;
     if (kTrace)
-      fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(), form.SelectedByte,
-              form.Focused() ? form.Focused()->Name().c_str() : "-");
+      fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(),
+              form.SelectedByte, form.Focused() ? form.Focused()->Name().c_str() : "-");
     switch (event) {
       case 0:
         session.Run(none, [&] { form.UserPresses(form.Edit2); });
@@ -235,11 +317,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 4: {
-        tarvo::CheckBox& box = *form.CB[input.Byte() % 8];
+        const int k = input.Byte() % 8;
+        tarvo::CheckBox& box = *form.CB[static_cast<std::size_t>(k)];
         if (!box.visible) break;
         bool pressed = false;
         session.Run(none, [&] { pressed = form.UserPresses(box); });
-        if (pressed) session.Run({.bytes = {form.SelectedByte, 0}}, [&] { form.UserActivates(box); });
+        // The target is the byte whose caption and boxes are on screen: with none, nothing may change.
+        const Edit edit =
+            box.enabled && ShownByte(form) > 0 ? Edit{.bytes = {ShownByte(form), 0}, .boxBit = k} : none;
+        if (pressed) session.Run(edit, [&] { form.UserActivates(box); });
         break;
       }
       case 5:
@@ -273,8 +359,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 13: {
-        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Left, tarvo::Key::Up, tarvo::Key::Right, tarvo::Key::Down,
-                                               tarvo::Key::Enter, tarvo::Key::F1};
+        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Left, tarvo::Key::Up,    tarvo::Key::Right,
+                                               tarvo::Key::Down, tarvo::Key::Enter, tarvo::Key::F1};
         const tarvo::Key key = kKeys[input.Byte() % std::size(kKeys)];
         session.Run(none, [&] { form.UserKeyDown(key, {}); });
         break;
@@ -287,14 +373,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 16: {  // undo and redo: they put back a whole coding, as typing in the coding field does
         const bool redo = input.Byte() % 2;
-        session.Run({.anything = true}, [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
+        session.Run({.anything = true},
+                    [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
         break;
       }
       case 17: {  // the changes view: revert one line or all
         const std::size_t line = input.Byte() % 4;
-        session.Run({.anything = true}, [&] {
-          line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line);
-        });
+        session.Run({.anything = true},
+                    [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
         break;
       }
       case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
@@ -302,7 +388,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int item = input.Byte() % 5 - 1;
         bool pressed = false;
         if (list.visible) session.Run(none, [&] { pressed = form.UserPresses(list); });
-        if (pressed) session.Run({.bytes = {ShownByte(form), 0}}, [&] { form.UserChoosesDropDownItem(list, item); });
+        if (pressed)
+          session.Run({.bytes = {ShownByte(form), 0}}, [&] { form.UserChoosesDropDownItem(list, item); });
         break;
       }
       case 19: {  // a label file with parameters, faulty ones among them

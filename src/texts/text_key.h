@@ -89,6 +89,8 @@ enum class TextKey : std::size_t {
   SParameterErrorAtLine,
   // Closing with changes that were not handed over ("%d" stands for how many bits).
   SCloseWithoutHandOver,
+  // The binary field took a text other than 0s and 1s.
+  SBinaryDigits,
   // The other rows of a parameter in the window: "bity 0-2".
   SParameterBits,
   SParameterListHint,

@@ -77,6 +77,7 @@ const Edition& CzechEdition() {
           "neznama hodnota",                                                       // SUnknownValue
           " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
           "Zavrit bez predani %d zmen?",                                           // SCloseWithoutHandOver
+          "Binarni pole bere jen cislice 0 a 1",                                   // SBinaryDigits
           "bity",                                                                  // SParameterBits
           " Vyberte hodnotu parametru",                                            // SParameterListHint
       }};

@@ -78,6 +78,7 @@ const Edition& EnglishEdition() {
           "unknown value",                                                         // SUnknownValue
           " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
           "Close without handing over %d changes?",                                // SCloseWithoutHandOver
+          "The binary field takes only the digits 0 and 1",                        // SBinaryDigits
           "bits",                                                                  // SParameterBits
           " Choose the parameter's value",                                         // SParameterListHint
       }};

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kFirstFieldMovingSelection = 17;  // an empty field from here on moves the selection
 
-[[noreturn]] void RefuseOutOfRange() { throw UserError(std::string(Text(TextKey::SValueOutOfRange))); }
+[[noreturn]] void RefuseOutOfRange() {
+  throw UserError(std::string(Text(TextKey::SValueOutOfRange)));
+}
 
 }  // namespace
 
@@ -119,7 +121,11 @@ void MainForm::Edit1Exit() {
 
 void MainForm::Edit3Exit() {
   if (Edit3.typed) {
-    const std::int32_t value = BinaryToValue(Edit3.Text());
+    // Any other character would count as a 0 without a word.
+    const std::string& digits = Edit3.Text();
+    if (digits.empty() || digits.find_first_not_of("01") != std::string::npos)
+      throw UserError(std::string(Text(TextKey::SBinaryDigits)));
+    const std::int32_t value = BinaryToValue(digits);
     if (value > 0xFF) RefuseOutOfRange();
     Edit1.SetText(std::to_string(value));
     CommitTypedByte(value, Edit3);

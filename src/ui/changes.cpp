@@ -14,7 +14,8 @@ namespace tarvo {
 // Codings that cannot be compared, or label texts that cannot be read, give no diff; nothing of it
 // leaves as an exception (the views ask outside any event).
 std::optional<CodingDiff> MainForm::Changes() const {
-  if (CodingText == OriginalCoding) return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
+  if (CodingText == OriginalCoding)
+    return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
   try {
     return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
   } catch (const std::exception&) {
@@ -39,7 +40,8 @@ std::string MainForm::ChangesProblem() const {
 
 // After every event: the count on the button, the bars under changed bytes and beside changed bits.
 void MainForm::ShowChanges() {
-  if (!changeMarks_.NeedsUpdate({CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible})) return;
+  if (!changeMarks_.NeedsUpdate({CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible}))
+    return;
   const ChangeMarkState marks = ChangeMarks::Of(Changes(), SelectedByte - 1);
   ButtonChanges.SetText(std::string(Text(TextKey::SChangesButton)) + " " +
                         (marks.count ? std::to_string(*marks.count) : std::string("?")));
@@ -67,7 +69,8 @@ void MainForm::RevertChange(std::size_t line) {
     SetParameterValue(parameter.parameter, parameter.from);
     return;
   }
-  const std::size_t revertLine = change.kind == DiffLine::Kind::Bit ? change.index : diff->changes.size() + change.index;
+  const std::size_t revertLine =
+      change.kind == DiffLine::Kind::Bit ? change.index : diff->changes.size() + change.index;
   if (const auto coding = CodingWithChangeReverted(*diff, revertLine)) SetCoding(*coding);
 }
 
@@ -98,7 +101,8 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
 
 bool MainForm::Undo() {
   // A value field holding typed text that no handler has taken: the field's own undo comes first.
-  if (focus_ != &Edit2 && focus_ && focus_->Kind() == ControlKind::Edit && static_cast<EditField*>(focus_)->typed)
+  if (focus_ != &Edit2 && focus_ && focus_->Kind() == ControlKind::Edit &&
+      static_cast<EditField*>(focus_)->typed)
     return false;
   if (const auto step = history_.Back()) GoToStep(*step);
   return true;

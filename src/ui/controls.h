@@ -50,7 +50,8 @@ class Control {
   ControlKind kind_;
 
  public:
-  Control(std::string name, ControlKind kind, Place place) : name_(std::move(name)), kind_(kind), place(place) {}
+  Control(std::string name, ControlKind kind, Place place)
+      : name_(std::move(name)), kind_(kind), place(place) {}
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control() = default;
@@ -67,8 +68,8 @@ class Control {
 
   Place place;
   FontSpec font;
-  Rgb color = colors::kBlack;       // text colour
-  std::optional<Rgb> background;    // none: the colour of what lies behind
+  Rgb color = colors::kBlack;     // text colour
+  std::optional<Rgb> background;  // none: the colour of what lies behind
   bool visible = true;
   bool enabled = true;
   Align align = Align::Left;

@@ -39,7 +39,8 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
   }
 
   Label22.SetText(std::string(Text(TextKey::SBinaryCaption)));
-  for (int k = 0; k < 8; ++k) BitExplanation[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
+  for (int k = 0; k < 8; ++k)
+    BitExplanation[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
   Button2.SetText(std::string(Text(TextKey::SReadInfoButton)));
 }
 

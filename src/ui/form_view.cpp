@@ -53,7 +53,8 @@ OverviewView OverviewViewOf(const MainForm& form) {
   view.open = form.OverviewOpen;
   view.query = form.OverviewState().Query();
   view.targets = form.OverviewLines();
-  for (const OverviewLine& line : view.targets) view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
+  for (const OverviewLine& line : view.targets)
+    view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
   view.current = form.OverviewState().Current(view.lines.size());
   return view;
 }

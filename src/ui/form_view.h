@@ -63,7 +63,7 @@ struct OverviewView {
 
 struct FormView {
   std::string caption;
-  Place frame;  // left and top of the outer frame; width and height of the client area
+  Place frame;                        // left and top of the outer frame; width and height of the client area
   std::vector<ControlView> controls;  // in the order of MainForm::AllControls()
   bool focusByKeyboard = false;
   ChangesView changes;

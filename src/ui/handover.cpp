@@ -1,10 +1,10 @@
 // The hand-over to the diagnostic program, the coding log, the stop request and closing.
 #include "coding/errors.h"
-#include "texts/texts.h"
 #include "handover/coding_log.h"
 #include "handover/handover_check.h"
 #include "handover/program_files.h"
 #include "handover/program_settings.h"
+#include "texts/texts.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -29,7 +29,8 @@ void MainForm::Button1Click() {
 void MainForm::LogHandOver(const std::string& coding) {
   LogRecord record{LocalTimeNow(), HandOverModuleKey, HandOverModuleText, OriginalCoding, coding, {}};
   try {
-    record.changes = DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters));
+    record.changes =
+        DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters));
   } catch (const CodingError& error) {
     record.changes = {error.what()};  // no bits to compare: the reason instead
   }

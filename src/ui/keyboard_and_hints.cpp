@@ -24,7 +24,6 @@ void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
   }
 }
 
-
 // The mouse-move handlers of the input controls (Edit2MouseMove, Button2MouseMove, Edit11MouseMove,
 // Edit3MouseMove, Edit1MouseMove, CB0MouseMove, Button1MouseMove, Button3MouseMove): each puts its
 // hint into the status bar. Labels, links and the status bar have none.

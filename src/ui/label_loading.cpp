@@ -37,8 +37,8 @@ void MainForm::LoadExplanationFile(const std::string& name) {
                         : std::nullopt;
   if (!text) {
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-    platform_.ShowError(std::string(Text(TextKey::SHelpFile)) + "\r\n" + std::string(kLabelsFolderName) + separator +
-                        name + std::string(Text(TextKey::SNotFound)));
+    platform_.ShowError(std::string(Text(TextKey::SHelpFile)) + "\r\n" + std::string(kLabelsFolderName) +
+                        separator + name + std::string(Text(TextKey::SNotFound)));
     return;
   }
   LineReader lines(*text);
@@ -61,6 +61,7 @@ bool MainForm::ReadParameterLabels(LineReader& lines) {
 }
 
 void MainForm::Button2Click() {
+  TakePendingValue();  // the refresh after the load would show the byte's own value over it
   for (auto& row : ExplanationTable) row.fill({});
   Parameters = {};
   const bool shortCoding = ShortCodingMode;

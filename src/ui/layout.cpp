@@ -7,7 +7,9 @@ namespace tarvo {
 
 namespace {
 
-FontSpec Bold(int pixelHeight) { return FontSpec{"MS Sans Serif", pixelHeight, true, false}; }
+FontSpec Bold(int pixelHeight) {
+  return FontSpec{"MS Sans Serif", pixelHeight, true, false};
+}
 
 void StepNumber(Control& label, const char* caption) {
   label.font = Bold(11);
@@ -115,14 +117,16 @@ void MainForm::BuildLayout() {
   Button1.SetText("Kopier ny Kodning");
 
   for (int i = 0; i < kByteFields; ++i) {
-    auto mark = std::make_unique<Control>("ByteMark" + std::to_string(i), ControlKind::Label, Place{35 + 23 * i, 72, 24, 2});
+    auto mark = std::make_unique<Control>("ByteMark" + std::to_string(i), ControlKind::Label,
+                                          Place{35 + 23 * i, 72, 24, 2});
     mark->background = colors::kRed;
     mark->visible = false;
     ByteMark[static_cast<std::size_t>(i)] = mark.get();
     owned_.push_back(std::move(mark));
   }
   for (int k = 0; k < 8; ++k) {
-    auto mark = std::make_unique<Control>("BitMark" + std::to_string(k), ControlKind::Label, Place{50, 114 + 16 * k, 3, 11});
+    auto mark = std::make_unique<Control>("BitMark" + std::to_string(k), ControlKind::Label,
+                                          Place{50, 114 + 16 * k, 3, 11});
     mark->background = colors::kRed;
     mark->visible = false;
     BitMark[static_cast<std::size_t>(k)] = mark.get();
@@ -139,16 +143,18 @@ void MainForm::BuildLayout() {
 }
 
 std::vector<const Control*> MainForm::AllControls() const {
-  std::vector<const Control*> all = {&Edit2,   &Label34, &Label2,  &Button2, &Label33, &Button4,
-                                     &Label1,  &Label35, &Label22, &Edit3,   &Label26, &Edit1,
-                                     &Label20, &CiaURL2, &Label19, &Label36, &Button1, &StatusBar1, &ButtonChanges};
+  std::vector<const Control*> all = {&Edit2,   &Label34, &Label2,     &Button2,      &Label33,
+                                     &Button4, &Label1,  &Label35,    &Label22,      &Edit3,
+                                     &Label26, &Edit1,   &Label20,    &CiaURL2,      &Label19,
+                                     &Label36, &Button1, &StatusBar1, &ButtonChanges};
   for (const auto& control : owned_) all.push_back(control.get());
   return all;
 }
 
 std::vector<Control*> MainForm::AllControls() {
   std::vector<Control*> all;
-  for (const Control* control : std::as_const(*this).AllControls()) all.push_back(const_cast<Control*>(control));
+  for (const Control* control : std::as_const(*this).AllControls())
+    all.push_back(const_cast<Control*>(control));
   return all;
 }
 
@@ -157,7 +163,8 @@ Control* MainForm::AcceleratorTarget(char letter) {
   for (Control* button : {&Button1, &Button2, &Button4, &ButtonChanges}) {
     const std::string& caption = button->Text();
     const std::size_t amp = caption.find('&');
-    if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return button;
+    if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter))
+      return button;
   }
   return nullptr;
 }

@@ -9,8 +9,8 @@ namespace {
 // The controls of the long layout that the short layout hides.
 template <class Form>
 std::vector<Control*> LongLayoutControls(Form& form) {
-  std::vector<Control*> controls = {&form.Edit3, &form.Label19, &form.Label22, &form.Label26,
-                                    &form.Edit1, &form.Label35};
+  std::vector<Control*> controls = {&form.Edit3,   &form.Label19, &form.Label22,
+                                    &form.Label26, &form.Edit1,   &form.Label35};
   controls.insert(controls.end(), form.BitCaption.begin(), form.BitCaption.end());
   controls.insert(controls.end(), form.BitExplanation.begin(), form.BitExplanation.end());
   controls.insert(controls.end(), form.CB.begin(), form.CB.end());
@@ -27,6 +27,8 @@ void MainForm::ShortCode() {
   Button1.place.top = 29;
   ShortCodingMode = true;
   for (Control* control : LongLayoutControls(*this)) control->visible = false;
+  // The fields after the bit fields carry no bit: what was typed there would go nowhere.
+  for (std::size_t i = kShortBitFields; i < E_Byte.size(); ++i) E_Byte[i]->enabled = false;
   Label20.visible = true;
   CiaURL2.visible = true;
   Label20.SetText(std::string(Text(TextKey::SExampleHint)));
@@ -43,6 +45,7 @@ void MainForm::LongCode() {
   Button1.place.left = 36;
   Button1.place.top = 240;
   for (Control* control : LongLayoutControls(*this)) control->visible = true;
+  for (EditField* field : E_Byte) field->enabled = true;
   Label20.visible = false;
   CiaURL2.visible = false;
   for (Control* row : L_SCode) row->visible = false;

@@ -61,6 +61,7 @@ void MainForm::WindowActivated() {
 }
 
 void MainForm::UserTypes(EditField& field, std::string text) {
+  if (!field.visible || !field.enabled) return;  // a field the user cannot reach takes no typing
   typingInCodingField_ = &field == &Edit2;
   RunEvent([&] {
     // Every field is one line: a paste keeps its first line, as a single-line field does.
@@ -108,13 +109,15 @@ bool MainForm::ConfirmClose() {
   if (CodingText == reference) return true;
   int bits = 0;
   try {
-    bits = ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts, Parameters));
+    bits =
+        ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts, Parameters));
   } catch (const std::exception&) {
     bits = 1;  // codings that cannot be compared differ all the same
   }
   if (bits == 0) return true;
   std::string question(Text(TextKey::SCloseWithoutHandOver));
-  if (const std::size_t at = question.find("%d"); at != std::string::npos) question.replace(at, 2, std::to_string(bits));
+  if (const std::size_t at = question.find("%d"); at != std::string::npos)
+    question.replace(at, 2, std::to_string(bits));
   return platform_.AskYesNo(question);
 }
 
@@ -179,7 +182,9 @@ void MainForm::UserRevertsAllChanges() {
   RunEvent([&] { RevertAllChanges(); });
 }
 
-void MainForm::UserClosesChangesView() { ChangesViewOpen = false; }
+void MainForm::UserClosesChangesView() {
+  ChangesViewOpen = false;
+}
 
 void MainForm::UserChoosesOverviewLine(const OverviewLine& line) {
   RunEvent([&] { ChooseOverviewLine(line); });
@@ -189,7 +194,9 @@ void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
   RunEvent([&] { ToggleOverviewLine(line); });
 }
 
-void MainForm::UserClosesOverview() { OverviewOpen = false; }
+void MainForm::UserClosesOverview() {
+  OverviewOpen = false;
+}
 
 std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
   return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query, Parameters);

@@ -27,8 +27,20 @@ namespace tarvo {
 // Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
 enum class Key : int {
-  Enter = 13, Escape = 27, PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40,
-  D = 68, F = 70, Y = 89, Z = 90, F1 = 112, Other = 0
+  Enter = 13,
+  Escape = 27,
+  PageUp = 33,
+  PageDown = 34,
+  Left = 37,
+  Up = 38,
+  Right = 39,
+  Down = 40,
+  D = 68,
+  F = 70,
+  Y = 89,
+  Z = 90,
+  F1 = 112,
+  Other = 0
 };
 struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
@@ -129,9 +141,9 @@ class MainForm {
   Control Label20{"Label20", ControlKind::Label, {8, 79, 466, 13}};
   LinkLabel CiaURL2{"CiaURL2", {478, 79, 202, 13}};
   Control Label19{"Label19", ControlKind::Label, {13, 97, 15, 13}};
-  std::array<Control*, 8> BitCaption{};      // Label3 … Label10: "Bit 0" … "Bit 7"
-  std::array<CheckBox*, 8> CB{};             // CB0 … CB7
-  std::array<Control*, 8> BitExplanation{};  // Label11 … Label18: the text of bit k
+  std::array<Control*, 8> BitCaption{};        // Label3 … Label10: "Bit 0" … "Bit 7"
+  std::array<CheckBox*, 8> CB{};               // CB0 … CB7
+  std::array<Control*, 8> BitExplanation{};    // Label11 … Label18: the text of bit k
   std::array<Control*, kShortBits> L_SCode{};  // row r is L_SCode<2^r>
   Control Label36{"Label36", ControlKind::Label, {17, 244, 15, 13}};
   Control Button1{"Button1", ControlKind::Button, {36, 240, 135, 21}};

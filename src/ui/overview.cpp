@@ -1,3 +1,5 @@
+#include "ui/overview.h"
+
 #include <cctype>
 
 #include "coding/integer_conversion.h"
@@ -6,7 +8,6 @@
 #include "explain/place_query.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
-#include "ui/overview.h"
 
 namespace tarvo {
 
@@ -24,8 +25,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 // One line for each named value of the byte's parameters, ticked for the value the byte holds.
-void AddValueLines(std::vector<OverviewLine>& lines, const LabelParameters& parameters, int byte, std::int32_t value,
-                   std::optional<std::int32_t> before) {
+void AddValueLines(std::vector<OverviewLine>& lines, const LabelParameters& parameters, int byte,
+                   std::int32_t value, std::optional<std::int32_t> before) {
   for (const LabelParameter& parameter : parameters.parameters) {
     if (parameter.byte != byte) continue;
     const int now = ParameterValue(parameter, value);
@@ -73,15 +74,17 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
   std::erase_if(lines, [&](const OverviewLine& line) {
     if (position)
       return line.byte != position->byte ||
-             (position->bit && (*position->bit < line.bit || *position->bit > std::max(line.bit, line.highBit)));
+             (position->bit &&
+              (*position->bit < line.bit || *position->bit > std::max(line.bit, line.highBit)));
     return !TextMatches(line.text, wanted);
   });
   return lines;
 }
 
 std::string Overview::Text(const OverviewLine& line) {
-  const std::string bits = line.value ? "Bits " + std::to_string(line.bit) + "-" + std::to_string(line.highBit)
-                                      : "Bit " + std::to_string(line.bit);
+  const std::string bits = line.value
+                               ? "Bits " + std::to_string(line.bit) + "-" + std::to_string(line.highBit)
+                               : "Bit " + std::to_string(line.bit);
   const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  " + bits : bits;
   return (line.changed ? "* " : "  ") + place + "   " + line.text;
 }

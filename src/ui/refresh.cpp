@@ -57,10 +57,12 @@ void MainForm::ShowSelectedByte() {
   const std::optional<std::int32_t> value =
       SelectedByteHex.empty() ? std::nullopt : TryHexToInt(SelectedByteHex);
   if (!value) {
-    if (SelectedByte <= ByteCount && SelectedByteHex.empty()) SetStatus(std::string(Text(TextKey::SNotLongCoding)));
+    if (SelectedByte <= ByteCount && SelectedByteHex.empty())
+      SetStatus(std::string(Text(TextKey::SNotLongCoding)));
     SetBoxes(std::nullopt, 0);
     Label35.SetText("");
-    if (!SelectedByteHex.empty()) StrToInt(HexNumberText(SelectedByteHex));  // reports the pair that is no number
+    if (!SelectedByteHex.empty())
+      StrToInt(HexNumberText(SelectedByteHex));  // reports the pair that is no number
     return;
   }
   if (SelectedByte >= 7) SetStatus("");
@@ -92,7 +94,8 @@ void MainForm::SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value) {
 void MainForm::ShowTableRow() {
   // Only bytes 1 … 25 have a row; any other selection shows no texts.
   for (std::size_t k = 0; k < 8; ++k)
-    BitExplanation[k]->SetText(SelectedByteHasField() ? ExplanationTable[SelectedByte - 1u][k] : std::string());
+    BitExplanation[k]->SetText(SelectedByteHasField() ? ExplanationTable[SelectedByte - 1u][k]
+                                                      : std::string());
   ShowParameterRows();
 }
 

@@ -40,6 +40,8 @@ std::optional<UndoHistory::Step> UndoHistory::Forward() {
   return steps_[at_];
 }
 
-void UndoHistory::Retake(std::string coding) { steps_[at_].coding = std::move(coding); }
+void UndoHistory::Retake(std::string coding) {
+  steps_[at_].coding = std::move(coding);
+}
 
 }  // namespace tarvo

@@ -151,14 +151,17 @@ TEST_F(Recomposition, ShortCodingKeepsBitsWithoutAField) {
   EXPECT_EQ(Coding(), "12582913");
 }
 
-TEST_F(Recomposition, ShortCodingFieldsWithoutABitAreStillConverted) {
+TEST_F(Recomposition, ShortCodingFieldsWithoutABitTakeNoTyping) {
   Start();
   Paste("12");
   form->EditChange();
-  EnterByte(23, "zz");
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("$zz"));
+  EXPECT_FALSE(form->E_Byte[22]->enabled);  // what was typed there would go nowhere
+  EXPECT_FALSE(form->UserPresses(*form->E_Byte[22]));
+  form->UserTypes(*form->E_Byte[22], "zz");
+  EXPECT_EQ(form->E_Byte[22]->Text(), "");
   EXPECT_EQ(Coding(), "12");
+  Paste("3D0F0340078002");  // the long layout: every field takes its byte again
+  EXPECT_TRUE(form->E_Byte[22]->enabled);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ TEST_F(ValueEntry, BinaryValues) {
   struct Case {
     std::string typed, byteField, decimal;
   } cases[] = {
-      {"101", "05", "5"}, {"", "00", "0"}, {"x", "00", "0"}, {"2", "00", "0"}, {"10000001", "81", "129"},
-      {"000000001", "01", "1"},
+      {"101", "05", "5"}, {"10000001", "81", "129"}, {"000000001", "01", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -66,6 +65,10 @@ TEST_F(ValueEntry, RefusedValuesChangeNothingAndKeepTheFocus) {
       {form->Edit1, "300", T(TextKey::SValueOutOfRange)},
       {form->Edit1, "-1", T(TextKey::SValueOutOfRange)},
       {form->Edit3, "100000000", T(TextKey::SValueOutOfRange)},
+      // Any other character would count as a 0 without a word.
+      {form->Edit3, "", T(TextKey::SBinaryDigits)},
+      {form->Edit3, "x", T(TextKey::SBinaryDigits)},
+      {form->Edit3, "102", T(TextKey::SBinaryDigits)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field.Name() + " " + c.typed);
