@@ -9,12 +9,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "qt/changes_window.h"
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
 #include "qt/text_bridge.h"
+#include "ui/tool_placement.h"
 
 namespace tarvo {
 
@@ -164,7 +166,16 @@ void MainWindow::AfterEvent() {
 void MainWindow::ShowAtStoredPlace() {
   if (isVisible()) return;
   Render();
-  move(form_.Left, form_.Top);  // the outer frame's top left corner
+  // The outer frame's top left corner, brought onto the nearest screen when it would lie beyond every
+  // one (a monitor unplugged); the stored place stays unless the user moves the window.
+  const QPoint stored(form_.Left, form_.Top);
+  const QScreen* screen = QGuiApplication::screenAt(stored);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect work = screen->availableGeometry();
+  const Place place = VisibleWindowPlace({stored.x(), stored.y(), width(), height()},
+                                         {work.left(), work.top(), work.width(), work.height()});
+  shownAt_ = QPoint(place.left, place.top);
+  move(*shownAt_);
   show();
 }
 
@@ -222,7 +233,9 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
                                                                      (mods & Qt::AltModifier) != 0,
                                                                      (mods & Qt::ControlModifier) != 0});
   AfterEvent();
-  return used;  // otherwise the focused control still gets the key
+  // Alt with a letter that no button carries is no typing, as in any Windows dialog.
+  const bool altLetter = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+  return used || altLetter;  // otherwise the focused control still gets the key
 }
 
 bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
@@ -262,8 +275,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  form_.Left = x();
-  form_.Top = y();
+  if (pos() != shownAt_) {  // moved by the user since it was shown
+    form_.Left = x();
+    form_.Top = y();
+  }
   form_.Closing();
   stopTimer_.stop();
   event->accept();

@@ -2,6 +2,7 @@
 // The Qt window bound to the form model: it draws the model's controls and feeds the model what the
 // user does. It holds no rules of its own.
 
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -47,6 +48,7 @@ class MainWindow : public QWidget {
   std::vector<QWidget*> widgets_;   // the widget of each
   std::unordered_map<const QObject*, Control*> controlOfWidget_;
   std::optional<FormView> drawn_;
+  std::optional<QPoint> shownAt_;  // where the window was first shown
   QTimer stopTimer_;
   class ChangesWindow* changes_ = nullptr;  // children of the window, which owns them
   class OverviewWindow* overview_ = nullptr;

@@ -228,6 +228,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->CodingText, std::string("3D2E0340078002"));
   }
 
+  // Alt with a letter that no button carries types nothing into the focused field.
+  void anAltLetterIsNoTyping() {
+    PressInNextModal(Qt::Key_Return);  // no label file for the module
+    Open({"3D0F0340078002", "19", "CAN Gateway"});
+    QTest::mouseClick(ByteField(3), Qt::LeftButton);
+    ByteField(3)->selectAll();
+    QTest::keyClicks(ByteField(3), "7");
+    Press(Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(ByteField(3)->text(), QString("7"));
+  }
+
   // Ctrl+F opens the overview with the cursor in its search field; typing filters, Enter goes to the
   // bit in the main window, and a line's check box toggles the bit there.
   void theOverviewFindsAndActs() {
