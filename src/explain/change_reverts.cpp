@@ -10,7 +10,7 @@ namespace tarvo {
 namespace {
 
 int DigitValue(char digit) {
-  return *TryStrToInt("$" + LowerAscii(std::string(1, digit)));
+  return *TryHexToInt(std::string(1, digit));
 }
 
 std::uint32_t ShortValue(const std::string& coding) {
@@ -20,7 +20,7 @@ std::uint32_t ShortValue(const std::string& coding) {
 std::string WithShortBitReverted(const CodingDiff& diff, const BitChange& change) {
   const std::uint32_t value = ShortValue(diff.newCoding) ^ static_cast<std::uint32_t>(change.weight);
   if (value == ShortValue(diff.oldCoding)) return diff.oldCoding;
-  return std::to_string(static_cast<std::int32_t>(value));
+  return ShortCodingText(static_cast<std::int32_t>(value), diff.newCoding);  // its digits kept
 }
 
 // The bit lies in one hexadecimal digit: the high one of its pair for bits 4 to 7. A digit that the
@@ -67,7 +67,7 @@ std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
 int ChangedBitCount(const CodingDiff& diff) {
   int bits = static_cast<int>(diff.changes.size());
   for (const ByteChange& byte : diff.bytes)
-    bits += std::popcount(static_cast<std::uint32_t>(*TryStrToInt("$" + LowerAscii(byte.hex))));
+    bits += std::popcount(static_cast<std::uint32_t>(*TryHexToInt(byte.hex)));
   return bits;
 }
 

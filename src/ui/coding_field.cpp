@@ -13,6 +13,7 @@ void MainForm::Edit1Change() {
   for (EditField* field : E_Byte) field->SetText("");
   if (!IsLongCoding(CodingText)) {
     ShortCode();
+    EnableShortBitFields();
     return;
   }
   // A coding that has grown long leaves the short layout at once: its bits are edited in the long one.

@@ -278,6 +278,8 @@ void MainForm::MoveFocus(Control* target, bool byKeyboard) {
       platform_.ShowError(error.what());
     }
   }
+  // The exit handler may have hidden or disabled the target (a refresh): the focus stays then.
+  if (target && (!target->visible || !target->enabled)) return;
   focus_ = target;
   focusByKeyboard_ = byKeyboard;
   if (target) RunEnterHandler(*target);

@@ -247,6 +247,7 @@ class MainForm {
   void ShowTableRow();
   void ShowSelectedByte();
   void ForgetStaleBoxes();
+  void EnableShortBitFields();
   // Shows a byte's bits in the boxes (none: no byte, cleared boxes that take no clicks).
   void SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value);
   // Parameters in the window: their rows for the shown byte, their lists, and setting a value.

@@ -69,6 +69,7 @@ void MainForm::ParameterListsFollowLayout() {
 
 // The item as the list showed it: its parameter is the one of the row when the list was filled.
 void MainForm::ChooseListItem(const DropDown& list, int index) {
+  TakePendingValue();
   const auto row = std::find(ParameterList.begin(), ParameterList.end(), &list);
   if (row == ParameterList.end() || !list.visible) return;
   const auto& parameter = listParameter_[static_cast<std::size_t>(row - ParameterList.begin())];

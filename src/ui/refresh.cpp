@@ -32,6 +32,7 @@ void MainForm::EditChange() {
     return;
   }
 
+  EnableShortBitFields();
   if (LowerAscii(CodingText).find_first_of("abcdef") != std::string::npos) {
     SetStatus(std::string(Text(TextKey::SUseShortDigits)));
     return;
@@ -89,6 +90,13 @@ void MainForm::SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value) {
     if (set) BitExplanation[k]->color = colors::kBlue;
   }
   settingBoxes_ = false;
+}
+
+// A short coding that is no number has no bits to edit: its bit fields take no typing until it is
+// mended in the coding field, so that none of them can hold a value that could never be taken.
+void MainForm::EnableShortBitFields() {
+  const bool number = TryStrToInt(CodingText).has_value();
+  for (std::size_t j = 0; j < kShortBitFields; ++j) E_Byte[j]->enabled = number;
 }
 
 void MainForm::ShowTableRow() {

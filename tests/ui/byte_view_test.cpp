@@ -216,10 +216,10 @@ TEST_F(ByteView, NoExampleInHandOverModeOrForAnEmptiedField) {
   Start({"3D0F0340078002"});
   platform.errors.clear();
   Paste("");
-  ClickByte(0);
+  ClickByte(0);  // an empty coding has no bits: its bit fields take no press
   EXPECT_TRUE(platform.messages.empty());
-  ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_EQ(platform.errors[0], NotAnIntegerMessage(""));
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(form->Focused(), &form->Edit2);
   EXPECT_EQ(Coding(), "");
   EXPECT_TRUE(form->ShortCodingMode);
 

@@ -114,6 +114,28 @@ TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
   EXPECT_EQ(Coding(), "04117");
   form->UserActivates(form->Button1);
   EXPECT_EQ(folder.Read("from-lch.txt"), "04117\r\n\r\n\r\n");
+
+  Start({"0005"});  // one of two changes reverted: the digits stay
+  TypeInto(*form->E_Byte[20], "1");
+  TypeInto(*form->E_Byte[19], "0");
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "0003");
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "0001");
+}
+
+TEST_F(WhatTheUserSees, AShortCodingThatIsNoNumberHasNoBitFieldsToType) {
+  Start();
+  Paste("12A4");
+  EXPECT_FALSE(form->UserPresses(*form->E_Byte[21]));  // leaving the coding field shows it has no bits
+  EXPECT_FALSE(form->E_Byte[21]->enabled);
+  EXPECT_EQ(form->Focused(), &form->Edit2);
+  Paste("1204");  // mended: its bits are edited again
+  TypeInto(*form->E_Byte[21], "1");
+  Click(form->Edit2);
+  EXPECT_EQ(Coding(), "1205");
+  Key(Key::Escape);
+  EXPECT_FALSE(platform.questions.empty());
 }
 
 TEST_F(WhatTheUserSees, ChangesAreCountedInBitsAndRevertAllIsExact) {
