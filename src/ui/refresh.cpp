@@ -61,6 +61,9 @@ void MainForm::ShowSelectedByte() {
     if (SelectedByte <= ByteCount && SelectedByteHex.empty())
       SetStatus(std::string(Text(TextKey::SNotLongCoding)));
     SetBoxes(std::nullopt, 0);
+    // The texts of the selected byte and no parameter list to choose from; before any coding, the
+    // start-up captions stay.
+    if (!CodingText.empty()) ShowTableRow();
     Label35.SetText("");
     if (!SelectedByteHex.empty())
       StrToInt(HexNumberText(SelectedByteHex));  // reports the pair that is no number

@@ -41,10 +41,18 @@ TEST_F(WhatTheUserSees, ABoxChangesTheByteWhoseCaptionAndBoxesAreShown) {
   expected.replace(50, 2, "99");
   EXPECT_EQ(Coding(), expected);
 
-  // An empty field beyond the end shows no byte: the boxes take no press and change nothing.
-  Start({"3D0F0340078002"});
+  // An empty field beyond the end shows no byte: the boxes take no press and change nothing, and no
+  // parameter list of the byte shown before is left to choose from.
+  std::string labels;
+  for (int byte = 0; byte < 2; ++byte)
+    for (int k = 0; k < 8; ++k)
+      labels += "Byte 0" + std::to_string(byte) + " Bit " + std::to_string(k) + " t\n";
+  folder.Write("Labels/19-CAN Gateway-7Byte.xpl", labels + "\nByte 01 Bits 0-2 Typ\n=0 A\n=7 B\n");
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
   ClickByte(1);
+  EXPECT_TRUE(form->ParameterList[0]->visible);
   ClickByte(20);
+  EXPECT_FALSE(form->ParameterList[0]->visible);
   EXPECT_FALSE(form->UserPresses(*form->CB[3]));
   form->UserActivates(*form->CB[3]);
   EXPECT_EQ(Coding(), "3D0F0340078002");
