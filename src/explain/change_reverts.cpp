@@ -1,9 +1,11 @@
 #include "explain/change_reverts.h"
 
 #include <bit>
+#include <utility>
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/label_parameters.h"
 
 namespace tarvo {
 
@@ -21,6 +23,16 @@ std::string WithShortBitReverted(const CodingDiff& diff, const BitChange& change
   const std::uint32_t value = ShortValue(diff.newCoding) ^ static_cast<std::uint32_t>(change.weight);
   if (value == ShortValue(diff.oldCoding)) return diff.oldCoding;
   return ShortCodingText(static_cast<std::int32_t>(value), diff.newCoding);  // its digits kept
+}
+
+// A byte that is the original's again takes the original's pair as it was written.
+std::string WithOriginalPairKept(std::string coding, const std::string& original, int byte) {
+  const std::size_t place = 2 * static_cast<std::size_t>(byte);
+  const std::string pair = original.substr(std::min(place, original.size()), 2);
+  if (pair.size() == 2 && coding.size() >= place + 2 &&
+      LowerAscii(coding.substr(place, 2)) == LowerAscii(pair))
+    coding.replace(place, 2, pair);
+  return coding;
 }
 
 // The bit lies in one hexadecimal digit: the high one of its pair for bits 4 to 7. A digit that the
@@ -41,13 +53,7 @@ std::string WithLongBitReverted(const CodingDiff& diff, const BitChange& change)
     coding[at] = digit;
   else
     coding += digit;
-  // A byte that is the original's again takes the original's pair as it was written.
-  const std::size_t place = 2 * static_cast<std::size_t>(*change.byte);
-  const std::string pair = original.substr(std::min(place, original.size()), 2);
-  if (pair.size() == 2 && coding.size() >= place + 2 &&
-      LowerAscii(coding.substr(place, 2)) == LowerAscii(pair))
-    coding.replace(place, 2, pair);
-  return coding;
+  return WithOriginalPairKept(std::move(coding), original, *change.byte);
 }
 
 std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
@@ -69,6 +75,16 @@ int ChangedBitCount(const CodingDiff& diff) {
   for (const ByteChange& byte : diff.bytes)
     bits += std::popcount(static_cast<std::uint32_t>(*TryHexToInt(byte.hex)));
   return bits;
+}
+
+std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterChange& change) {
+  const std::size_t place = 2 * static_cast<std::size_t>(change.parameter.byte);
+  std::string coding = diff.newCoding;
+  const int byteValue = *TryHexToInt(coding.substr(place, 2));
+  coding.replace(
+      place, 2,
+      UpperHex(static_cast<std::uint32_t>(WithParameterValue(change.parameter, byteValue, change.from)), 2));
+  return WithOriginalPairKept(std::move(coding), diff.oldCoding, change.parameter.byte);
 }
 
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line) {

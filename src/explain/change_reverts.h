@@ -26,4 +26,8 @@ int ChangedBitCount(const CodingDiff& diff);
 // Turning back every change is the original text itself, byte for byte.
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line);
 
+// The new coding with the parameter's bits back at their original value and every other bit kept; a
+// byte that is the original's again is written with the original's own digits.
+std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterChange& change);
+
 }  // namespace tarvo

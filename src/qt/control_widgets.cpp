@@ -15,7 +15,9 @@ namespace tarvo {
 
 namespace {
 
-QColor ToQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor ToQColor(Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 }  // namespace
 
@@ -50,11 +52,25 @@ void ApplyText(QWidget* widget, const ControlView& control) {
   const QString text = ToQString(control.text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != text) edit->setText(text);  // what the user just typed keeps its cursor
-  }
-  else if (auto* label = qobject_cast<QLabel*>(widget))
+  } else if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(widget))
     button->setText(text);
+}
+
+// A one-line label wider than its place overflows it, to the left when it is right-aligned, so that
+// its text is never cut ("Binarni:" in a bolder font than the layout's).
+QRect UncutPlace(const QWidget* widget, const ControlView& c) {
+  QRect place(c.place.left, c.place.top, c.place.width, c.place.height);
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  if (c.kind != ControlKind::Label || c.wordWrap || !label) return place;
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  if (needed <= place.width()) return place;
+  if (c.align == Align::Right)
+    place.setLeft(place.right() + 1 - needed);
+  else
+    place.setWidth(needed);
+  return place;
 }
 
 void ApplyItems(QComboBox* list, const ControlView& control) {
@@ -117,14 +133,14 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
   auto* edit = qobject_cast<QLineEdit*>(widget);
   const bool textChanged = first || before->text != c.text || (edit && edit->text() != ToQString(c.text));
   if (textChanged) ApplyText(widget, c);
-  if (first || before->color != c.color || before->background != c.background || before->highlight != c.highlight)
+  if (first || before->color != c.color || before->background != c.background ||
+      before->highlight != c.highlight)
     ApplyColors(widget, c);
   const bool growsWithText = c.place.width == 0;
-  if (first || before->place != c.place) {
-    if (growsWithText)
-      widget->move(c.place.left, c.place.top);
-    else
-      widget->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
+  if (growsWithText) {
+    if (first || before->place != c.place) widget->move(c.place.left, c.place.top);
+  } else if (first || before->place != c.place || textChanged || fontChanged) {
+    widget->setGeometry(UncutPlace(widget, c));
   }
   if (growsWithText && (textChanged || fontChanged)) widget->adjustSize();
   if (auto* box = qobject_cast<QCheckBox*>(widget); box && (first || before->checked != c.checked))

@@ -65,8 +65,7 @@ void MainForm::RevertChange(std::size_t line) {
   if (line >= lines.size()) return;
   const DiffLine& change = lines[line];
   if (change.kind == DiffLine::Kind::Parameter) {
-    const ParameterChange& parameter = diff->parameters[change.index];
-    SetParameterValue(parameter.parameter, parameter.from);
+    SetCoding(CodingWithParameterReverted(*diff, diff->parameters[change.index]));
     return;
   }
   const std::size_t revertLine =

@@ -8,6 +8,11 @@
 namespace tarvo {
 
 void MainForm::FormCreate(const std::vector<std::string>& args) {
+  // The edition's captions come first: a message box of start-up shows the window behind it.
+  Label22.SetText(std::string(Text(TextKey::SBinaryCaption)));
+  for (int k = 0; k < 8; ++k)
+    BitExplanation[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
+  Button2.SetText(std::string(Text(TextKey::SReadInfoButton)));
   DeleteStaleStopFile(programFolder_);
 
   const HandOverParams params = ParseCommandLine(args);
@@ -37,11 +42,6 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
     SetStatus(std::string(Text(TextKey::SStartHint)));
     Button1.SetText(std::string(Text(TextKey::SCopyButton)));
   }
-
-  Label22.SetText(std::string(Text(TextKey::SBinaryCaption)));
-  for (int k = 0; k < 8; ++k)
-    BitExplanation[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
-  Button2.SetText(std::string(Text(TextKey::SReadInfoButton)));
 }
 
 }  // namespace tarvo

@@ -1,8 +1,11 @@
 // The Qt window bound to the form model: typing, clicking, keys, hints, dialogs.
+#include "qt/main_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,10 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QFile>
 #include <memory>
 
-#include "qt/main_window.h"
 #include "qt/platform.h"
 #include "qt/text_bridge.h"
 #include "texts/texts.h"
@@ -62,8 +63,13 @@ class MainWindowTest : public QObject {
     platform = std::make_unique<ScriptedPlatform>("Long Coding");
     form = std::make_unique<MainForm>(*platform, path);
     window = std::make_unique<MainWindow>(*form);
-    platform->Attach(window.get(), [this] { window->ShowAtStoredPlace(); window->Render(); },
-                     [this](const LinkLabel& link) { form->UserClicksLink(link); });
+    platform->Attach(
+        window.get(),
+        [this] {
+          window->ShowAtStoredPlace();
+          window->Render();
+        },
+        [this](const LinkLabel& link) { form->UserClicksLink(link); });
     form->Start(args);
     window->ShowAtStoredPlace();
     window->AfterEvent();
@@ -200,7 +206,8 @@ class MainWindowTest : public QObject {
     Open({"3D0F0340078002", "19", "CAN Gateway"});
     QTest::mouseClick(ByteField(1), Qt::LeftButton);
     QTest::mouseClick(Widget<QCheckBox>(*form->CB[5]), Qt::LeftButton);
-    QCOMPARE(Widget<QPushButton>(form->ButtonChanges)->text(), ToQString(Text(TextKey::SChangesButton)) + " 1");
+    QCOMPARE(Widget<QPushButton>(form->ButtonChanges)->text(),
+             ToQString(Text(TextKey::SChangesButton)) + " 1");
     QVERIFY(Widget<QLabel>(*form->ByteMark[1])->isVisible());
     Press(Qt::Key_D, Qt::ControlModifier);
     auto* view = window->findChild<QDialog*>();
@@ -239,11 +246,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(ByteField(3)->text(), QString("7"));
   }
 
+  // A right-aligned caption wider than its place overflows to the left and keeps its right edge.
+  void aLabelsTextIsNeverCut() {
+    Open();
+    auto* caption = Widget<QLabel>(form->Label22);
+    const int right = caption->geometry().right();
+    form->Label22.SetText("Binarni hodnota bajtu:");
+    window->Render();
+    QCOMPARE(caption->geometry().right(), right);
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY(caption->width() > form->Label22.place.width);
+  }
+
   // Ctrl+F opens the overview with the cursor in its search field; typing filters, Enter goes to the
   // bit in the main window, and a line's check box toggles the bit there.
   void theOverviewFindsAndActs() {
     Open();
-    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl", folder->filePath("Labels/g.xpl"));
+    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl",
+                folder->filePath("Labels/g.xpl"));
     PasteCoding("3D0F0340078002");
     platform->nextFile = std::filesystem::path(folder->filePath("Labels/g.xpl").toStdU16String());
     QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
@@ -307,7 +327,8 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), QString("gateway.xpl"));
     QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->text(), QString("Engine control module"));
-    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->palette().color(QPalette::WindowText),
+             QColor(0, 0, 255));
   }
 
   void escapeClosesAndStoresThePosition() {
@@ -320,8 +341,10 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QCOMPARE(ini.readAll(),
-             QByteArray("; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
+    QCOMPARE(
+        ini.readAll(),
+        QByteArray(
+            "; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
   }
 
   void theStopFileClosesTheWindow() {

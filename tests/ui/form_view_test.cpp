@@ -47,14 +47,25 @@ TEST_F(FormViewTest, TheChangesViewSaysWhyItHasNoLines) {
   view = MakeView(*form);
   ASSERT_EQ(view.changes.lines.size(), 1u);
   EXPECT_EQ(view.changes.lines[0].text, form->ChangesProblem());
+
+  // Another problem replaces the first; the front ends redraw whenever a line's text differs.
+  const std::string firstProblem = view.changes.lines[0].text;
+  Paste("3D0F03400780ZZ");
+  view = MakeView(*form);
+  ASSERT_EQ(view.changes.lines.size(), 1u);
+  EXPECT_EQ(view.changes.lines[0].text, form->ChangesProblem());
+  EXPECT_NE(view.changes.lines[0].text, firstProblem);
+  Paste("3D0F0340078002");
+  EXPECT_EQ(MakeView(*form).changes.lines[0].text, T(TextKey::SNoChanges));
 }
 
 TEST_F(FormViewTest, DownInTheOverviewSearchGoesToTheFirstLineAndTheSearchKeepsOtherKeys) {
-  folder.Write("Labels/19-CAN Gateway-7Byte.xpl", "Byte 00 Bit 0 Engine\nByte 00 Bit 1 Brakes\nByte 00 Bit 2 Parking aid\n"
-                                                  "Byte 00 Bit 3 x\nByte 00 Bit 4 x\nByte 00 Bit 5 x\nByte 00 Bit 6 x\n"
-                                                  "Byte 00 Bit 7 x\n");
+  folder.Write("Labels/19-CAN Gateway-7Byte.xpl",
+               "Byte 00 Bit 0 Engine\nByte 00 Bit 1 Brakes\nByte 00 Bit 2 Parking aid\n"
+               "Byte 00 Bit 3 x\nByte 00 Bit 4 x\nByte 00 Bit 5 x\nByte 00 Bit 6 x\n"
+               "Byte 00 Bit 7 x\n");
   Start({"3D0F0340078002", "19", "CAN Gateway"});
-  form->UserSelectsOverviewLine(2);  // the list's own Down keys moved on
+  form->UserSelectsOverviewLine(2);                       // the list's own Down keys moved on
   EXPECT_TRUE(form->UserKeyInOverviewSearch(Key::Down));  // the list takes the focus, on its first line
   EXPECT_EQ(MakeView(*form).overview.current, 0u);
   EXPECT_FALSE(form->UserKeyInOverviewSearch(Key::Enter));
@@ -71,7 +82,8 @@ TEST_F(FormViewTest, DownInTheOverviewSearchGoesToTheFirstLineAndTheSearchKeepsO
 TEST_F(FormViewTest, TheJsonNamesEveryControlWithItsPlace) {
   Start({"3D0F0340078002"});
   const std::string json = ViewJson(MakeView(*form));
-  EXPECT_NE(json.find(R"({"name":"E_Byte0","left":35,"top":52,"width":24,"height":19,"text":"3D")"), std::string::npos)
+  EXPECT_NE(json.find(R"({"name":"E_Byte0","left":35,"top":52,"width":24,"height":19,"text":"3D")"),
+            std::string::npos)
       << json.substr(0, 400);
   EXPECT_NE(json.find(R"("changes":{"open":false,"lines":[)"), std::string::npos);
 }

@@ -6,7 +6,8 @@ namespace {
 
 const char* const kLights =
     "Lights;Explanations of byte 0\r\n"
-    "Byte 00 Bit 0 Rear fog light\r\nByte 00 Bit 1 Daytime running lights\r\nByte 00 Bit 2 Cornering lights\r\n"
+    "Byte 00 Bit 0 Rear fog light\r\nByte 00 Bit 1 Daytime running lights\r\nByte 00 Bit 2 Cornering "
+    "lights\r\n"
     "Byte 00 Bit 3 Rain sensor\r\nByte 00 Bit 4 Light sensor\r\nByte 00 Bit 5 Trailer module\r\n"
     "Byte 00 Bit 6 Leaving home\r\nByte 00 Bit 7 Coming home\r\n";
 
@@ -62,13 +63,14 @@ TEST_F(LabelLoading, AMissingFileIsReported) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   ASSERT_EQ(platform.errors.size(), 1u);
   const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-  EXPECT_EQ(platform.errors[0], T(TextKey::SHelpFile) + "\r\nLabels" + separator + "19-CAN Gateway-7Byte.xpl" +
-                                    T(TextKey::SNotFound));
+  EXPECT_EQ(platform.errors[0], T(TextKey::SHelpFile) + "\r\nLabels" + separator +
+                                    "19-CAN Gateway-7Byte.xpl" + T(TextKey::SNotFound));
 }
 
 TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
   folder.Write("x-A-7Byte.xpl", kLights);  // one folder up from Labels
-  for (auto [key, text] : {std::pair{"../x", "A"}, {"..\\x", "A"}, {"C:", "A"}, {"19", "../../etc"}, {"/tmp/x", "A"}}) {
+  for (auto [key, text] :
+       {std::pair{"../x", "A"}, {"..\\x", "A"}, {"C:", "A"}, {"19", "../../etc"}, {"/tmp/x", "A"}}) {
     SCOPED_TRACE(std::string(key) + " " + text);
     platform.errors.clear();
     Start({"3D0F0340078002", key, text});
@@ -78,13 +80,19 @@ TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
   }
 }
 
-TEST_F(LabelLoading, AConversionErrorEndsStartUp) {
+// The window stands behind a box of start-up: it already shows the edition's captions, never the
+// layout's own.
+TEST_F(LabelLoading, AConversionErrorEndsStartUpBehindTheEditionsCaptions) {
   folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
+  std::vector<std::string> captionsBehindTheBox;
+  platform.whileModal = [&] {
+    captionsBehindTheBox = {form->Label22.Text(), form->Button2.Text(), form->BitExplanation[0]->Text()};
+  };
   Start({"3D0F0340078002", "19", "CAN"});
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("3 "));
-  EXPECT_EQ(form->Label22.Text(), "Binaer:");  // the layout's caption: the last step did not run
-  EXPECT_EQ(form->Button2.Text(), "Indlaes tekstfil");
+  EXPECT_EQ(captionsBehindTheBox,
+            (std::vector<std::string>{T(TextKey::SBinaryCaption), T(TextKey::SReadInfoButton), "Funkce"}));
 }
 
 TEST_F(LabelLoading, ThroughTheDialogInLongMode) {

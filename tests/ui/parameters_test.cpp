@@ -87,6 +87,24 @@ TEST_F(Parameters, ChoosingAValueSetsExactlyItsBitsAsOneUndoStep) {
   EXPECT_TRUE(form->ChangeLines().empty());
 }
 
+TEST_F(Parameters, RevertingAParameterGivesBackTheOriginalsDigitsInTheirCase) {
+  StartWith(kParameters, "030a1200000000");  // byte 1 holds LED, written in small letters
+  ClickByte(1);
+  form->UserChoosesDropDownItem(List(0), 0);  // Halogen
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "030a1200000000");
+
+  form->UserChoosesDropDownItem(List(0), 0);
+  Toggle(3);  // and bit 3: the byte 00 is no original value
+  const auto lines = form->ChangeLines();
+  ASSERT_EQ(lines.size(), 2u);
+  const std::size_t parameterLine = lines[0].find("Typ svetlometu") != std::string::npos ? 0 : 1;
+  form->UserRevertsChange(parameterLine);  // its bits only: LED again, bit 3 stays off
+  EXPECT_EQ(Coding(), "03021200000000");
+  form->UserRevertsChange(0);  // bit 3: the byte is the original's again, as it was written
+  EXPECT_EQ(Coding(), "030a1200000000");
+}
+
 TEST_F(Parameters, AValueWithoutANameShowsItsNumberAndNoItem) {
   StartWith(kParameters, "030F3200000000");
   ClickByte(1);  // 0F: bits 0-2 hold 7
