@@ -28,7 +28,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+openbox --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
@@ -149,7 +150,7 @@ wait_closed() {
 
 
 # --- Helpers and scenarios that both front ends go through alike.
-texts_cs="$(dirname "${BASH_SOURCE[0]}")/../../src/texts/texts_cs.cpp"
+texts_cs="$e2e_dir/../../src/texts/texts_cs.cpp"
 # A Czech text of the program, as its table holds it, by its key.
 czech_text() {
   sed -n "s|^ *\"\(.*\)\", *// $1\$|\1|p" "$texts_cs"
@@ -165,10 +166,15 @@ expect_handover() {
   cmp -s <(printf '%s\r\n%s\r\n%s\r\n' "$2" "$3" "$4") "$1/from-lch.txt" ||
     fail "hand-over $5: $(od -c "$1/from-lch.txt" 2>&1 | head -5)"
 }
-# The program's message box once it shows: its id in box, its text (copied with Ctrl+C, as both
-# platforms' message boxes allow) in box_text.
+# The program's message box once it shows: its id in box, its text in box_text. Wine's trace of the
+# boxes it builds gives the text there (the Wine end-to-end test turns it on); the Qt box copies it
+# with Ctrl+C.
 read_message_box() {
   box=$(wait_for_window "^Long Coding$" "$1")
+  if [ -n "${WINEPREFIX:-}" ]; then
+    box_text=$(grep -a 'MSGBOX_OnInit' "$work/app.log" | tail -1)
+    return 0
+  fi
   printf 'none' | xclip -selection clipboard
   for _ in $(seq 10); do
     sleep 0.3  # a box just mapped may not take keys yet
