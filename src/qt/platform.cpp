@@ -4,14 +4,33 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
 
+#include "coding/errors.h"
 #include "qt/about_window.h"
 #include "qt/text_bridge.h"
-#include "coding/errors.h"
 
 namespace tarvo {
+
+namespace {
+
+// Ctrl+C copies the box's title and text, as message boxes on Windows do (Qt does it there only), so
+// that a message can be pasted into a report.
+class MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Copy)) return QMessageBox::keyPressEvent(event);
+    const QString rule = QStringLiteral("---------------------------\n");
+    QApplication::clipboard()->setText(rule + windowTitle() + '\n' + rule + text() + '\n' + rule);
+  }
+};
+
+}  // namespace
 
 QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
 
@@ -26,20 +45,20 @@ void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
 
 void QtPlatform::ShowMessage(std::string_view text) {
   BeforeModal();
-  QMessageBox box(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
+  MessageBox box(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
   box.exec();
 }
 
 void QtPlatform::ShowError(std::string_view text) {
   BeforeModal();
-  QMessageBox box(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
+  MessageBox box(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
   box.exec();
 }
 
 bool QtPlatform::AskYesNo(std::string_view text) {
   BeforeModal();
-  QMessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                  mainWindow_);
+  MessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                 mainWindow_);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -55,7 +74,8 @@ std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequ
   dialog.setNameFilter(description.contains(pattern) ? description : description + " (" + pattern + ")");
   dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the dialog
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  if (!request.lastChosen.empty()) dialog.selectFile(QString::fromStdU16String(request.lastChosen.u16string()));
+  if (!request.lastChosen.empty())
+    dialog.selectFile(QString::fromStdU16String(request.lastChosen.u16string()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
@@ -66,9 +86,13 @@ bool QtPlatform::CopyToClipboard(std::string_view text) {
   return true;
 }
 
-bool QtPlatform::OpenUrl(std::string_view url) { return QDesktopServices::openUrl(QUrl(ToQString(url))); }
+bool QtPlatform::OpenUrl(std::string_view url) {
+  return QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
 
 void QtPlatform::ShowAboutBox(AboutBox& box) {
   BeforeModal();

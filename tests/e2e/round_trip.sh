@@ -138,6 +138,10 @@ done
 cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
   fail "Tarvo.ini after three starts: $(od -c "$work/prog/Tarvo.ini")"
 
+typed_byte_and_close_question "$work/prog"
+pages_beyond_the_fields "$work/prog"
+short_bit_refuses_a_letter "$work/prog"
+
 # --- Escape closes the window.
 start_app
 click_at 200 17

@@ -9,7 +9,8 @@ labels=$2
 
 # shellcheck source=x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
-export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all
+# Wine traces the message boxes it builds, with their text, into the program's log.
+export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all,trace+msgbox
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 
 prog="$work/Tarvo Dílna"
@@ -18,12 +19,63 @@ cp "$exe" "$prog/tarvo.exe"
 cp -r "$labels" "$prog/Labels"
 run=(wine "$prog/tarvo.exe")
 
-# A Win32 edit field: select its text from the keyboard and type over it.
-type_over() {
-  xdotool key End shift+Home
-  xdotool type --delay 40 "$1"
-  sleep 0.3
+# Ctrl+D shows the changes view without taking the keyboard from the window: the window stays active,
+# and Enter there reverts nothing. (Openbox would activate the view itself; openbox-rc.xml stops that.)
+changes_view_leaves_the_window_active() {
+  click_at "$(byte_field_x 1)" 61
+  click_at 41 "$(bit_box_y 5)"                 # 0F -> 2F
+  click_at 200 17
+  [ "$(xdotool getactivewindow)" = "$window" ] || fail "before Ctrl+D: $(xdotool getwindowname "$(xdotool getactivewindow)") is active"
+  xdotool key ctrl+d
+  wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" >/dev/null
+  sleep 0.5
+  [ "$(xdotool getactivewindow)" = "$window" ] ||
+    fail "Ctrl+D made $(xdotool getwindowname "$(xdotool getactivewindow)") the active window"
+  xdotool key Return alt+p
+  sleep 0.5
+  expect_handover "$1" 3D2F0340078002 19 "CAN Gateway" "after Ctrl+D and Enter"
 }
+
+# While the hand-over question is open, the overview takes no clicks: what goes out is the coding from
+# before, and the window shows it. The same click afterwards does toggle the bit.
+question_keeps_the_overview_still() {
+  local prog=$1 overview coding=3D2F034007800200 line_x line_y
+  xdotool key ctrl+f
+  overview=$(wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview")
+  click_at 200 17
+  type_over $coding                            # a byte more than the original: the hand-over asks
+  click_at $((36 + 60)) $((240 + 10))
+  read_message_box "a coding of another length was handed over without a question"
+  place_of "$overview" unframed
+  # The check box of the first line (byte 0 bit 0), below the caption Wine draws itself and the search field.
+  line_x=$((X + 22)) line_y=$((Y + 66))
+  xdotool mousemove "$line_x" "$line_y" click 1
+  sleep 0.5
+  xdotool windowactivate --sync "$box" key alt+y
+  sleep 0.5
+  expect_handover "$prog" $coding 19 "CAN Gateway" "after a click into the overview behind the question"
+  [ "$(xclip -o -selection clipboard)" = $coding ] || fail "clipboard holds '$(xclip -o -selection clipboard)'"
+  grep -aq ";3D0F0340078002;$coding;" "$prog/Tarvo-log.csv" || fail "no log record: $(tail -c 300 "$prog/Tarvo-log.csv")"
+  click_at 200 17
+  xdotool key End shift+Home ctrl+c
+  sleep 0.3
+  [ "$(xclip -o -selection clipboard)" = $coding ] || fail "the window shows $(xclip -o -selection clipboard)"
+  xdotool mousemove "$line_x" "$line_y" click 1
+  sleep 0.5
+  click_at $((36 + 60)) $((240 + 10))
+  read_message_box "the second hand-over asked nothing"
+  xdotool key alt+y
+  sleep 0.5
+  expect_handover "$prog" 3C${coding#3D} 19 "CAN Gateway" "after the same click with no question open"
+}
+
+# --- The tool windows and the modal question, before anything else is stored.
+start_app 3D0F0340078002 19 "CAN Gateway"
+changes_view_leaves_the_window_active "$prog"
+question_keeps_the_overview_still "$prog"
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the window"
+rm -f "$prog/stop-lch.txt"
 
 printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n' >"$prog/Tarvo.ini"
 touch "$prog/stop-lch.txt"
@@ -101,6 +153,10 @@ start_app
 click_at 200 17
 xdotool key Escape
 wait_closed "Escape did not close the window"
+
+typed_byte_and_close_question "$prog"
+pages_beyond_the_fields "$prog"
+short_bit_refuses_a_letter "$prog"
 
 # --- Tarvo.ini as Notepad saves it (UTF-8 with a byte order mark), made read-only: its Language=en
 # is found, the stop file closes the window with no error box in the way, and the file stays as it was.

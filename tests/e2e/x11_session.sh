@@ -27,8 +27,10 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
+for _ in $(seq 150); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection"
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+openbox --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
@@ -147,3 +149,134 @@ wait_closed() {
   app_pid=""
 }
 
+
+# --- Helpers and scenarios that both front ends go through alike.
+texts_cs="$e2e_dir/../../src/texts/texts_cs.cpp"
+# A Czech text of the program, as its table holds it, by its key.
+czech_text() {
+  sed -n "s|^ *\"\(.*\)\", *// $1\$|\1|p" "$texts_cs"
+}
+# Selects the focused field's text from the keyboard and types over it (alike in a Qt and a Win32 field).
+type_over() {
+  xdotool key End shift+Home
+  xdotool type --delay 40 "$1"
+  sleep 0.3
+}
+# The hand-over file in the folder given holds the three lines given; the fourth argument says when.
+expect_handover() {
+  cmp -s <(printf '%s\r\n%s\r\n%s\r\n' "$2" "$3" "$4") "$1/from-lch.txt" ||
+    fail "hand-over $5: $(od -c "$1/from-lch.txt" 2>&1 | head -5)"
+}
+# The program's message box once it shows: its id in box, its text in box_text. Wine's trace of the
+# boxes it builds gives the text there (the Wine end-to-end test turns it on); the Qt box copies it
+# with Ctrl+C.
+read_message_box() {
+  box=$(wait_for_window "^Long Coding$" "$1")
+  if [ -n "${WINEPREFIX:-}" ]; then
+    box_text=$(grep -a 'MSGBOX_OnInit' "$work/app.log" | tail -1)
+    return 0
+  fi
+  printf 'none' | xclip -selection clipboard
+  for _ in $(seq 10); do
+    sleep 0.3  # a box just mapped may not take keys yet
+    xdotool windowactivate --sync "$box" key ctrl+c
+    box_text=$(xclip -o -selection clipboard)
+    [ "$box_text" != none ] && return 0
+  done
+  fail "$1: the message box gave no text"
+}
+# The message box is gone and the main window still shows.
+expect_box_answered() {
+  for _ in $(seq 20); do xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+  xwininfo -id "$box" 2>/dev/null | grep -q IsViewable && fail "$1: the message box stayed"
+  xwininfo -id "$window" | grep -q IsViewable || fail "$1: the window closed"
+}
+# Field i of the row of byte fields, and the box of bit k, as places in the window's client area.
+byte_field_x() { echo $((35 + 23 * $1 + 12)); }
+bit_box_y() { echo $((112 + 16 * $1 + 7)); }
+
+# A byte typed into the third byte field and handed over by Alt+P without leaving the field; then one
+# change not handed over: Escape asks, Enter keeps the window (No is the default), and Yes closes it
+# without a hand-over file.
+typed_byte_and_close_question() {
+  local prog=$1 question
+  question=$(czech_text SCloseWithoutHandOver)
+  start_app 3D0F0340078002 19 "CAN Gateway"
+  click_at "$(byte_field_x 2)" 61
+  type_over 7F
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D0F7F40078002 19 "CAN Gateway" "by Alt+P from a byte field typed into"
+  grep -aq ';3D0F0340078002;3D0F7F40078002;' "$prog/Tarvo-log.csv" ||
+    fail "no log record of the typed byte: $(tail -c 300 "$prog/Tarvo-log.csv")"
+
+  rm "$prog/from-lch.txt"
+  click_at "$(byte_field_x 1)" 61
+  click_at 41 "$(bit_box_y 5)"                 # 0F -> 2F
+  xdotool key Escape
+  read_message_box "Escape with a change asked nothing"
+  grep -qF "${question/\%d/1}" <<<"$box_text" || fail "the close question reads: $box_text"
+  xdotool key Return
+  expect_box_answered "Enter on the close question"
+  xdotool key Escape
+  read_message_box "the second Escape asked nothing"
+  xdotool key alt+y
+  wait_closed "Yes to the close question did not close the window"
+  [ ! -e "$prog/from-lch.txt" ] || fail "closing without a hand-over wrote from-lch.txt"
+}
+
+# A coding of 26 bytes, each byte its own number: Page Up from the last field selects byte 25, which has
+# no field; the decimal field shows it, and a box changes bit 7 of exactly that byte. Page Down goes back
+# to byte 24, whose box changes it alone. After the hand-over Escape closes at once.
+pages_beyond_the_fields() {
+  local prog=$1 coding="" i
+  for i in $(seq 0 25); do coding+=$(printf '%02X' "$i"); done
+  start_app
+  click_at 200 17
+  type_over "$coding"
+  click_at "$(byte_field_x 24)" 61
+  xdotool key Prior
+  sleep 0.3
+  click_at $((328 + 16)) 85                    # the decimal field
+  printf 'none' | xclip -selection clipboard
+  xdotool key End shift+Home ctrl+c
+  sleep 0.3
+  [ "$(xclip -o -selection clipboard)" = 25 ] || fail "after Page Up the decimal field shows $(xclip -o -selection clipboard)"
+  click_at 41 "$(bit_box_y 7)"                 # byte 25: 19 -> 99
+  xdotool key Next
+  sleep 0.3
+  click_at 41 "$(bit_box_y 7)"                 # byte 24: 18 -> 98
+  click_at $((36 + 60)) $((240 + 10))          # the hand-over button (no Alt+P without a coding given)
+  sleep 0.5
+  expect_handover "$prog" "${coding%1819}9899" "" "" "after Page Up and Page Down beyond the fields"
+  xdotool key Escape
+  wait_closed "Escape after the hand-over did not close the window at once"
+}
+
+# A short coding's bit field refuses an x with a message and keeps it, also when Alt+P would hand
+# over; Ctrl+Z takes the typing back and the coding goes out as it came.
+short_bit_refuses_a_letter() {
+  local prog=$1 refusal
+  refusal=$(czech_text SBitFieldDigit)
+  rm -f "$prog/from-lch.txt" "$prog/stop-lch.txt"
+  start_app 19 46 Komfort
+  take_startup_box
+  click_at "$(byte_field_x 21)" 61             # bit 0
+  type_over x
+  xdotool key Tab
+  read_message_box "an x in a bit field was taken without a word"
+  grep -qF "$refusal" <<<"$box_text" || fail "the refusal reads: $box_text"
+  xdotool key Return
+  expect_box_answered "the refusal of an x"
+  xdotool key alt+p
+  read_message_box "Alt+P took the x"
+  xdotool key Return
+  expect_box_answered "the refusal of an x on Alt+P"
+  [ ! -e "$prog/from-lch.txt" ] || fail "a refused x was handed over: $(od -c "$prog/from-lch.txt" | head -3)"
+  xdotool key ctrl+z alt+p
+  sleep 0.5
+  expect_handover "$prog" 19 46 Komfort "after the x was refused and taken back"
+  touch "$prog/stop-lch.txt"
+  wait_closed "the stop file did not close the window"
+  rm -f "$prog/stop-lch.txt"
+}
