@@ -70,6 +70,11 @@ bool QtPlatform::OpenUrl(std::string_view url) { return QDesktopServices::openUr
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
+// The diagnostic program reads the file in the edition's code page here: no system code page tells otherwise.
+CodePage QtPlatform::HandOverCodePage() {
+  return CurrentEdition().codePage;
+}
+
 void QtPlatform::ShowAboutBox(AboutBox& box) {
   BeforeModal();
   // Its widgets are made at the first showing, which keeps them off the window's start-up.
