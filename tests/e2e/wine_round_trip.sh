@@ -123,8 +123,12 @@ chmod u+w "$prog/Tarvo.ini"
 rm -f "$prog/stop-lch.txt"
 printf '[Software]\r\nLanguage=en\r\n' >"$prog/Tarvo.ini"
 cp "$prog/Labels/19-CAN Gateway-7Byte.xpl" "$prog/Labels/19-Převodovka-7Byte.xpl"
+# A Czech locale of our own, so that Wine also reads the UTF-8 command line as such.
+mkdir -p "$work/locale"
+localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8" >/dev/null 2>&1 || [ -d "$work/locale/cs_CZ.UTF-8" ] ||
+  fail "no Czech locale could be made (Debian's package locales)"
 window_pattern="coding"
-LC_ALL=cs_CZ.UTF-8 start_app 3D0F0340078002 19 "Převodovka"
+LOCPATH="$work/locale" LC_ALL=cs_CZ.UTF-8 start_app 3D0F0340078002 19 "Převodovka"
 [ "$(xdotool getwindowname "$window")" = "Long coding Převodovka" ] || fail "caption: $(xdotool getwindowname "$window")"
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button
 sleep 0.5
