@@ -268,19 +268,19 @@ void WriteLog(const std::vector<LogRecord>& records, bool asJson, std::ostream& 
     JsonWriter json;
     json.BeginArray();
     for (const LogRecord& r : records) {
-      json.BeginObject().Key("time").String(Utf8(r.time)).Key("moduleKey").String(Utf8(r.moduleKey));
-      json.Key("moduleText").String(Utf8(r.moduleText)).Key("original").String(Utf8(r.original));
-      json.Key("new").String(Utf8(r.coding)).Key("changes").BeginArray();
-      for (const std::string& change : r.changes) json.String(Utf8(change));
+      json.BeginObject().Key("time").String(r.time).Key("moduleKey").String(r.moduleKey);
+      json.Key("moduleText").String(r.moduleText).Key("original").String(r.original);
+      json.Key("new").String(r.coding).Key("changes").BeginArray();
+      for (const std::string& change : r.changes) json.String(change);
       json.EndArray().EndObject();
     }
     out << json.EndArray().Text() << '\n';
     return;
   }
   for (const LogRecord& r : records) {
-    out << Utf8(r.time) << "  " << Utf8(r.moduleKey) << "  " << Utf8(r.moduleText) << "  " << Utf8(r.original)
-        << " -> " << Utf8(r.coding) << '\n';
-    for (const std::string& change : r.changes) out << "    " << Utf8(change) << '\n';
+    out << r.time << "  " << r.moduleKey << "  " << r.moduleText << "  " << r.original << " -> " << r.coding
+        << '\n';
+    for (const std::string& change : r.changes) out << "    " << change << '\n';
   }
 }
 

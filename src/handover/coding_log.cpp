@@ -99,10 +99,6 @@ LogFormat FormatOfLog(std::string_view text) {
   return {separator, CurrentEdition().codePage};
 }
 
-std::string Recoded(std::string_view text, CodePage from, CodePage to) {
-  return from == to ? std::string(text) : Utf8ToCodePage(CodePageToUtf8(text, from), to);
-}
-
 }  // namespace
 
 std::vector<std::string> DescribeChanges(const CodingDiff& diff) {
@@ -151,16 +147,16 @@ void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record)
   // A new or empty log gets the header row; an existing one keeps its separator and code page.
   std::string text = existing.empty() ? ColumnsRow(edition, edition.listSeparator) : std::string();
   const LogFormat format = FormatOfLog(existing.empty() ? text : existing);
-  text += FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original, record.coding,
-                        Join(record.changes)},
-                       format.separator);
-  AppendToFile(file, Recoded(text, edition.codePage, format.codePage));
+  text += Utf8ToCodePage(FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original,
+                                       record.coding, Join(record.changes)},
+                                      format.separator),
+                         format.codePage);
+  AppendToFile(file, text);
 }
 
 std::vector<LogRecord> ParseLog(std::string_view text) {
   const LogFormat format = FormatOfLog(text);
-  std::vector<std::vector<std::string>> rows =
-      Rows(Recoded(text, format.codePage, CurrentEdition().codePage), format.separator);
+  std::vector<std::vector<std::string>> rows = Rows(CodePageToUtf8(text, format.codePage), format.separator);
   std::vector<LogRecord> records;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const std::vector<std::string>& row = rows[i];

@@ -14,6 +14,7 @@ namespace tarvo {
 
 inline constexpr std::string_view kCodingLogFileName = "Tarvo-log.csv";
 
+// Its texts are UTF-8: the module's key and text as received, the others from the edition's code page.
 struct LogRecord {
   std::string time;  // local date and time, ISO 8601
   std::string moduleKey, moduleText, original, coding;
@@ -34,11 +35,12 @@ std::string FormatLogRow(const std::vector<std::string>& fields, char separator)
 
 // Appends the record whole or not at all, writing the header row first into a new or empty file. An
 // existing log keeps the separator and code page it was created with (its header row tells them), so
-// switching the edition does not mix two formats in one file. Throws FileError.
+// switching the edition does not mix two formats in one file; a character that code page has not
+// becomes "?". Throws FileError.
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record);
 
-// The records of a log's text, in the code page of the edition in force; the separator and the file's
-// code page are those of its header row. Throws std::runtime_error naming the line when the text is no
+// The records of a log's text, in UTF-8; the separator and the file's code page are those of its header
+// row. Throws std::runtime_error naming the line when the text is no
 // coding log.
 std::vector<LogRecord> ParseLog(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "handover/command_line.h"
 
-#include "coding/text_rules.h"
+#include "texts/code_page.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -12,8 +13,10 @@ HandOverParams ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string ExplanationFileName(const HandOverParams& params) {
-  return params.moduleKey + "-" + Copy(params.moduleText, 1, 11) + "-" + std::to_string(params.coding.size() / 2) +
-         "Byte.xpl";
+  // The edition's code page holds one byte per character, whatever the character.
+  const std::size_t codingLength = Utf8ToEdition(params.coding).size();
+  return params.moduleKey + "-" + std::string(Utf8Prefix(params.moduleText, 11)) + "-" +
+         std::to_string(codingLength / 2) + "Byte.xpl";
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -7,6 +7,7 @@
 
 namespace tarvo {
 
+// The arguments as received, in UTF-8.
 struct HandOverParams {
   std::string coding;      // argument 1
   std::string moduleKey;   // argument 2
@@ -16,7 +17,7 @@ struct HandOverParams {
 // Takes arguments 1 to 3 (without the program name) as far as they are present; further ones are ignored.
 HandOverParams ParseCommandLine(const std::vector<std::string>& args);
 
-// "<key>-<first 11 characters of text>-<coding length / 2>Byte.xpl"
+// "<key>-<first 11 characters of text>-<coding length / 2>Byte.xpl", in UTF-8; lengths count characters.
 std::string ExplanationFileName(const HandOverParams& params);
 
 // True when name is a plain file name that stays inside its folder: no slash or backslash, no drive

@@ -13,11 +13,6 @@ namespace tarvo {
 
 namespace {
 
-std::string Utf8Of(const std::filesystem::path& path) {
-  const std::u8string u8 = path.u8string();
-  return std::string(u8.begin(), u8.end());
-}
-
 // The reasons a mechanic can act on in the edition's words; any other in the system's.
 // (A system's own error codes, as std::filesystem reports them on Windows, compare by their meaning.)
 std::string Reason(const std::error_code& error) {
@@ -32,8 +27,7 @@ std::string Reason(const std::error_code& error) {
 
 [[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path,
                                  const std::error_code& error) {
-  throw FileError(std::string(Text(what)) + " \"" + Utf8ToCodePage(Utf8Of(path), CurrentEdition().codePage) +
-                  "\": " + Reason(error));
+  throw FileError(std::string(Text(what)) + " \"" + Utf8ToEdition(Utf8Of(path)) + "\": " + Reason(error));
 }
 
 [[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path, int error) {
@@ -43,12 +37,16 @@ std::string Reason(const std::error_code& error) {
 }  // namespace
 
 std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view codePageName) {
-  const std::string utf8 = CodePageToUtf8(codePageName, CurrentEdition().codePage);
-  return folder / std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  return folder / PathOfUtf8(EditionToUtf8(codePageName));
 }
 
-std::string FileNameOf(const std::filesystem::path& path) {
-  return Utf8ToCodePage(Utf8Of(path.filename()), CurrentEdition().codePage);
+std::filesystem::path PathOfUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string u8 = path.u8string();
+  return std::string(u8.begin(), u8.end());
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content) {
@@ -100,11 +98,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
 }
 
 void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding,
-                       std::string_view moduleKey, std::string_view moduleText) {
+                       std::string_view moduleKey, std::string_view moduleText, CodePage fileCodePage) {
   // The diagnostic program reads three lines: a line break inside a value would shift the others.
   std::string content;
   for (std::string_view line : {coding, moduleKey, moduleText})
-    content += std::string(FirstLine(line)) + "\r\n";
+    content += Utf8ToCodePage(FirstLine(line), fileCodePage) + "\r\n";
   ReplaceFile(PathInFolder(folder, kHandOverFileName), content);
 }
 

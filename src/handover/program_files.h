@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/code_page.h"
+
 namespace tarvo {
 
 inline constexpr std::string_view kHandOverFileName = "from-lch.txt";
@@ -15,14 +17,16 @@ inline constexpr std::string_view kLabelsFolderName = "Labels";
 // A path below folder for a name in the edition's code page.
 std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view codePageName);
 
-// A path's last part in the edition's code page.
-std::string FileNameOf(const std::filesystem::path& path);
+// A path for a name in UTF-8, and a path in UTF-8.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+std::string Utf8Of(const std::filesystem::path& path);
 
-// Creates from-lch.txt anew with the three lines, each ended by CR LF; a value keeps its first line
-// only. The file is put in place whole, in one step (see ReplaceFile). Throws FileError with the
-// system's reason when it cannot be written; an earlier file then stays as it was.
+// Creates from-lch.txt anew with the three lines (given in UTF-8), each ended by CR LF, in the code page
+// the diagnostic program reads it in; a character that code page has not becomes "?", and a value keeps
+// its first line only. The file is put in place whole, in one step (see ReplaceFile). Throws FileError
+// with the system's reason when it cannot be written; an earlier file then stays as it was.
 void WriteHandOverFile(const std::filesystem::path& folder, std::string_view coding,
-                       std::string_view moduleKey, std::string_view moduleText);
+                       std::string_view moduleKey, std::string_view moduleText, CodePage fileCodePage);
 
 // Deletes a stop-lch.txt left from an earlier run; a failure is ignored.
 void DeleteStaleStopFile(const std::filesystem::path& folder);

@@ -26,9 +26,9 @@ int main(int argc, char* argv[]) {
   platform.Attach(&window, [&window] { window.ShowAtStoredPlace(); window.Render(); },
                   [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); });
 
-  std::vector<std::string> args;
+  std::vector<std::string> args;  // in UTF-8, as received
   const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(tarvo::FromQString(arguments[i]));
+  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
   form.Start(args);
   window.ShowAtStoredPlace();
   window.AfterEvent();

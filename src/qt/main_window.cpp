@@ -134,7 +134,7 @@ QWidget* MainWindow::WidgetOf(const Control& control) const {
 void MainWindow::Render() {
   FormView view = MakeView(form_);
   const FormView* before = drawn_ ? &*drawn_ : nullptr;
-  if (!before || before->caption != view.caption) setWindowTitle(ToQString(view.caption));
+  if (!before || before->caption != view.caption) setWindowTitle(QString::fromStdString(view.caption));
   const ControlView* focused = nullptr;
   QWidget* wanted = nullptr;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {

@@ -94,6 +94,11 @@ void QtPlatform::Beep() {
   QApplication::beep();
 }
 
+// The diagnostic program reads the file in the edition's code page here: no system code page tells otherwise.
+CodePage QtPlatform::HandOverCodePage() {
+  return CurrentEdition().codePage;
+}
+
 void QtPlatform::ShowAboutBox(AboutBox& box) {
   BeforeModal();
   // Its widgets are made at the first showing, which keeps them off the window's start-up.

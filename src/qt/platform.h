@@ -32,6 +32,7 @@ class QtPlatform : public Platform {
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
+  CodePage HandOverCodePage() override;
 
  protected:
   QWidget* mainWindow() const { return mainWindow_; }

@@ -112,6 +112,7 @@ char CodePageByte(char32_t cp, const HighHalf& high) {
 }  // namespace
 
 std::string CodePageToUtf8(std::string_view text, CodePage codePage) {
+  if (codePage == CodePage::Utf8) return std::string(text);
   const HighHalf& high = HighHalfOf(codePage);
   std::string out;
   out.reserve(text.size());
@@ -126,6 +127,7 @@ std::string CodePageToUtf8(std::string_view text, CodePage codePage) {
 }
 
 std::string Utf8ToCodePage(std::string_view text, CodePage codePage) {
+  if (codePage == CodePage::Utf8) return std::string(text);
   const HighHalf& high = HighHalfOf(codePage);
   std::string out;
   out.reserve(text.size());
@@ -136,6 +138,13 @@ std::string Utf8ToCodePage(std::string_view text, CodePage codePage) {
       out += text[i++];
   }
   return out;
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; taken < count && end < text.size(); ++taken)
+    if (!NextUtf8(text, end)) ++end;
+  return text.substr(0, end);
 }
 
 bool IsUtf8WithNonAscii(std::string_view text) {

@@ -4,6 +4,7 @@
 // other, before anything is shown.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "texts/code_page.h"
@@ -28,6 +29,14 @@ bool SelectEdition(std::string_view name);
 
 // The text under key, in the edition's code page.
 inline std::string_view Text(TextKey key) { return CurrentEdition().texts[static_cast<std::size_t>(key)]; }
+
+// A text of the edition's code page in UTF-8, and back: a character the code page has not becomes "?".
+inline std::string EditionToUtf8(std::string_view codePageText) {
+  return CodePageToUtf8(codePageText, CurrentEdition().codePage);
+}
+inline std::string Utf8ToEdition(std::string_view utf8) {
+  return Utf8ToCodePage(utf8, CurrentEdition().codePage);
+}
 
 // The Function caption of bit k (0 … 7): SFunction1 … SFunction8.
 inline std::string_view FunctionCaption(int bit) {

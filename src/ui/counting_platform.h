@@ -35,6 +35,7 @@ class CountingPlatform final : public Platform {
   bool CopyToClipboard(std::string_view text) override { return platform_.CopyToClipboard(text); }
   bool OpenUrl(std::string_view url) override { return platform_.OpenUrl(url); }
   void Beep() override { platform_.Beep(); }
+  CodePage HandOverCodePage() override { return platform_.HandOverCodePage(); }
 
  private:
   Platform& platform_;

@@ -16,7 +16,7 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
   DeleteStaleStopFile(programFolder_);
 
   const HandOverParams params = ParseCommandLine(args);
-  HandOverCoding = params.coding;
+  HandOverCoding = Utf8ToEdition(params.coding);
   HandOverModuleKey = params.moduleKey;
   HandOverModuleText = params.moduleText;
 
@@ -29,7 +29,7 @@ void MainForm::FormCreate(const std::vector<std::string>& args) {
   BitEditPending = false;
 
   Edit2.SetText(HandOverCoding);
-  Caption = std::string(Text(TextKey::SCaptionLong)) + " " + HandOverModuleText;
+  Caption = EditionToUtf8(Text(TextKey::SCaptionLong)) + " " + HandOverModuleText;
   ResetShortCoding();
 
   if (!HandOverCoding.empty()) {

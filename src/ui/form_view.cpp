@@ -103,7 +103,7 @@ void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePa
 std::string ViewJson(const FormView& view) {
   const CodePage codePage = CurrentEdition().codePage;
   JsonWriter json;
-  json.BeginObject().Key("caption").String(CodePageToUtf8(view.caption, codePage));
+  json.BeginObject().Key("caption").String(view.caption);
   json.Key("frame").BeginObject();
   WritePlace(json, view.frame);
   json.EndObject().Key("focusByKeyboard").Bool(view.focusByKeyboard);

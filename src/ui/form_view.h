@@ -62,7 +62,7 @@ struct OverviewView {
 };
 
 struct FormView {
-  std::string caption;
+  std::string caption;                // in UTF-8
   Place frame;                        // left and top of the outer frame; width and height of the client area
   std::vector<ControlView> controls;  // in the order of MainForm::AllControls()
   bool focusByKeyboard = false;

@@ -18,7 +18,8 @@ void MainForm::Button1Click() {
   Edit2.selectAllPending = true;
   const bool copied = platform_.CopyToClipboard(coding);
   HandOverCoding = coding;
-  WriteHandOverFile(programFolder_, HandOverCoding, HandOverModuleKey, HandOverModuleText);
+  WriteHandOverFile(programFolder_, EditionToUtf8(HandOverCoding), HandOverModuleKey, HandOverModuleText,
+                    platform_.HandOverCodePage());
   // Said once the file is written: the text tells the user to take the coding from there.
   if (!copied) SetStatus(std::string(Text(TextKey::SClipboardBusy)));
   handedOver_ = HandedOver{OriginalCoding, coding};
@@ -27,12 +28,15 @@ void MainForm::Button1Click() {
 
 // One record in the coding log; a failure is reported, the hand-over has happened all the same.
 void MainForm::LogHandOver(const std::string& coding) {
-  LogRecord record{LocalTimeNow(), HandOverModuleKey, HandOverModuleText, OriginalCoding, coding, {}};
+  LogRecord record{LocalTimeNow(),        HandOverModuleKey,
+                   HandOverModuleText,    EditionToUtf8(OriginalCoding),
+                   EditionToUtf8(coding), {}};
   try {
-    record.changes =
-        DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters));
+    for (const std::string& line :
+         DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters)))
+      record.changes.push_back(EditionToUtf8(line));
   } catch (const CodingError& error) {
-    record.changes = {error.what()};  // no bits to compare: the reason instead
+    record.changes = {EditionToUtf8(error.what())};  // no bits to compare: the reason instead
   }
   try {
     AppendLogRecord(PathInFolder(programFolder_, kCodingLogFileName), record);

@@ -24,21 +24,21 @@ std::optional<std::string> ReadLabelText(const std::filesystem::path& path) {
 
 }  // namespace
 
-void MainForm::LoadExplanationFile(const std::string& name) {
+void MainForm::LoadExplanationFile(const std::string& utf8Name) {
   for (auto& row : ExplanationTable) row.fill({});
   Parameters = {};
-  if (name.empty()) {
+  if (utf8Name.empty()) {
     EditChange();
     return;
   }
   // The name comes from the command line: one that would leave the Labels folder is not opened.
-  const auto text = IsPlainFileName(name)
-                        ? ReadLabelText(PathInFolder(programFolder_ / kLabelsFolderName, name))
+  const auto text = IsPlainFileName(utf8Name)
+                        ? ReadLabelText(programFolder_ / kLabelsFolderName / PathOfUtf8(utf8Name))
                         : std::nullopt;
   if (!text) {
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
     platform_.ShowError(std::string(Text(TextKey::SHelpFile)) + "\r\n" + std::string(kLabelsFolderName) +
-                        separator + name + std::string(Text(TextKey::SNotFound)));
+                        separator + Utf8ToEdition(utf8Name) + std::string(Text(TextKey::SNotFound)));
     return;
   }
   LineReader lines(*text);
@@ -82,7 +82,7 @@ void MainForm::Button2Click() {
     platform_.ShowError(kFileIoError);
     return;
   }
-  Caption = FileNameOf(*chosen);
+  Caption = Utf8Of(chosen->filename());
 
   LineReader lines(*text);
   if (auto description = ReadDescriptionLine(lines)) SetStatus(*description);

@@ -1,6 +1,7 @@
 // The main window's controls: places, fonts, colours and the captions the layout carries.
 #include <utility>
 
+#include "texts/texts.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
@@ -139,7 +140,7 @@ void MainForm::BuildLayout() {
     ParameterList[static_cast<std::size_t>(k)] = list.get();
     owned_.push_back(std::move(list));
   }
-  Caption = std::string(kApplicationTitle);
+  Caption = EditionToUtf8(kApplicationTitle);
 }
 
 std::vector<const Control*> MainForm::AllControls() const {

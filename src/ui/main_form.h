@@ -63,7 +63,7 @@ class MainForm {
 
   // ---- User events: the outermost entry points. Each catches the errors of its handlers and shows
   // them in the error box. Texts are in the edition's code page.
-  void Start(const std::vector<std::string>& args);  // runs FormCreate
+  void Start(const std::vector<std::string>& args);  // runs FormCreate; the arguments in UTF-8
   // The first activation puts the focus into Edit2 (once the running event has ended, if one runs).
   void WindowActivated();
   void UserTypes(EditField& field, std::string text);
@@ -163,7 +163,7 @@ class MainForm {
   AboutBox aboutBox;
 
   // ---- Window.
-  std::string Caption;
+  std::string Caption;  // in UTF-8: it shows the module text as received
   int Left = 0, Top = 0;
 
   // ---- Coding state.
@@ -182,7 +182,9 @@ class MainForm {
   std::size_t ShortTextSearchStart = 0;
 
   // ---- Hand-over parameters.
-  std::string HandOverCoding, HandOverModuleKey, HandOverModuleText;
+  std::string HandOverCoding;  // the coding field's text, in the edition's code page
+  // As received on the command line, in UTF-8: they go back out unchanged.
+  std::string HandOverModuleKey, HandOverModuleText;
   // The coding the changes are counted from: the diagnostic program's; without one, the coding as the
   // user last entered it in the coding field (typed, pasted or the example filled in).
   std::string OriginalCoding;
@@ -219,7 +221,7 @@ class MainForm {
   void Button4Click();
   void Timer1Timer();
   void FormClose();
-  void LoadExplanationFile(const std::string& name);
+  void LoadExplanationFile(const std::string& utf8Name);
 
  private:
   void BuildLayout();

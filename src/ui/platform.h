@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "texts/code_page.h"
+
 namespace tarvo {
 
 class AboutBox;
@@ -39,6 +41,8 @@ class Platform {
   virtual void Beep() = 0;
   // Shows the about box modally and returns when it has been closed.
   virtual void ShowAboutBox(AboutBox& box) = 0;
+  // The code page the diagnostic program reads from-lch.txt in.
+  virtual CodePage HandOverCodePage() = 0;
 };
 
 }  // namespace tarvo

@@ -31,12 +31,12 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(path).parent_path();
 }
 
-// Arguments 1 … n of the command line, in the edition's code page.
+// Arguments 1 … n of the command line, in UTF-8: every character as received.
 std::vector<std::string> Arguments() {
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(tarvo::win::FromWide(arguments[i]));
+  for (int i = 1; i < count; ++i) args.push_back(tarvo::win::Utf8FromWide(arguments[i]));
   LocalFree(arguments);
   return args;
 }

@@ -65,7 +65,7 @@ MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals
 void MainWindow::Render() {
   FormView view = MakeView(form_);
   controls_.Render(view.controls);
-  if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, ToWide(view.caption).c_str());
+  if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, WideFromUtf8(view.caption).c_str());
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
   const std::vector<Control*> controls = form_.AllControls();

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "texts/texts.h"
 #include "win/clipboard.h"
 #include "win/wide_text.h"
 
@@ -74,6 +75,12 @@ bool WinPlatform::OpenUrl(std::string_view url) {
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteW(mainWindow_, L"open", ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
+}
+
+// The diagnostic program reads the file in the system's ANSI code page. One the core has no table of
+// keeps the edition's, as its texts are.
+CodePage WinPlatform::HandOverCodePage() {
+  return CoreCodePage(GetACP()).value_or(CurrentEdition().codePage);
 }
 
 void WinPlatform::Beep() {

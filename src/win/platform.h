@@ -34,6 +34,7 @@ class WinPlatform : public Platform {
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
+  CodePage HandOverCodePage() override;
 
  private:
   void BeforeModal();

@@ -172,9 +172,29 @@ wait_closed "with a read-only Tarvo.ini the stop file did not close the window w
 cmp -s "$work/Tarvo.ini.before" "$prog/Tarvo.ini" || fail "read-only Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
 [ ! -e "$prog/Tarvo.ini.new" ] || fail "a Tarvo.ini.new was left beside it"
 
+# --- The English edition on a Czech system (Wine takes windows-1250 from LC_ALL) is handed a module
+# text with a letter windows-1252 has not: the caption shows it, its label file is found, and
+# from-lch.txt gives it back in windows-1250, as the diagnostic program reads it.
+chmod u+w "$prog/Tarvo.ini"
+rm -f "$prog/stop-lch.txt"
+printf '[Software]\r\nLanguage=en\r\n' >"$prog/Tarvo.ini"
+cp "$prog/Labels/19-CAN Gateway-7Byte.xpl" "$prog/Labels/19-Převodovka-7Byte.xpl"
+# A Czech locale of our own, so that Wine also reads the UTF-8 command line as such.
+mkdir -p "$work/locale"
+localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8" >/dev/null 2>&1 || [ -d "$work/locale/cs_CZ.UTF-8" ] ||
+  fail "no Czech locale could be made (Debian's package locales)"
+window_pattern="coding"
+LOCPATH="$work/locale" LC_ALL=cs_CZ.UTF-8 start_app 3D0F0340078002 19 "Převodovka"
+[ "$(xdotool getwindowname "$window")" = "Long coding Převodovka" ] || fail "caption: $(xdotool getwindowname "$window")"
+click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+sleep 0.5
+cmp -s <(printf '3D0F0340078002\r\n19\r\nP\xf8evodovka\r\n') "$prog/from-lch.txt" ||
+  fail "hand-over of a Czech module text: $(od -c "$prog/from-lch.txt" | head -5)"
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the English window"
+
 # --- A stored place beyond every monitor (one unplugged) opens on the screen, and Tarvo.ini is left as
 # it was when the window is not moved.
-chmod u+w "$prog/Tarvo.ini"
 rm -f "$prog/stop-lch.txt"
 printf '[Software]\r\nScreen-x=3000\r\nScreen-y=320\r\n' >"$prog/Tarvo.ini"
 window_pattern="kodovani"

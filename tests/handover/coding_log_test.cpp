@@ -18,22 +18,13 @@
 namespace tarvo {
 namespace {
 
+using testing::EditionScope;
 using testing::TempFolder;
 
 LogRecord Record(const std::string& moduleText) {
   return {"2026-12-16T01:30:00",   "19", moduleText, "3D0F0340078002", "3D2F0340078002",
           {"byte 1 bit 5: 0 -> 1"}};
 }
-
-// Puts an edition in force for one test and the default back afterwards.
-class EditionScope {
- public:
-  explicit EditionScope(std::string_view name) : previous_(CurrentEdition().name) { SelectEdition(name); }
-  ~EditionScope() { SelectEdition(previous_); }
-
- private:
-  std::string previous_;
-};
 
 TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
   const std::vector<std::string> fields = {"plain", "a;b,c", "say \"hi\"", "two\r\nlines",
@@ -75,29 +66,34 @@ TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirst) {
   EXPECT_EQ(records[0].moduleText, "CAN Gateway");
 }
 
-// A log created by one edition keeps its separator and code page when the other edition appends.
+// A log created by one edition keeps its separator and code page when the other edition appends: the
+// record's texts go straight into that code page, so a letter it holds survives whatever the edition.
 TEST(CodingLog, TheLogKeepsTheFormatItWasCreatedWith) {
   TempFolder folder;
   const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
   {
     EditionScope czech("cs");
-    AppendLogRecord(file, Record("Br\xF8zda"));  // ř in windows-1250
+    AppendLogRecord(file, Record("Br\xC5\x99zda"));  // Brřzda
   }
   {
-    EditionScope english("en");
-    AppendLogRecord(file, Record("S\xF8ren, \"2\""));  // ø in windows-1252, which windows-1250 has not
+    EditionScope english("en");  // windows-1252 has neither ř nor ě, the log's windows-1250 both
+    AppendLogRecord(file, Record("P\xC5\x99\x65vodovka sv\xC4\x9Btel"));  // Převodovka světel
+    AppendLogRecord(file, Record("S\xC3\xB8ren, \"2\""));                 // Søren: ø is not in windows-1250
   }
   const std::string log = folder.Read("Tarvo-log.csv");
   EXPECT_EQ(log.substr(0, log.find("\r\n")), "Cas;Modul;Nazev modulu;Puvodni kodovani;Nove kodovani;Zmeny");
+  EXPECT_NE(log.find(";19;Br\xF8zda;"), std::string::npos) << log;
+  EXPECT_NE(log.find(";19;P\xF8\x65vodovka sv\xECtel;"), std::string::npos) << log;
   EXPECT_NE(log.find("\r\n2026-12-16T01:30:00;19;\"S?ren, \"\"2\"\"\";3D0F"), std::string::npos) << log;
 
-  EditionScope czech("cs");
-  const std::vector<LogRecord> records = ParseLog(log);
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].moduleText, "Br\xF8zda");
-  EXPECT_EQ(records[1].moduleText, "S?ren, \"2\"");
-  EditionScope english("en");  // read in the other edition: its code page
-  EXPECT_EQ(ParseLog(log).at(0).moduleText, "Br?zda");
+  for (const std::string_view edition : {"cs", "en"}) {  // read back the same in either edition
+    EditionScope scope(edition);
+    const std::vector<LogRecord> records = ParseLog(log);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].moduleText, "Br\xC5\x99zda");
+    EXPECT_EQ(records[1].moduleText, "P\xC5\x99\x65vodovka sv\xC4\x9Btel");
+    EXPECT_EQ(records[2].moduleText, "S?ren, \"2\"");
+  }
 }
 
 #ifndef _WIN32

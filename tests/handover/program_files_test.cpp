@@ -21,6 +21,9 @@ TEST(CommandLine, ExplanationFileNames) {
   EXPECT_EQ(ExplanationFileName({std::string(24, '0'), "19", "ABCDEFGHIJKLMN"}), "19-ABCDEFGHIJK-12Byte.xpl");
   EXPECT_EQ(ExplanationFileName({"3D0F0340078002", "", ""}), "--7Byte.xpl");
   EXPECT_EQ(ExplanationFileName({"123", "19", "CAN"}), "19-CAN-1Byte.xpl");
+  // Received texts are UTF-8: 11 characters, not bytes.
+  EXPECT_EQ(ExplanationFileName({"3D0F0340078002", "19", "P\xC5\x99\x65vodovka automat"}),
+            "19-P\xC5\x99\x65vodovka -7Byte.xpl");
 }
 
 TEST(CommandLine, PlainFileNames) {
@@ -39,10 +42,24 @@ TEST(ProgramFiles, ReadWholeFileReportsWhatIsMissing) {
   EXPECT_THROW(ReadWholeFile(folder.path() / "Labels"), FileError);
 }
 
-TEST(ProgramFiles, HandOverFileIsWrittenInTheCodePage) {
-  testing::TempFolder folder;
-  WriteHandOverFile(folder.path(), "3D", "19", "Br\xE1na");
-  EXPECT_EQ(folder.Read("from-lch.txt"), "3D\r\n19\r\nBr\xE1na\r\n");
+// The lines are given in UTF-8 and written in the code page the diagnostic program reads.
+TEST(ProgramFiles, HandOverFileIsWrittenInTheCodePageGiven) {
+  const std::string prevodovka = "P\xC5\x99\x65vodovka";  // Převodovka
+  const struct {
+    CodePage codePage;
+    std::string line3;
+  } cases[] = {
+      {CodePage::Windows1250, "P\xF8\x65vodovka"},
+      {CodePage::Windows1252, "P?evodovka"},
+      {CodePage::Utf8, prevodovka},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.codePage));
+    testing::TempFolder folder;
+    WriteHandOverFile(folder.path(), "3D", "19\xC3\xA1", prevodovka + "\r\nsecond line", c.codePage);
+    const std::string key = c.codePage == CodePage::Utf8 ? "19\xC3\xA1" : "19\xE1";  // á: both code pages
+    EXPECT_EQ(folder.Read("from-lch.txt"), "3D\r\n" + key + "\r\n" + c.line3 + "\r\n");
+  }
 }
 
 // A file that cannot be written is reported in the edition's words, naming the file and the reason.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "coding/errors.h"
+#include "texts/texts.h"
 #include "ui/about_box.h"
 #include "ui/platform.h"
 
@@ -45,6 +46,7 @@ class FakePlatform : public Platform {
     return urlsOpen;
   }
   void Beep() override { ++beeps; }
+  CodePage HandOverCodePage() override { return handOverCodePage.value_or(CurrentEdition().codePage); }
   void ShowAboutBox(AboutBox& box) override {
     aboutShowings.push_back({box.caption, box.ProductName.Text(), box.Version.Text(), box.Comments.Text(),
                              box.CiaURL1.Text(), box.CiaURL1.url, box.CiaURL2.Text(), box.CiaURL2.url,
@@ -60,6 +62,7 @@ class FakePlatform : public Platform {
   bool clipboardHeldElsewhere = false;
   bool urlsOpen = true;
   int beeps = 0;
+  std::optional<CodePage> handOverCodePage;  // the edition's unless a test sets the system's
   std::vector<std::vector<std::string>> aboutShowings;
 };
 

@@ -32,16 +32,31 @@ class TempFolder {
     std::filesystem::remove_all(path_, ignored);
   }
   const std::filesystem::path& path() const { return path_; }
+  // Relative names in UTF-8.
   void Write(const std::string& relative, std::string_view content) const {
-    std::ofstream(path_ / relative, std::ios::binary) << content;
+    std::ofstream(path_ / Utf8Name(relative), std::ios::binary) << content;
   }
   std::string Read(const std::string& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
+    std::ifstream in(path_ / Utf8Name(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
  private:
+  static std::filesystem::path Utf8Name(const std::string& name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+  }
+
   std::filesystem::path path_;
+};
+
+// Puts an edition in force for one scope and the one before back afterwards.
+class EditionScope {
+ public:
+  explicit EditionScope(std::string_view name) : previous_(CurrentEdition().name) { SelectEdition(name); }
+  ~EditionScope() { SelectEdition(previous_); }
+
+ private:
+  std::string previous_;
 };
 
 class FormTest : public ::testing::Test {

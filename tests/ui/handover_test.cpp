@@ -21,6 +21,29 @@ TEST_F(HandOver, WritesTheCodingAndTheModuleTexts) {
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078003\r\n19\r\nCAN Gateway\r\n");
 }
 
+// The module text comes in as UTF-8 whatever the edition: the caption shows it and its label file is
+// found as it stands, and it goes out in the code page the diagnostic program reads from-lch.txt in;
+// the coding log keeps its own code page.
+TEST_F(HandOver, TheModuleTextComesBackAsReceivedWhateverTheEdition) {
+  const std::string prevodovka = "P\xC5\x99\x65vodovka";  // Převodovka: ř is not in windows-1252
+  EditionScope english("en");
+  folder.Write("Labels/19-" + prevodovka + "-7Byte.xpl", "Gearbox;Shift points\r\nByte 00 Bit 0 Sport\r\n");
+  platform.handOverCodePage = CodePage::Windows1250;  // a Czech system
+  Start({"3D0F0340078002", "19", prevodovka});
+  EXPECT_EQ(form->Caption, "Long coding " + prevodovka);
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(form->ExplanationTable[0][0], "Sport");
+
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nP\xF8\x65vodovka\r\n");
+  const std::string log = folder.Read("Tarvo-log.csv");  // created by the English edition: windows-1252
+  EXPECT_NE(log.find(",19,P?evodovka,3D0F0340078002,"), std::string::npos) << log;
+
+  platform.handOverCodePage = CodePage::Utf8;  // a system that reads UTF-8 gets the bytes received
+  form->UserActivates(form->Button1);
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\n" + prevodovka + "\r\n");
+}
+
 TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllTheSame) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   platform.clipboardHeldElsewhere = true;
