@@ -80,12 +80,13 @@ void ControlSet::MakeWindow(Binding& binding) const {
   // Made in its final state: every later change is one call, and the first render has none to make.
   const ControlView& view = binding.drawn;
   const ClassAndStyle kind = ClassFor(view.kind);
+  const RECT rect = WindowRect(binding);
   binding.hwnd = CreateWindowExW(
       kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
-      WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), 0, 0, 0, 0,
-      binding.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)), GetModuleHandleW(nullptr),
-      nullptr);
-  PlaceWindow(binding);
+      WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), rect.left,
+      rect.top, rect.right - rect.left, rect.bottom - rect.top, binding.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)), GetModuleHandleW(nullptr), nullptr);
+  FitClosedDropDown(binding);
   SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(view.font)), FALSE);
   // The narrow byte fields need their two digits more than the font's wide margins.
   if (view.kind == ControlKind::Edit)
@@ -109,20 +110,29 @@ void ControlSet::Rescale(const Pixels& pixels) {
   if (parent_) InvalidateRect(parent_, nullptr, TRUE);
 }
 
-void ControlSet::PlaceWindow(const Binding& binding) const {
+RECT ControlSet::WindowRect(const Binding& binding) const {
   const ControlView& c = binding.drawn;
-  const RECT rect = pixels_.Rect(c.place, binding.offset);
+  RECT rect = pixels_.Rect(c.place, binding.offset);
   // A drop-down list's height is that of its open list; the closed box takes its font's height.
-  const int height =
-      c.kind == ControlKind::DropDown ? pixels_.Length(c.place.height * 8) : rect.bottom - rect.top;
-  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
+  if (c.kind == ControlKind::DropDown) rect.bottom = rect.top + pixels_.Length(c.place.height * 8);
+  return rect;
+}
+
+void ControlSet::FitClosedDropDown(const Binding& binding) const {
+  const ControlView& c = binding.drawn;
+  if (c.kind != ControlKind::DropDown) return;
+  // The closed box keeps to its place's height (its row), whatever the font's height would make it.
+  constexpr int kComboFrame = 6;
+  const RECT row = pixels_.Rect(c.place, binding.offset);
+  SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               row.bottom - row.top - pixels_.Length(kComboFrame));
+}
+
+void ControlSet::PlaceWindow(const Binding& binding) const {
+  const RECT rect = WindowRect(binding);
+  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (c.kind == ControlKind::DropDown) {
-    // The closed box keeps to its place's height (its row), whatever the font's height would make it.
-    constexpr int kComboFrame = 6;
-    SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 rect.bottom - rect.top - pixels_.Length(kComboFrame));
-  }
+  FitClosedDropDown(binding);
 }
 
 void ControlSet::Render(const std::vector<ControlView>& views) {

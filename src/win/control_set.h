@@ -77,6 +77,9 @@ class ControlSet {
   // Links under the mouse (none: it left) turn to their highlight colour. True when it is over one.
   bool Hover(std::optional<POINT> point);
   RECT RectOf(const Binding& binding) const;
+  // The child window's place in its parent, at the parent's scale.
+  RECT WindowRect(const Binding& binding) const;
+  void FitClosedDropDown(const Binding& binding) const;
   void PlaceWindow(const Binding& binding) const;
   bool DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const;
 
