@@ -52,17 +52,23 @@ Key KeyOf(WPARAM virtualKey) {
 MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals_(modals) {
   Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
   controls_.Rescale(pixels_);
-  const FormView view = MakeView(form_);
-  const std::vector<Control*> controls = form_.AllControls();
-  for (std::size_t i = 0; i < controls.size(); ++i)
-    controls_.Add(*controls[i], view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
   controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
+void MainWindow::AddControls(const FormView& view) {
+  controlsAdded_ = true;
+  const std::vector<Control*> controls = form_.AllControls();
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    controls_.Add(*controls[i], view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
+}
+
 void MainWindow::Render() {
   FormView view = MakeView(form_);
-  controls_.Render(view.controls);
+  if (controlsAdded_)
+    controls_.Render(view.controls);
+  else
+    AddControls(view);
   if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, ToWide(view.caption).c_str());
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
