@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Start-up of tarvo.exe under Wine side by side with a bare window of the Windows API of the same size,
-# in one Xvfb: the time from launch to a visible window, the median of several runs, taking turns.
+# Start-up of tarvo.exe under Wine side by side with a bare window of the Windows API of the same size
+# and with the floor (a plain window holding tarvo.exe's native controls, fonts and manifest and nothing
+# else), in one Xvfb: the time from launch to a visible window, the median of several runs, taking turns.
 # Usage: scripts/measure-startup-wine.sh [RUNS]   (after `make windows`)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
 build="$root/build-win"
-[ -f "$build/tarvo.exe" ] && [ -f "$build/bare_window_win.exe" ] || { echo "build first: make windows" >&2; exit 2; }
+for program in tarvo bare_window_win floor_window_win; do
+  [ -f "$build/$program.exe" ] || { echo "build first: make windows" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
-cp "$build/tarvo.exe" "$build/bare_window_win.exe" "$work/"
+cp "$build/tarvo.exe" "$build/bare_window_win.exe" "$build/floor_window_win.exe" "$work/"
 cp -r "$root/Labels" "$work/Labels"
 export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -42,17 +45,21 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 measure "$work/bare_window_win.exe" >/dev/null  # the first Wine start of a session loads more
-: >"$work/bare"; : >"$work/text"; : >"$work/tarvo"
+: >"$work/bare"; : >"$work/text"; : >"$work/floor"; : >"$work/tarvo"
 for _ in $(seq "$runs"); do
   measure "$work/bare_window_win.exe" >>"$work/bare"
   measure "$work/bare_window_win.exe" --with-text >>"$work/text"
+  measure "$work/floor_window_win.exe" >>"$work/floor"
   measure "$work/tarvo.exe" 3D0F0340078002 19 "CAN Gateway" >>"$work/tarvo"
 done
 bare=$(median <"$work/bare")
 text=$(median <"$work/text")
+floor=$(median <"$work/floor")
 tarvo=$(median <"$work/tarvo")
 ratio() { awk -v t="$1" -v b="$2" 'BEGIN {printf "%.2f", t / b}'; }
 printf 'bare window            %5s ms\n' "$bare"
 printf 'bare window, one label %5s ms  (%s x the bare window)\n' "$text" "$(ratio "$text" "$bare")"
-printf 'tarvo.exe              %5s ms  (%s x the bare window)\nmedians of %s runs each, taking turns\n' \
-  "$tarvo" "$(ratio "$tarvo" "$bare")" "$runs"
+printf 'floor window           %5s ms  (%s x the bare window)\n' "$floor" "$(ratio "$floor" "$bare")"
+printf 'tarvo.exe              %5s ms  (%s x the bare window, %s x the floor)\n' \
+  "$tarvo" "$(ratio "$tarvo" "$bare")" "$(ratio "$tarvo" "$floor")"
+printf 'medians of %s runs each, taking turns\n' "$runs"

@@ -67,64 +67,86 @@ HBRUSH ControlSet::BrushOf(Rgb rgb) {
 
 HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset) {
   parent_ = parent;
-  Binding binding{&control, view, nullptr, parent, offset};
-  if (HasWindow(view.kind)) {
-    // Made in its final state: every later change is one call, and the first render has none to make.
-    const ClassAndStyle kind = ClassFor(view.kind);
-    binding.hwnd = CreateWindowExW(
-        kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
-        WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), 0, 0, 0,
-        0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    PlaceWindow(binding);
-    SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(view.font)), FALSE);
-    // The narrow byte fields need their two digits more than the font's wide margins.
-    if (view.kind == ControlKind::Edit)
-      SendMessageW(binding.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
-    if (view.checked) SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
-  }
-  bindings_.push_back(binding);
-  if (!binding.hwnd) bindings_.back().rect = RectOf(bindings_.back());
+  Binding& binding =
+      bindings_.emplace_back(Binding{&control, view, HasWindow(view.kind), nullptr, parent, id, offset});
+  if (!binding.windowed)
+    binding.rect = RectOf(binding);
+  else if (view.visible)
+    MakeWindow(binding);
   return binding.hwnd;
+}
+
+void ControlSet::MakeWindow(Binding& binding) const {
+  // Made in its final state: every later change is one call, and the first render has none to make.
+  const ControlView& view = binding.drawn;
+  const ClassAndStyle kind = ClassFor(view.kind);
+  const RECT rect = WindowRect(binding);
+  binding.hwnd = CreateWindowExW(
+      kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
+      WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), rect.left,
+      rect.top, rect.right - rect.left, rect.bottom - rect.top, binding.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)), GetModuleHandleW(nullptr), nullptr);
+  FitClosedDropDown(binding);
+  SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(view.font)), FALSE);
+  // The narrow byte fields need their two digits more than the font's wide margins.
+  if (view.kind == ControlKind::Edit)
+    SendMessageW(binding.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
+  if (view.checked) SendMessageW(binding.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+  if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
 }
 
 void ControlSet::Rescale(const Pixels& pixels) {
   if (pixels == pixels_) return;
   pixels_ = pixels;
   for (Binding& binding : bindings_) {
-    if (!binding.hwnd) {
+    if (!binding.windowed) {
       binding.rect = RectOf(binding);
       continue;
     }
+    if (!binding.hwnd) continue;  // made at the new scale when first shown
     PlaceWindow(binding);
     SendMessageW(binding.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(binding.drawn.font)), TRUE);
   }
   if (parent_) InvalidateRect(parent_, nullptr, TRUE);
 }
 
-void ControlSet::PlaceWindow(const Binding& binding) const {
+RECT ControlSet::WindowRect(const Binding& binding) const {
   const ControlView& c = binding.drawn;
-  const RECT rect = pixels_.Rect(c.place, binding.offset);
+  RECT rect = pixels_.Rect(c.place, binding.offset);
   // A drop-down list's height is that of its open list; the closed box takes its font's height.
-  const int height =
-      c.kind == ControlKind::DropDown ? pixels_.Length(c.place.height * 8) : rect.bottom - rect.top;
-  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, height,
+  if (c.kind == ControlKind::DropDown) rect.bottom = rect.top + pixels_.Length(c.place.height * 8);
+  return rect;
+}
+
+void ControlSet::FitClosedDropDown(const Binding& binding) const {
+  const ControlView& c = binding.drawn;
+  if (c.kind != ControlKind::DropDown) return;
+  // The closed box keeps to its place's height (its row), whatever the font's height would make it.
+  constexpr int kComboFrame = 6;
+  const RECT row = pixels_.Rect(c.place, binding.offset);
+  SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               row.bottom - row.top - pixels_.Length(kComboFrame));
+}
+
+void ControlSet::PlaceWindow(const Binding& binding) const {
+  const RECT rect = WindowRect(binding);
+  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (c.kind == ControlKind::DropDown) {
-    // The closed box keeps to its place's height (its row), whatever the font's height would make it.
-    constexpr int kComboFrame = 6;
-    SendMessageW(binding.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 rect.bottom - rect.top - pixels_.Length(kComboFrame));
-  }
+  FitClosedDropDown(binding);
 }
 
 void ControlSet::Render(const std::vector<ControlView>& views) {
   rendering_ = true;
   for (std::size_t i = 0; i < bindings_.size() && i < views.size(); ++i) {
-    if (bindings_[i].hwnd)
-      RenderOne(bindings_[i], views[i]);
-    else
-      RenderWindowless(bindings_[i], views[i]);
+    Binding& binding = bindings_[i];
+    if (!binding.windowed) {
+      RenderWindowless(binding, views[i]);
+    } else if (binding.hwnd) {
+      RenderOne(binding, views[i]);
+    } else {
+      binding.drawn = views[i];
+      if (views[i].visible) MakeWindow(binding);
+    }
   }
   rendering_ = false;
 }
@@ -151,7 +173,8 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
     // sees them, and must not put the item back under the user's hands.
     if (before.items != c.items)
       FillItems(hwnd, c);
-    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected && !SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0))
+    else if (SendMessageW(hwnd, CB_GETCURSEL, 0, 0) != c.selected &&
+             !SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0))
       SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
   if (c.selectAllNow) SendMessageW(hwnd, EM_SETSEL, 0, -1);
@@ -194,7 +217,7 @@ void ControlSet::Paint(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   for (const Binding& binding : bindings_) {
     const ControlView& c = binding.drawn;
-    if (binding.hwnd || !c.visible) continue;
+    if (binding.windowed || !c.visible) continue;
     RECT rect = binding.rect;
     if (c.kind == ControlKind::Panel) {
       DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);  // a raised inner and a lowered outer bevel
@@ -215,7 +238,7 @@ void ControlSet::Paint(HDC dc) {
 Control* ControlSet::LabelAt(POINT point) const {
   for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
     const ControlView& c = at->drawn;
-    if (!at->hwnd && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point))
+    if (!at->windowed && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point))
       return at->control;
   }
   return nullptr;

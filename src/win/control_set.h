@@ -3,8 +3,9 @@
 // a control's view with the one drawn last and changes only what differs. Edit fields, buttons, boxes and the
 // status bar are child windows; labels, hyperlink labels and panels have no window of their own and are
 // painted by their parent, as the original class library does with its graphic controls (and a window with a
-// hundred child windows starts slowly). Hyperlink labels get the hand cursor and their highlight colour
-// under the mouse.
+// hundred child windows starts slowly). A control that is hidden when it is added gets its window when it is
+// first shown: the parameter lists of a label file without parameters never cost a window. Hyperlink
+// labels get the hand cursor and their highlight colour under the mouse.
 
 #include <windows.h>
 // commctrl.h needs windows.h first.
@@ -29,7 +30,8 @@ class ControlSet {
   void Rescale(const Pixels& pixels);
 
   // Adds control to parent, as a child window with the command id where it has a window, already in
-  // the state its view gives; offset moves it (a panel's controls). Returns the child window, or nullptr.
+  // the state its view gives; offset moves it (a panel's controls). Returns the child window, or nullptr
+  // (painted by the parent, or hidden and made when a render first shows it).
   HWND Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset = {0, 0});
 
   // Draws the views, one for each control in the order they were added.
@@ -59,18 +61,25 @@ class ControlSet {
   struct Binding {
     Control* control;
     ControlView drawn;  // the view drawn last
-    HWND hwnd;          // nullptr: painted by the parent
+    bool windowed;      // false: painted by the parent
+    HWND hwnd;          // nullptr: painted by the parent, or not shown yet
     HWND parent;
+    int id;
     POINT offset;
     RECT rect{};  // where a control without a window was painted, in the parent
     bool hovered = false;
   };
+  // Makes the child window of binding in the state of its drawn view.
+  void MakeWindow(Binding& binding) const;
   void RenderOne(Binding& binding, const ControlView& now);
   void RenderWindowless(Binding& binding, const ControlView& now);
   void Paint(HDC dc);
   // Links under the mouse (none: it left) turn to their highlight colour. True when it is over one.
   bool Hover(std::optional<POINT> point);
   RECT RectOf(const Binding& binding) const;
+  // The child window's place in its parent, at the parent's scale.
+  RECT WindowRect(const Binding& binding) const;
+  void FitClosedDropDown(const Binding& binding) const;
   void PlaceWindow(const Binding& binding) const;
   bool DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const;
 

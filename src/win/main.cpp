@@ -2,7 +2,6 @@
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 
 #include <filesystem>
@@ -46,8 +45,6 @@ std::vector<std::string> Arguments() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  // ShellExecuteW may hand a link to a shell extension that needs COM on this thread.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 
   const std::filesystem::path folder = ProgramFolder();
   tarvo::ApplyLanguageSetting(folder);  // before any text is converted or shown
@@ -75,6 +72,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return static_cast<int>(msg.wParam);
 }

@@ -52,19 +52,23 @@ Key KeyOf(WPARAM virtualKey) {
 MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals_(modals) {
   Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
   controls_.Rescale(pixels_);
-  const FormView view = MakeView(form_);
+  controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
+  SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
+}
+
+void MainWindow::AddControls(const FormView& view) {
+  controlsAdded_ = true;
   const std::vector<Control*> controls = form_.AllControls();
   for (std::size_t i = 0; i < controls.size(); ++i)
     controls_.Add(*controls[i], view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
-  controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
-  changes_ = std::make_unique<ChangesWindow>(form_, hwnd_, [this] { AfterEvent(); });
-  overview_ = std::make_unique<OverviewWindow>(form_, hwnd_, [this] { AfterEvent(); });
-  SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
 void MainWindow::Render() {
   FormView view = MakeView(form_);
-  controls_.Render(view.controls);
+  if (controlsAdded_)
+    controls_.Render(view.controls);
+  else
+    AddControls(view);
   if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, WideFromUtf8(view.caption).c_str());
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
@@ -82,9 +86,18 @@ void MainWindow::Render() {
     }
     SetFocus(wanted);
   }
-  changes_->Render(view.changes);
-  overview_->Render(view.overview);
+  RenderToolWindow(changes_, view.changes);
+  RenderToolWindow(overview_, view.overview);
   drawn_ = std::move(view);
+}
+
+template <typename Window, typename View>
+void MainWindow::RenderToolWindow(std::unique_ptr<Window>& window, const View& view) {
+  if (!window) {
+    if (!view.open) return;
+    window = std::make_unique<Window>(form_, hwnd_, [this] { AfterEvent(); });
+  }
+  window->Render(view);
 }
 
 void MainWindow::ShowAtStoredPlace() {
@@ -101,7 +114,8 @@ void MainWindow::ShowAtStoredPlace() {
   const Place place =
       VisibleWindowPlace(stored, {work.left, work.top, work.right - work.left, work.bottom - work.top});
   if (place != stored) shownAt_ = POINT{place.left, place.top};
-  SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // the outer frame
+  // The outer frame; the window is activated once, as it is shown.
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
@@ -114,7 +128,7 @@ void MainWindow::AfterEvent() {
 }
 
 bool MainWindow::Preview(MSG& msg) {
-  if (changes_->DialogMessage(msg) || overview_->DialogMessage(msg)) return true;
+  if ((changes_ && changes_->DialogMessage(msg)) || (overview_ && overview_->DialogMessage(msg))) return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
   Control* control = controls_.ControlOf(msg.hwnd);

@@ -36,8 +36,15 @@ class MainWindow : public TopLevelWindow {
   bool Preview(MSG& msg);
 
  private:
+  // The children are made at the first render, in the state start-up left them: each is made once,
+  // already showing what it holds, and start-up's texts need no second pass.
+  void AddControls(const FormView& view);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Rescaled() override { controls_.Rescale(pixels_); }
+  // A tool window is made when it is first opened: most sessions never open one, and start-up need not
+  // pay for them.
+  template <typename Window, typename View>
+  void RenderToolWindow(std::unique_ptr<Window>& window, const View& view);
   bool PreviewKey(const MSG& msg);
   bool PreviewMouse(Control& control, UINT message);
   void Command(WORD code, HWND child);
@@ -46,9 +53,10 @@ class MainWindow : public TopLevelWindow {
   MainForm& form_;
   ModalBoxes& modals_;
   ControlSet controls_;
-  std::unique_ptr<ChangesWindow> changes_;
-  std::unique_ptr<OverviewWindow> overview_;
+  std::unique_ptr<ChangesWindow> changes_;    // nullptr until first opened
+  std::unique_ptr<OverviewWindow> overview_;  // nullptr until first opened
   std::optional<FormView> drawn_;
+  bool controlsAdded_ = false;
   bool closePosted_ = false;
   std::optional<POINT> shownAt_;  // where the frame was put, when that was not the stored place
 };

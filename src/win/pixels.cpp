@@ -3,18 +3,12 @@
 #include <tuple>
 #include <vector>
 
+#include "win/system_function.h"
 #include "win/wide_text.h"
 
 namespace tarvo::win {
 
 namespace {
-
-// A function of user32 that older systems lack; nullptr there.
-template <typename Function>
-Function FromUser32(const char* name) {
-  static HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
-}
 
 // The layout names the old bitmap face, which does not scale; Windows itself maps it to its TrueType
 // successor.
@@ -26,7 +20,8 @@ std::wstring FaceOf(const std::string& face) {
 
 Pixels Pixels::ForWindow(HWND hwnd) {
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = FromUser32<GetDpiForWindowFunction>("GetDpiForWindow");
+  static const auto getDpiForWindow =
+      SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
   if (getDpiForWindow)
     if (const UINT dpi = getDpiForWindow(hwnd)) return Pixels(static_cast<int>(dpi));
   HDC screen = GetDC(nullptr);
@@ -42,7 +37,8 @@ RECT Pixels::Rect(const Place& place, POINT offset) const {
 
 SIZE Pixels::Frame(SIZE clientAt96, DWORD style, DWORD extendedStyle) const {
   using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-  static const auto adjustForDpi = FromUser32<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+  static const auto adjustForDpi =
+      SystemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT frame{0, 0, Length(clientAt96.cx), Length(clientAt96.cy)};
   if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi_)))
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);

@@ -1,13 +1,19 @@
 #include "win/platform.h"
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "texts/texts.h"
 #include "win/clipboard.h"
+#include "win/system_function.h"
 #include "win/wide_text.h"
 
 namespace tarvo::win {
+
+WinPlatform::~WinPlatform() {
+  if (comInitialized_) CoUninitialize();
+}
 
 void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
                          std::function<void(const LinkLabel&)> onLinkClicked) {
@@ -61,8 +67,12 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogReq
   dialog.lpstrInitialDir = folder.c_str();
   dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;  // a missing file is reported after
+  // The dialog's DLL (and the printing DLLs it brings) is loaded when a file is first chosen.
+  using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+  static const auto getOpenFileName =
+      SystemFunction<GetOpenFileNameFunction>(L"comdlg32.dll", "GetOpenFileNameW");
   ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  if (!getOpenFileName || !getOpenFileName(&dialog)) return std::nullopt;
   return std::filesystem::path(file.c_str());
 }
 
@@ -72,6 +82,12 @@ bool WinPlatform::CopyToClipboard(std::string_view text) {
 }
 
 bool WinPlatform::OpenUrl(std::string_view url) {
+  // ShellExecuteW may hand a link to a shell extension that needs COM on this thread: it starts with the
+  // first link, not with the program.
+  if (!comTried_) {
+    comTried_ = true;
+    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+  }
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteW(mainWindow_, L"open", ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;

@@ -17,6 +17,9 @@ namespace tarvo::win {
 class WinPlatform : public Platform {
  public:
   explicit WinPlatform(std::wstring applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+  WinPlatform(const WinPlatform&) = delete;
+  WinPlatform& operator=(const WinPlatform&) = delete;
+  ~WinPlatform() override;
 
   // The boxes this platform opens; a stop request closes them.
   ModalBoxes& Modals() { return modals_; }
@@ -47,6 +50,7 @@ class WinPlatform : public Platform {
   std::function<void(const LinkLabel&)> onLinkClicked_;
   ModalBoxes modals_;
   std::unique_ptr<AboutWindow> aboutWindow_;  // made at its first showing
+  bool comTried_ = false, comInitialized_ = false;
 };
 
 }  // namespace tarvo::win

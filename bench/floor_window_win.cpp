@@ -1,0 +1,140 @@
+// The floor for Tarvo's start-up on Windows: a plain window of the Windows API holding the same 41 native
+// controls as Tarvo's main window with a long coding of seven bytes (the same window classes, styles, places,
+// fonts and colours, made from the same manifest) and nothing else: no model, no label file, no settings.
+// scripts/measure-startup-wine.sh compares tarvo.exe with it.
+#include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+constexpr COLORREF kWindowColor = RGB(205, 224, 226);
+constexpr int kClientWidth = 684, kClientHeight = 282;
+
+enum class Kind { Edit, Button, CheckBox, StatusBar };
+enum class Font { Normal, Bold, BoldLarge };
+
+struct Child {
+  Kind kind;
+  int left, top, width, height;  // at 96 dpi
+  Font font;
+  std::wstring text;
+};
+
+struct ClassAndStyle {
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD extendedStyle;
+};
+
+ClassAndStyle ClassFor(Kind kind) {
+  switch (kind) {
+    case Kind::Edit:
+      return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case Kind::Button:
+      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case Kind::CheckBox:
+      return {L"BUTTON", WS_TABSTOP | BS_CHECKBOX | BS_LEFTTEXT, 0};
+    default:
+      return {L"STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, WS_EX_STATICEDGE};
+  }
+}
+
+int Scaled(int at96, int dpi) {
+  return MulDiv(at96, dpi, 96);
+}
+
+// Made as Tarvo makes its fonts: the TrueType face, the height in pixels at the window's scale.
+HFONT MakeFont(Font font, int dpi) {
+  LOGFONTW log{};
+  log.lfHeight = -Scaled(font == Font::BoldLarge ? 13 : 11, dpi);
+  log.lfWeight = font == Font::Normal ? FW_NORMAL : FW_BOLD;
+  log.lfCharSet = DEFAULT_CHARSET;
+  log.lfQuality = CLEARTYPE_QUALITY;
+  lstrcpyW(log.lfFaceName, L"Microsoft Sans Serif");
+  return CreateFontIndirectW(&log);
+}
+
+void AddChild(HWND parent, const Child& child, HFONT font, int dpi) {
+  const ClassAndStyle kind = ClassFor(child.kind);
+  HWND hwnd = CreateWindowExW(kind.extendedStyle, kind.windowClass, child.text.c_str(),
+                              WS_CHILD | WS_VISIBLE | kind.style, Scaled(child.left, dpi),
+                              Scaled(child.top, dpi), Scaled(child.width, dpi), Scaled(child.height, dpi),
+                              parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (child.kind == Kind::Edit)
+    SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, 1));
+}
+
+void AddChildren(HWND parent, int dpi) {
+  const HFONT fonts[] = {MakeFont(Font::Normal, dpi), MakeFont(Font::Bold, dpi),
+                         MakeFont(Font::BoldLarge, dpi)};
+  auto add = [&](const Child& child) { AddChild(parent, child, fonts[static_cast<int>(child.font)], dpi); };
+  add({Kind::Edit, 35, 8, 507, 19, Font::BoldLarge, L"3D0F0340078002"});
+  add({Kind::Button, 35, 29, 135, 21, Font::Normal, L"&Cti info ze souboru"});
+  add({Kind::Button, 175, 29, 130, 21, Font::Normal, L"&Zmeny: 0"});
+  add({Kind::Button, 544, 29, 115, 21, Font::Normal, L"&About"});
+  const wchar_t* bytes[] = {L"3D", L"0F", L"03", L"40", L"07", L"80", L"02"};
+  for (int i = 0; i < 25; ++i) add({Kind::Edit, 35 + 23 * i, 52, 24, 19, Font::Bold, i < 7 ? bytes[i] : L""});
+  add({Kind::Edit, 195, 76, 68, 19, Font::Bold, L"00001111"});
+  add({Kind::Edit, 328, 76, 33, 19, Font::Bold, L"15"});
+  for (int k = 0; k < 8; ++k) add({Kind::CheckBox, 34, 112 + 16 * k, 15, 15, Font::Normal, L"    "});
+  add({Kind::Button, 36, 240, 135, 21, Font::Normal, L"&Prenos kodu"});
+  add({Kind::StatusBar, 0, 262, 684, 20, Font::Normal, L" Dlouhe kodovani z VAG-COM"});
+}
+
+LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+  static const HBRUSH window = CreateSolidBrush(kWindowColor);
+  switch (message) {
+    case WM_CTLCOLOREDIT:  // the value fields: lime on black
+      SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 255, 0));
+      SetBkColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 0));
+      return reinterpret_cast<LRESULT>(black);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      SetBkColor(reinterpret_cast<HDC>(wParam), kWindowColor);
+      return reinterpret_cast<LRESULT>(window);
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // The controls of the manifest's common controls, as Tarvo's.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = Proc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = CreateSolidBrush(kWindowColor);
+  windowClass.lpszClassName = L"FloorWindow";
+  RegisterClassExW(&windowClass);
+
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  RECT frame{0, 0, Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+  HWND hwnd = CreateWindowExW(0, L"FloorWindow", L"Dlouhe kodovani CAN Gateway", kStyle, 200, 320,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
+                              nullptr);
+  AddChildren(hwnd, dpi);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
