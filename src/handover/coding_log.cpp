@@ -146,6 +146,8 @@ void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record)
   const Edition& edition = CurrentEdition();
   // A new or empty log gets the header row; an existing one keeps its separator and code page.
   std::string text = existing.empty() ? ColumnsRow(edition, edition.listSeparator) : std::string();
+  // A last row that lost its line break (an editor may save it so) is ended first: a row per record.
+  if (!existing.empty() && existing.back() != '\n') text = "\r\n";
   const LogFormat format = FormatOfLog(existing.empty() ? text : existing);
   text += Utf8ToCodePage(FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original,
                                        record.coding, Join(record.changes)},

@@ -4,6 +4,7 @@
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
+#include "texts/utf16_text.h"
 
 namespace tarvo {
 
@@ -39,6 +40,27 @@ std::optional<std::string_view> KeyName(std::string_view line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
   return Trim(line.substr(0, equals));
+}
+
+// A file saved as UTF-16 is read and written as such (as Windows does); any other file byte for byte.
+std::optional<ByteOrder> Utf16Order(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return ByteOrder::LittleEndian;
+  if (bytes.starts_with("\xFE\xFF")) return ByteOrder::BigEndian;
+  return std::nullopt;
+}
+
+std::string FileText(std::string_view bytes) {
+  const auto order = Utf16Order(bytes);
+  return order ? Utf16ToUtf8(bytes.substr(2), *order) : std::string(bytes);
+}
+
+// The text in the form of the file it was read from (its mark, and an odd last byte that is no unit).
+std::string FileBytes(std::string_view text, std::string_view before) {
+  const auto order = Utf16Order(before);
+  if (!order) return std::string(text);
+  std::string bytes = std::string(before.substr(0, 2)) + Utf8ToUtf16(text, *order);
+  if (before.size() % 2) bytes += before.back();
+  return bytes;
 }
 
 }  // namespace
@@ -114,7 +136,7 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
 std::optional<std::string> ReadSetting(const std::filesystem::path& file, std::string_view section,
                                        std::string_view key) {
   try {
-    return IniText(ReadWholeFile(file)).Value(section, key);
+    return IniText(FileText(ReadWholeFile(file))).Value(section, key);
   } catch (const FileError&) {
     return std::nullopt;
   }
@@ -130,9 +152,10 @@ bool WriteSettings(const std::filesystem::path& file, std::string_view section,
                       std::filesystem::perms::none)
       return false;
     const std::string before = exists ? ReadWholeFile(file) : std::string();
-    IniText ini(before);
+    IniText ini(FileText(before));
     for (const auto& [key, value] : values) ini.SetValue(section, key, value);
-    if (ini.Content() != before || !exists) ReplaceFile(file, ini.Content());
+    const std::string after = FileBytes(ini.Content(), before);
+    if (after != before || !exists) ReplaceFile(file, after);
     return true;
   } catch (const FileError&) {
     return false;

@@ -58,12 +58,15 @@ void MainForm::SetCoding(const std::string& coding) {
 // the original's own digits, a parameter with its original value. A value still pending in a field
 // is taken first.
 void MainForm::RevertChange(std::size_t line) {
+  const std::vector<std::string> shown = ChangeLines();
   TakePendingValue();
+  if (line >= shown.size()) return;
+  // The value taken may have added a line before the chosen one: the change is the line the user saw.
+  const std::vector<std::string> now = ChangeLines();
+  const auto chosen = std::find(now.begin(), now.end(), shown[line]);
   const auto diff = Changes();
-  if (!diff) return;
-  const std::vector<DiffLine> lines = DiffLines(*diff);  // the changes view's lines, in its order
-  if (line >= lines.size()) return;
-  const DiffLine& change = lines[line];
+  if (chosen == now.end() || !diff) return;
+  const DiffLine change = DiffLines(*diff)[static_cast<std::size_t>(chosen - now.begin())];
   if (change.kind == DiffLine::Kind::Parameter) {
     SetCoding(CodingWithParameterReverted(*diff, diff->parameters[change.index]));
     return;
@@ -108,7 +111,10 @@ bool MainForm::Undo() {
 }
 
 bool MainForm::Redo() {
+  const UndoHistory::Step before{CodingText, OriginalCoding};
   TakePendingValue();
+  // A value taken from its field is the newest edit: the steps ahead no longer follow from it.
+  if (before != UndoHistory::Step{CodingText, OriginalCoding}) return true;
   if (const auto step = history_.Forward()) GoToStep(*step);
   return true;
 }

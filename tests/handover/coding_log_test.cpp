@@ -53,7 +53,7 @@ TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
   EXPECT_THROW(ParseLog("a;b;c;d;e;f\r\nonly;three;fields\r\n"), std::runtime_error);
 }
 
-TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirst) {
+TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirstAndAnUnendedRowItsLineBreak) {
   TempFolder folder;
   folder.Write("Tarvo-log.csv", "");
   AppendLogRecord(folder.path() / "Tarvo-log.csv", Record("CAN Gateway"));
@@ -64,6 +64,14 @@ TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirst) {
   const std::vector<LogRecord> records = ParseLog(log);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].moduleText, "CAN Gateway");
+
+  // Saved by an editor without its last line break, the log still gets a row per record.
+  const std::string saved = folder.Read("Tarvo-log.csv");
+  folder.Write("Tarvo-log.csv", saved.substr(0, saved.size() - 2));
+  AppendLogRecord(folder.path() / "Tarvo-log.csv", Record("Motor"));
+  const std::vector<LogRecord> both = ParseLog(folder.Read("Tarvo-log.csv"));
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[1].moduleText, "Motor");
 }
 
 // A log created by one edition keeps its separator and code page when the other edition appends: the

@@ -1,12 +1,12 @@
 // Tarvo.ini as Windows reads and writes it: only the two values change, every other byte stays.
 #include "handover/settings_file.h"
-#include "handover/program_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "coding/errors.h"
+#include "handover/program_settings.h"
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -134,6 +134,40 @@ TEST(SettingsFile, AByteOrderMarkBelongsToNoLine) {
   EXPECT_TRUE(WriteSettings(file, "Software", {{"Screen-x", "150"}, {"Screen-y", "100"}}));
   EXPECT_EQ(folder.Read("Tarvo.ini"),
             "\xEF\xBB\xBF[Software]\r\nLanguage=en\r\nScreen-x=150\r\nScreen-y=100\r\n");
+}
+
+// Notepad's "Unicode" saves UTF-16: it is read and written as UTF-16, in either byte order, and every
+// unit that is not the values' own stays as it was (a letter outside the code pages, a character
+// beyond 16 bits, a surrogate without its partner).
+TEST(SettingsFile, AUtf16FileStaysUtf16) {
+  using namespace std::string_literals;
+  // ASCII as UTF-16 units; raw units are given as their two bytes in little-endian order.
+  const auto utf16 = [](std::string_view text, bool bigEndian) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool raw = text[i] == '#';  // "#" + two bytes: a unit written as is
+      const char low = raw ? text[i + 1] : text[i], high = raw ? text[i + 2] : '\0';
+      if (raw) i += 2;
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const std::string other =
+      "[Other]\r\nName=P#\x59\x01"
+      "evodovka #\x3D\xD8#\x00\xDE #\x00\xD8!\r\n"s;
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+    TempFolder folder;
+    const auto file = folder.path() / "Tarvo.ini";
+    const std::string mark = utf16("#\xFF\xFE", bigEndian);
+    folder.Write("Tarvo.ini", mark + utf16(other + "[Software]\r\nLanguage=en\r\nScreen-x=5\r\n", bigEndian));
+    EXPECT_EQ(ReadSetting(file, "Software", "Language"), "en");
+    EXPECT_EQ(ReadSetting(file, "other", "name"), "P\u0159evodovka \U0001F600 \xED\xA0\x80!");
+    EXPECT_TRUE(WriteSettings(file, "Software", {{"Screen-x", "150"}, {"Screen-y", "100"}}));
+    EXPECT_EQ(
+        folder.Read("Tarvo.ini"),
+        mark + utf16(other + "[Software]\r\nLanguage=en\r\nScreen-x=150\r\nScreen-y=100\r\n", bigEndian));
+  }
 }
 
 // The file is replaced whole: nothing is left beside it, and it keeps its permissions.

@@ -101,6 +101,29 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
   EXPECT_EQ(Coding(), "13");
 }
 
+// A value taken on the way is the newest edit: a redo does not overwrite it with the step ahead, and a
+// revert turns back the line the user chose, not the one the taken value put before it.
+TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown) {
+  Start({"3D0F0340078002"});
+  ClickByte(1);
+  Toggle(5);
+  Key(Key::Z, {.ctrl = true});
+  TypeInto(*form->E_Byte[3], "7F");
+  Key(Key::Y, {.ctrl = true});
+  EXPECT_EQ(Coding(), "3D0F037F078002");
+  Key(Key::Y, {.ctrl = true});  // the step ahead is gone
+  EXPECT_EQ(Coding(), "3D0F037F078002");
+  Key(Key::Z, {.ctrl = true});
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+
+  ClickByte(5);
+  Toggle(0);
+  ASSERT_EQ(form->ChangeLines().size(), 1u);  // byte 5 bit 0
+  TypeInto(*form->E_Byte[1], "0E");
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "3D0E0340078002");
+}
+
 TEST_F(WhatTheUserSees, AHiddenFieldNeverKeepsTheFocus) {
   Start({"3D0F0340078002"});
   Paste("12");  // a short coding: an undo step to the long one before it
