@@ -23,6 +23,9 @@ std::string Utf8ToCodePage(std::string_view text, CodePage codePage);
 // The first count characters of a UTF-8 text; a byte that is no UTF-8 counts as one character.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count);
 
+// Appends a code point in UTF-8; a surrogate is written as the three bytes of its own value.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True when text is well-formed UTF-8 and holds at least one character outside ASCII.
 bool IsUtf8WithNonAscii(std::string_view text);
 
