@@ -2,8 +2,8 @@
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,13 +30,11 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(path).parent_path();
 }
 
-// Arguments 1 … n of the command line, in UTF-8: every character as received.
+// Arguments 1 … n of the command line, in UTF-8: every character as received. The C runtime has split
+// the line already; the shell's splitter would load the shell's DLLs at every start.
 std::vector<std::string> Arguments() {
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(tarvo::win::Utf8FromWide(arguments[i]));
-  LocalFree(arguments);
+  for (int i = 1; i < __argc; ++i) args.push_back(tarvo::win::Utf8FromWide(__wargv[i]));
   return args;
 }
 

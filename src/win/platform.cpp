@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 #include <objbase.h>
-#include <shellapi.h>
 
 #include "texts/texts.h"
 #include "win/clipboard.h"
@@ -11,8 +10,20 @@
 
 namespace tarvo::win {
 
+namespace {
+
+// COM and the shell serve only a link: their DLLs load with the first link, not with the program.
+using CoInitializeExFunction = HRESULT(WINAPI*)(void*, DWORD);
+using CoUninitializeFunction = void(WINAPI*)();
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*,
+                                               const wchar_t*, int);
+
+}  // namespace
+
 WinPlatform::~WinPlatform() {
-  if (comInitialized_) CoUninitialize();
+  if (!comInitialized_) return;
+  if (const auto uninitialize = SystemFunction<CoUninitializeFunction>(L"ole32.dll", "CoUninitialize"))
+    uninitialize();
 }
 
 void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
@@ -86,10 +97,14 @@ bool WinPlatform::OpenUrl(std::string_view url) {
   // first link, not with the program.
   if (!comTried_) {
     comTried_ = true;
-    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    const auto initialize = SystemFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
+    comInitialized_ =
+        initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
   }
+  const auto shellExecute = SystemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+  if (!shellExecute) return false;
   const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(mainWindow_, L"open", ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+      shellExecute(mainWindow_, L"open", ToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
 }
 
