@@ -63,6 +63,7 @@ struct Edit {
   std::array<int, 2> bytes{};       // bytes of a long coding, counted from 1; 0: none
   std::array<int, 2> bits{-1, -1};  // bits of a short coding; -1: none
   int boxBit = -1;                  // a box: only this bit of bytes[0] may change
+  bool takesPendingValue = false;   // with anything: a value pending before must be taken all the same
 
   bool Byte(std::size_t n) const {
     return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n));
@@ -197,7 +198,7 @@ class Session {
     }
     CheckInvariants(form_);
     CheckChange(before, form_.CodingText, edit.With(pending_));
-    if (pendingField_ && !edit.anything) CheckTypedValueKept(typedText, edit);
+    if (pendingField_ && (!edit.anything || edit.takesPendingValue)) CheckTypedValueKept(typedText, edit);
     // A typed value is pending while its field holds the focus and the user's text.
     if (pendingField_ && (form_.Focused() != pendingField_ || !pendingField_->typed)) {
       pendingField_ = nullptr;
@@ -221,19 +222,32 @@ class Session {
     if (edit.Byte(static_cast<std::size_t>(pending_.bytes[0])) || (edit.BitMask() & pending_.BitMask()) != 0)
       return;
     if (pending_.bits[0] >= 0) {
-      const auto coding = tarvo::TryStrToInt(form_.CodingText);
-      if (!coding || ((*coding >> pending_.bits[0]) & 1) != *value)
-        Violated("a typed bit was not taken", typed);
+      if (PendingPlaceHolds() != *value) Violated("a typed bit was not taken", typed);
       return;
     }
-    const int byte = pending_.bytes[0];
-    const auto now =
-        byte >= 1 && static_cast<std::size_t>(2 * byte) <= form_.CodingText.size()
-            ? tarvo::TryHexToInt(form_.CodingText.substr(2 * static_cast<std::size_t>(byte) - 2, 2))
-            : std::nullopt;
+    const auto now = PendingPlaceHolds();
     // A byte beyond the end is appended after the last whole byte: its place is not its number.
-    if (now && *now != *value && static_cast<std::size_t>(2 * byte) <= form_.CodingText.size() - 2)
+    if (now && *now != *value &&
+        static_cast<std::size_t>(2 * pending_.bytes[0]) <= form_.CodingText.size() - 2)
       Violated("a typed value was not taken into its byte", typed, form_.CodingText);
+  }
+
+  // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
+  bool PendingValueIsNew() const {
+    if (!pendingField_ || !pendingField_->typed) return false;
+    const auto value = TypedValue(form_, *pendingField_, pendingField_->Text());
+    return value && PendingPlaceHolds() != value;
+  }
+
+  // What the byte or short bit that the pending value was typed for holds now; nothing beyond the end.
+  std::optional<int> PendingPlaceHolds() const {
+    if (pending_.bits[0] >= 0) {
+      const auto coding = tarvo::TryStrToInt(form_.CodingText);
+      return coding ? std::optional<int>((*coding >> pending_.bits[0]) & 1) : std::nullopt;
+    }
+    const int byte = pending_.bytes[0];
+    if (byte < 1 || static_cast<std::size_t>(2 * byte) > form_.CodingText.size()) return std::nullopt;
+    return tarvo::TryHexToInt(form_.CodingText.substr(2 * static_cast<std::size_t>(byte) - 2, 2));
   }
 
   // The user types into a value field again: the new text replaces what was typed there.
@@ -373,7 +387,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 16: {  // undo and redo: they put back a whole coding, as typing in the coding field does
         const bool redo = input.Byte() % 2;
-        session.Run({.anything = true},
+        // A redo takes a new value first, and that value is the newest edit: no step ahead overwrites it.
+        session.Run({.anything = true, .takesPendingValue = redo && session.PendingValueIsNew()},
                     [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
         break;
       }
