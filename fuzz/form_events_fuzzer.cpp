@@ -213,10 +213,9 @@ class Session {
   void CheckTypedValueKept(const std::string& typed, const Edit& edit) {
     EditField& field = *pendingField_;
     if (typed.empty() || (field.typed && field.Text() == typed)) return;  // an emptied field holds no value
-    if (!platform_.errors.empty()) {
-      if (field.Text() != typed) Violated("a refused value left its field", typed, field.Text());
-      return;
-    }
+    // Refused, it stays in its field; a message of the event's own (a byte it then shows that is no
+    // number) does not refuse it, and the value must then have been taken.
+    if (!platform_.errors.empty() && field.Text() == typed) return;
     const auto value = TypedValue(form_, field, typed);
     if (!value) Violated("a value the field cannot take vanished without a word", typed, field.Text());
     if (edit.Byte(static_cast<std::size_t>(pending_.bytes[0])) || (edit.BitMask() & pending_.BitMask()) != 0)
