@@ -6,33 +6,33 @@ namespace tarvo {
 
 AboutBox::AboutBox() {
   const FontSpec logo{"Trebuchet MS", 19, true, false};
-  Label1.font = logo;
-  Label1.color = Rgb{240, 15, 54};
-  Label1.SetText("Ta");
-  Label2.font = logo;
-  Label2.SetText("rvo");
-  ProductName.SetText("Product Name");
-  Version.SetText("Version");
-  Label3.SetText("");
-  Comments.SetText("Comments");
-  Comments.wordWrap = true;
-  OKButton.SetText("&Ok");
+  logoStart.font = logo;
+  logoStart.color = Rgb{240, 15, 54};
+  logoStart.SetText("Ta");
+  logoEnd.font = logo;
+  logoEnd.SetText("rvo");
+  productName.SetText("Product Name");
+  version.SetText("Version");
+  versionLabel.SetText("");
+  comments.SetText("Comments");
+  comments.wordWrap = true;
+  okButton.SetText("&Ok");
 }
 
 void AboutBox::FillTexts() {
   caption = std::string(Text(TextKey::SAboutCaption));
-  ProductName.SetText(std::string(Text(TextKey::STranslationCredit)));
-  Version.SetText(std::string(kVersionText));
-  Comments.SetText(std::string(Text(TextKey::SFreeUseNotice)));
-  CiaURL1.SetText(std::string(Text(TextKey::SMakerSite)));
-  CiaURL1.url = std::string(Text(TextKey::SMakerPageUrl));
-  CiaURL2.SetText(std::string(Text(TextKey::SExampleSiteCaption)));
-  CiaURL2.url = std::string(Text(TextKey::SExampleSiteUrl));
-  Label3.SetText(std::string(Text(TextKey::SVersionLabel)));
+  productName.SetText(std::string(Text(TextKey::STranslationCredit)));
+  version.SetText(std::string(kVersionText));
+  comments.SetText(std::string(Text(TextKey::SFreeUseNotice)));
+  makerLink.SetText(std::string(Text(TextKey::SMakerSite)));
+  makerLink.url = std::string(Text(TextKey::SMakerPageUrl));
+  exampleSiteLink.SetText(std::string(Text(TextKey::SExampleSiteCaption)));
+  exampleSiteLink.url = std::string(Text(TextKey::SExampleSiteUrl));
+  versionLabel.SetText(std::string(Text(TextKey::SVersionLabel)));
 }
 
-std::vector<Control*> AboutBox::PanelControls() {
-  return {&Label1, &Label2, &ProductName, &Version, &CiaURL1, &Label3, &Comments, &CiaURL2};
+std::vector<Control*> AboutBox::FrameControls() {
+  return {&logoStart, &logoEnd, &productName, &version, &makerLink, &versionLabel, &comments, &exampleSiteLink};
 }
 
 }  // namespace tarvo

@@ -20,19 +20,19 @@ class AboutBox {
   static constexpr std::string_view kVersionText = "Version 510.4";
 
   std::string caption = "About";
-  Control Panel1{"Panel1", ControlKind::Panel, {10, 10, 312, 154}};
-  Control Label1{"Label1", ControlKind::Label, {12, 13, 24, 24}};
-  Control Label2{"Label2", ControlKind::Label, {35, 13, 47, 24}};
-  Control ProductName{"ProductName", ControlKind::Label, {102, 14, 0, 13}};
-  Control Version{"Version", ControlKind::Label, {102, 29, 0, 13}};
-  LinkLabel CiaURL1{"CiaURL1", {102, 44, 121, 13}};
-  Control Label3{"Label3", ControlKind::Label, {191, 44, 0, 13}};
-  Control Comments{"Comments", ControlKind::Label, {13, 65, 287, 65}};
-  LinkLabel CiaURL2{"CiaURL2", {102, 131, 119, 13}};
-  Control OKButton{"OKButton", ControlKind::Button, {129, 167, 75, 25}};
+  Control frame{"frame", ControlKind::Panel, {10, 10, 312, 154}};
+  Control logoStart{"logoStart", ControlKind::Label, {12, 13, 24, 24}};
+  Control logoEnd{"logoEnd", ControlKind::Label, {35, 13, 47, 24}};
+  Control productName{"productName", ControlKind::Label, {102, 14, 0, 13}};
+  Control version{"version", ControlKind::Label, {102, 29, 0, 13}};
+  LinkLabel makerLink{"makerLink", {102, 44, 121, 13}};
+  Control versionLabel{"versionLabel", ControlKind::Label, {191, 44, 0, 13}};
+  Control comments{"comments", ControlKind::Label, {13, 65, 287, 65}};
+  LinkLabel exampleSiteLink{"exampleSiteLink", {102, 131, 119, 13}};
+  Control okButton{"okButton", ControlKind::Button, {129, 167, 75, 25}};
 
-  // Controls inside Panel1, in drawing order.
-  std::vector<Control*> PanelControls();
+  // The controls inside the frame, in drawing order.
+  std::vector<Control*> FrameControls();
 };
 
 }  // namespace tarvo

@@ -3,29 +3,29 @@
 
 namespace tarvo {
 
-void MainForm::E_ByteClick(int i) {
-  SelectedByte = static_cast<std::uint8_t>(i + 1);
+void MainForm::ByteFieldChosen(int i) {
+  selectedByte_ = static_cast<std::uint8_t>(i + 1);
   // Yellow marks the selected byte alone: a box handler may have marked a field that never had the focus.
-  ResetFontcolor();
-  E_Byte[static_cast<std::size_t>(i)]->color = colors::kYellow;
-  if (!Edit2.Text().empty()) EditChange();
+  UnmarkByteFields();
+  byteFields_[static_cast<std::size_t>(i)]->color = colors::kYellow;
+  if (!codingField_->Text().empty()) Refresh();
 }
 
 void MainForm::StepByte(int direction) {
   // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
   // the field's exit takes it there (or nowhere, for a byte without a field) before the selection moves.
-  if (focus_ == &Edit1 || focus_ == &Edit3) RunExitHandler(*focus_);
+  if (focus_ == decimalField_ || focus_ == binaryField_) focus_->handlers.left();
 
-  Edit11Exit();
-  if (direction > 0 && SelectedByte < ByteCount) ++SelectedByte;
-  if (direction < 0 && SelectedByte > 1) --SelectedByte;
+  ByteFieldLeft();
+  if (direction > 0 && selectedByte_ < byteCount_) ++selectedByte_;
+  if (direction < 0 && selectedByte_ > 1) --selectedByte_;
   if (!SelectedByteHasField()) {  // a byte without a field: the caption and the boxes show it all the same
-    EditChange();
+    Refresh();
     return;
   }
-  const int i = SelectedByte - 1;
-  MoveFocus(E_Byte[static_cast<std::size_t>(i)], true);
-  E_ByteClick(i);
+  const int i = selectedByte_ - 1;
+  MoveFocus(byteFields_[static_cast<std::size_t>(i)], true);
+  ByteFieldChosen(i);
 }
 
 }  // namespace tarvo

@@ -14,13 +14,26 @@ namespace tarvo {
 // Codings that cannot be compared, or label texts that cannot be read, give no diff; nothing of it
 // leaves as an exception (the views ask outside any event).
 std::optional<CodingDiff> MainForm::Changes() const {
-  if (CodingText == OriginalCoding)
-    return CodingDiff{OriginalCoding, CodingText, IsLongCoding(CodingText), {}, {}, {}, {}};
+  if (coding_ == original_)
+    return CodingDiff{original_, coding_, IsLongCoding(coding_), {}, {}, {}, {}};
   try {
-    return DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
+    return DiffCodings(original_, coding_, labelTexts_, shortTexts_, parameters_);
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+ChangesView MainForm::MakeChangesView() const {
+  ChangesView view;
+  view.open = changesViewOpen_;
+  for (std::string& line : ChangeLines()) view.lines.push_back({std::move(line)});
+  view.canRevertLine = view.canRevertAll = !view.lines.empty();
+  // Without lines, the view says why: no changes, or the codings cannot be compared.
+  if (view.lines.empty()) {
+    const std::string problem = ChangesProblem();
+    view.lines.push_back({problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem});
+  }
+  return view;
 }
 
 std::vector<std::string> MainForm::ChangeLines() const {
@@ -30,8 +43,8 @@ std::vector<std::string> MainForm::ChangeLines() const {
 
 std::string MainForm::ChangesProblem() const {
   try {
-    if (CodingText != OriginalCoding)
-      DiffCodings(OriginalCoding, CodingText, ExplanationTable, ShortCodingTexts, Parameters);
+    if (coding_ != original_)
+      DiffCodings(original_, coding_, labelTexts_, shortTexts_, parameters_);
     return {};
   } catch (const std::exception& error) {
     return error.what();
@@ -40,18 +53,18 @@ std::string MainForm::ChangesProblem() const {
 
 // After every event: the count on the button, the bars under changed bytes and beside changed bits.
 void MainForm::ShowChanges() {
-  if (!changeMarks_.NeedsUpdate({CodingText, OriginalCoding, SelectedByte, ShortCodingMode, CB[0]->visible}))
+  if (!changeMarks_.NeedsUpdate({coding_, original_, selectedByte_, shortLayout_, bitBoxes_[0]->visible}))
     return;
-  const ChangeMarkState marks = ChangeMarks::Of(Changes(), SelectedByte - 1);
-  ButtonChanges.SetText(std::string(Text(TextKey::SChangesButton)) + " " +
+  const ChangeMarkState marks = ChangeMarks::Of(Changes(), selectedByte_ - 1);
+  changesButton_->SetText(std::string(Text(TextKey::SChangesButton)) + " " +
                         (marks.count ? std::to_string(*marks.count) : std::string("?")));
-  for (std::size_t i = 0; i < ByteMark.size(); ++i) ByteMark[i]->visible = marks.bytes[i] && !ShortCodingMode;
-  for (std::size_t k = 0; k < BitMark.size(); ++k) BitMark[k]->visible = marks.bits[k] && CB[k]->visible;
+  for (std::size_t i = 0; i < byteMarks_.size(); ++i) byteMarks_[i]->visible = marks.bytes[i] && !shortLayout_;
+  for (std::size_t k = 0; k < bitMarks_.size(); ++k) bitMarks_[k]->visible = marks.bits[k] && bitBoxes_[k]->visible;
 }
 
 void MainForm::SetCoding(const std::string& coding) {
-  Edit2.SetText(coding);
-  EditChange();
+  codingField_->SetText(coding);
+  Refresh();
 }
 
 // The line's change turned back, put in as typing in the coding field would: a bit or a byte with
@@ -78,7 +91,7 @@ void MainForm::RevertChange(std::size_t line) {
 
 void MainForm::RevertAllChanges() {
   TakePendingValue();
-  SetCoding(OriginalCoding);
+  SetCoding(original_);
 }
 
 // Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true
@@ -91,10 +104,10 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
     case Key::Y:
       return Redo();
     case Key::D:
-      ChangesViewOpen = true;
+      changesViewOpen_ = true;
       return true;
     case Key::F:
-      OverviewOpen = true;
+      overviewOpen_ = true;
       return true;
     default:
       return false;
@@ -103,7 +116,7 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
 
 bool MainForm::Undo() {
   // A value field holding typed text that no handler has taken: the field's own undo comes first.
-  if (focus_ != &Edit2 && focus_ && focus_->Kind() == ControlKind::Edit &&
+  if (focus_ != codingField_ && focus_ && focus_->Kind() == ControlKind::Edit &&
       static_cast<EditField*>(focus_)->typed)
     return false;
   if (const auto step = history_.Back()) GoToStep(*step);
@@ -111,18 +124,18 @@ bool MainForm::Undo() {
 }
 
 bool MainForm::Redo() {
-  const UndoHistory::Step before{CodingText, OriginalCoding};
+  const UndoHistory::Step before{coding_, original_};
   TakePendingValue();
   // A value taken from its field is the newest edit: the steps ahead no longer follow from it.
-  if (before != UndoHistory::Step{CodingText, OriginalCoding}) return true;
+  if (before != UndoHistory::Step{coding_, original_}) return true;
   if (const auto step = history_.Forward()) GoToStep(*step);
   return true;
 }
 
 void MainForm::GoToStep(const UndoHistory::Step& step) {
-  OriginalCoding = step.original;
+  original_ = step.original;
   SetCoding(step.coding);
-  history_.Retake(CodingText);  // as the refresh left it (it may upper-case the shown byte)
+  history_.Retake(coding_);  // as the refresh left it (it may upper-case the shown byte)
 }
 
 }  // namespace tarvo

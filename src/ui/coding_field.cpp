@@ -6,23 +6,23 @@
 
 namespace tarvo {
 
-void MainForm::Edit1Change() {
-  if (!ShortCodingMode) LongCode();
-  CodingText = Edit2.Text();
-  ByteCount = ByteCountOf(CodingText);
-  for (EditField* field : E_Byte) field->SetText("");
-  if (!IsLongCoding(CodingText)) {
-    ShortCode();
+void MainForm::CodingEdited() {
+  if (!shortLayout_) ShowLongLayout();
+  coding_ = codingField_->Text();
+  byteCount_ = ByteCountOf(coding_);
+  for (EditField* field : byteFields_) field->SetText("");
+  if (!IsLongCoding(coding_)) {
+    ShowShortLayout();
     EnableShortBitFields();
     return;
   }
   // A coding that has grown long leaves the short layout at once: its bits are edited in the long one.
-  if (ShortCodingMode) LongCode();
+  if (shortLayout_) ShowLongLayout();
   // The pass after the last whole byte shows the lone last digit of an odd-length coding.
-  for (int i = 0; i <= ByteCount && i < kByteFields; ++i)
-    E_Byte[static_cast<std::size_t>(i)]->SetText(Copy(CodingText, 2 * i + 1, 2));
-  Label2.SetText(" " + std::to_string(CodingText.size() / 2) + std::string(Text(TextKey::SByteTooLong)));
-  Label35.SetText(" Byte " + std::to_string(SelectedByte - 1));
+  for (int i = 0; i <= byteCount_ && i < kByteFields; ++i)
+    byteFields_[static_cast<std::size_t>(i)]->SetText(Copy(coding_, 2 * i + 1, 2));
+  byteCountLabel_->SetText(" " + std::to_string(coding_.size() / 2) + std::string(Text(TextKey::SByteTooLong)));
+  byteCaption_->SetText(" Byte " + std::to_string(selectedByte_ - 1));
   ForgetStaleBoxes();
 }
 
@@ -31,33 +31,33 @@ void MainForm::Edit1Change() {
 void MainForm::ForgetStaleBoxes() {
   if (!boxesByte_) return;
   const std::uint8_t byte = *boxesByte_;
-  const auto value = byte <= ByteCount ? TryHexToInt(Copy(CodingText, 2 * byte - 1, 2)) : std::nullopt;
+  const auto value = byte <= byteCount_ ? TryHexToInt(Copy(coding_, 2 * byte - 1, 2)) : std::nullopt;
   std::int32_t shown = 0;
-  for (std::size_t k = 0; k < CB.size(); ++k) shown |= CB[k]->Checked() ? 1 << k : 0;
-  if (byte != SelectedByte || value != shown) SetBoxes(std::nullopt, 0);
+  for (std::size_t k = 0; k < bitBoxes_.size(); ++k) shown |= bitBoxes_[k]->Checked() ? 1 << k : 0;
+  if (byte != selectedByte_ || value != shown) SetBoxes(std::nullopt, 0);
 }
 
-void MainForm::Edit2Enter() {
-  if (ShortCodingMode) ShortCode();
-  ShortTextsActive = true;
-  EditChange();
+void MainForm::CodingFieldEntered() {
+  if (shortLayout_) ShowShortLayout();
+  shortTextsSearched_ = true;
+  Refresh();
 }
 
-void MainForm::Edit2Exit() {
-  if (ShortCodingMode) {
-    ShortCode();
-    ShortTextsActive = true;
-    EditChange();
+void MainForm::CodingFieldLeft() {
+  if (shortLayout_) {
+    ShowShortLayout();
+    shortTextsSearched_ = true;
+    Refresh();
     return;
   }
-  ShortTextsActive = false;
-  if (CodingText.empty() && !HandOverMode) {
+  shortTextsSearched_ = false;
+  if (coding_.empty() && !fromDiagnosticProgram_) {
     platform_.ShowMessage(Text(TextKey::SEnterCodingFirst));
     SetStatus("");
-    Edit2.SetText(std::string(kExampleCoding));
-    OriginalCoding = CodingText;
+    codingField_->SetText(std::string(kExampleCoding));
+    original_ = coding_;
   }
-  EditChange();
+  Refresh();
 }
 
 }  // namespace tarvo

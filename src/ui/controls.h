@@ -1,7 +1,8 @@
 #pragma once
 // The window's controls as plain data with the event semantics the handlers rely on: setting an edit
 // field to a different text runs its change handler at once, setting a check box to a different state
-// runs its click handler at once; the same text or state runs nothing.
+// runs its click handler at once; the same text or state runs nothing. Each control carries an id that
+// stays the same for the life of the program, and the handlers of what the user does to it.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "texts/text_key.h"
 
 namespace tarvo {
 
@@ -44,19 +47,29 @@ struct Place {
 
 enum class ControlKind { Edit, Label, Button, CheckBox, Link, StatusBar, Panel, DropDown };
 enum class Align { Left, Right };
+// Which layout shows a control: both, or only the long-coding one.
+enum class Layouts { Both, LongOnly };
+
+// What the user's doing to a control runs. Each runs inside a user event; an empty one does nothing.
+struct ControlHandlers {
+  std::function<void()> entered = {};    // the control got the focus
+  std::function<void()> left = {};       // the control loses the focus; a throw keeps the focus in it
+  std::function<void()> pressed = {};    // a mouse press, after the focus has moved there
+  std::function<void()> activated = {};  // a button pressed or a box toggled: mouse, space bar or Alt key
+  std::optional<TextKey> hint = {};      // the status-bar text while the mouse is over it
+};
 
 class Control {
-  std::string name_;
+  std::string id_;
   ControlKind kind_;
 
  public:
-  Control(std::string name, ControlKind kind, Place place)
-      : name_(std::move(name)), kind_(kind), place(place) {}
+  Control(std::string id, ControlKind kind, Place place) : id_(std::move(id)), kind_(kind), place(place) {}
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control() = default;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Id() const { return id_; }
   ControlKind Kind() const { return kind_; }
   bool CanFocus() const {
     return kind_ == ControlKind::Edit || kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox ||
@@ -74,6 +87,9 @@ class Control {
   bool enabled = true;
   Align align = Align::Left;
   bool wordWrap = false;
+  Layouts layouts = Layouts::Both;
+  int tabPosition = -1;  // its place in the Tab order; -1: Tab passes it by
+  ControlHandlers handlers;
 
  protected:
   std::string text_;
@@ -81,7 +97,7 @@ class Control {
 
 class EditField : public Control {
  public:
-  EditField(std::string name, Place place) : Control(std::move(name), ControlKind::Edit, place) {}
+  EditField(std::string id, Place place) : Control(std::move(id), ControlKind::Edit, place) {}
 
   // A different text is stored and the change handler runs; the same text runs nothing. Either way the
   // text is the program's from now on, no longer one the user typed.
@@ -101,7 +117,7 @@ class EditField : public Control {
 
 class CheckBox : public Control {
  public:
-  CheckBox(std::string name, Place place) : Control(std::move(name), ControlKind::CheckBox, place) {}
+  CheckBox(std::string id, Place place) : Control(std::move(id), ControlKind::CheckBox, place) {}
 
   bool Checked() const { return checked_; }
   // A different state is stored and the click handler runs, whether code or the user changed it.
@@ -119,7 +135,7 @@ class CheckBox : public Control {
 
 class LinkLabel : public Control {
  public:
-  LinkLabel(std::string name, Place place) : Control(std::move(name), ControlKind::Link, place) {
+  LinkLabel(std::string id, Place place) : Control(std::move(id), ControlKind::Link, place) {
     color = colors::kBlue;
     font.underline = true;
   }
@@ -130,7 +146,7 @@ class LinkLabel : public Control {
 // A drop-down list of fixed items: the user picks one of them (its index), or none is shown (-1).
 class DropDown : public Control {
  public:
-  DropDown(std::string name, Place place) : Control(std::move(name), ControlKind::DropDown, place) {}
+  DropDown(std::string id, Place place) : Control(std::move(id), ControlKind::DropDown, place) {}
   std::vector<std::string> items;
   int selected = -1;
 };

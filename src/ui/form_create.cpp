@@ -7,40 +7,40 @@
 
 namespace tarvo {
 
-void MainForm::FormCreate(const std::vector<std::string>& args) {
+void MainForm::StartUp(const std::vector<std::string>& args) {
   // The edition's captions come first: a message box of start-up shows the window behind it.
-  Label22.SetText(std::string(Text(TextKey::SBinaryCaption)));
+  binaryCaption_->SetText(std::string(Text(TextKey::SBinaryCaption)));
   for (int k = 0; k < 8; ++k)
-    BitExplanation[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
-  Button2.SetText(std::string(Text(TextKey::SReadInfoButton)));
+    bitTexts_[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
+  readLabelsButton_->SetText(std::string(Text(TextKey::SReadInfoButton)));
   DeleteStaleStopFile(programFolder_);
 
   const HandOverParams params = ParseCommandLine(args);
-  HandOverCoding = Utf8ToEdition(params.coding);
-  HandOverModuleKey = params.moduleKey;
-  HandOverModuleText = params.moduleText;
+  handOverCoding_ = Utf8ToEdition(params.coding);
+  moduleKey_ = params.moduleKey;
+  moduleText_ = params.moduleText;
 
   const ProgramSettings settings = LoadProgramSettings(programFolder_);
-  Top = settings.screenY;
-  Left = settings.screenX;
+  top_ = settings.screenY;
+  left_ = settings.screenX;
 
-  HandOverMode = false;
-  SelectedByte = 1;
-  BitEditPending = false;
+  fromDiagnosticProgram_ = false;
+  selectedByte_ = 1;
+  boxEditPending_ = false;
 
-  Edit2.SetText(HandOverCoding);
-  Caption = EditionToUtf8(Text(TextKey::SCaptionLong)) + " " + HandOverModuleText;
-  ResetShortCoding();
+  codingField_->SetText(handOverCoding_);
+  caption_ = EditionToUtf8(Text(TextKey::SCaptionLong)) + " " + moduleText_;
+  ResetShortRows();
 
-  if (!HandOverCoding.empty()) {
-    HandOverMode = true;
-    OriginalCoding = HandOverCoding;
+  if (!handOverCoding_.empty()) {
+    fromDiagnosticProgram_ = true;
+    original_ = handOverCoding_;
     SetStatus(std::string(Text(TextKey::SFromDiagTool)));
-    Button1.SetText(std::string(Text(TextKey::STransferButton)));
-    LoadExplanationFile(ExplanationFileName(params));
+    handOverButton_->SetText(std::string(Text(TextKey::STransferButton)));
+    LoadModuleLabels(ExplanationFileName(params));
   } else {
     SetStatus(std::string(Text(TextKey::SStartHint)));
-    Button1.SetText(std::string(Text(TextKey::SCopyButton)));
+    handOverButton_->SetText(std::string(Text(TextKey::SCopyButton)));
   }
 }
 

@@ -3,13 +3,12 @@
 #include "texts/code_page.h"
 #include "texts/json_writer.h"
 #include "texts/texts.h"
-#include "ui/main_form.h"
 
 namespace tarvo {
 
 ControlView ViewOf(const Control& control) {
   ControlView view;
-  view.name = control.Name();
+  view.id = control.Id();
   view.kind = control.Kind();
   view.place = control.place;
   view.text = control.Text();
@@ -33,51 +32,9 @@ ControlView ViewOf(const Control& control) {
   return view;
 }
 
-namespace {
-
-ChangesView ChangesViewOf(const MainForm& form) {
-  ChangesView view;
-  view.open = form.ChangesViewOpen;
-  for (std::string& line : form.ChangeLines()) view.lines.push_back({std::move(line)});
-  view.canRevertLine = view.canRevertAll = !view.lines.empty();
-  // Without lines, the view says why: no changes, or the codings cannot be compared.
-  if (view.lines.empty()) {
-    const std::string problem = form.ChangesProblem();
-    view.lines.push_back({problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem});
-  }
-  return view;
-}
-
-OverviewView OverviewViewOf(const MainForm& form) {
-  OverviewView view;
-  view.open = form.OverviewOpen;
-  view.query = form.OverviewState().Query();
-  view.targets = form.OverviewLines();
-  for (const OverviewLine& line : view.targets)
-    view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
-  view.current = form.OverviewState().Current(view.lines.size());
-  return view;
-}
-
-}  // namespace
-
-FormView MakeView(const MainForm& form) {
-  FormView view;
-  view.caption = form.Caption;
-  view.frame = {form.Left, form.Top, MainForm::kClientWidth, MainForm::kClientHeight};
-  for (const Control* control : form.AllControls()) {
-    view.controls.push_back(ViewOf(*control));
-    view.controls.back().focused = control == form.Focused();
-  }
-  view.focusByKeyboard = form.FocusByKeyboard();
-  view.changes = ChangesViewOf(form);
-  view.overview = OverviewViewOf(form);
-  return view;
-}
-
-const ControlView* FormView::Find(std::string_view name) const {
+const ControlView* FormView::Find(std::string_view id) const {
   for (const ControlView& control : controls)
-    if (control.name == name) return &control;
+    if (control.id == id) return &control;
   return nullptr;
 }
 
@@ -107,9 +64,10 @@ std::string ViewJson(const FormView& view) {
   json.Key("frame").BeginObject();
   WritePlace(json, view.frame);
   json.EndObject().Key("focusByKeyboard").Bool(view.focusByKeyboard);
+  json.Key("selectedByte").Number(view.selectedByte);
   json.Key("controls").BeginArray();
   for (const ControlView& control : view.controls) {
-    json.BeginObject().Key("name").String(control.name);
+    json.BeginObject().Key("id").String(control.id);
     WritePlace(json, control.place);
     json.Key("text").String(CodePageToUtf8(control.text, codePage));
     json.Key("visible").Bool(control.visible).Key("enabled").Bool(control.enabled);

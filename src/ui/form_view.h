@@ -13,10 +13,8 @@
 
 namespace tarvo {
 
-class MainForm;
-
 struct ControlView {
-  std::string name;
+  std::string id;
   ControlKind kind = ControlKind::Label;
   Place place;
   std::string text;  // code page
@@ -64,16 +62,16 @@ struct OverviewView {
 struct FormView {
   std::string caption;                // in UTF-8
   Place frame;                        // left and top of the outer frame; width and height of the client area
-  std::vector<ControlView> controls;  // in the order of MainForm::AllControls()
+  std::vector<ControlView> controls;  // in the window's drawing order; each found by its id
   bool focusByKeyboard = false;
+  // The byte the value fields and the boxes stand for, counted from 1 (its field is the yellow one).
+  int selectedByte = 1;
   ChangesView changes;
   OverviewView overview;
   friend bool operator==(const FormView&, const FormView&) = default;
 
-  const ControlView* Find(std::string_view name) const;
+  const ControlView* Find(std::string_view id) const;
 };
-
-FormView MakeView(const MainForm& form);
 
 // The view as JSON (texts converted to UTF-8), for tests and scripts that look at the window.
 std::string ViewJson(const FormView& view);

@@ -9,31 +9,31 @@
 
 namespace tarvo {
 
-void MainForm::Button1Click() {
+void MainForm::HandOver() {
   TakePendingValue();  // also for the accelerator, which leaves the focus where it is
-  const std::string coding = Edit2.Text();
+  const std::string coding = codingField_->Text();
   // A valid coding goes out in one click; anything else only when the user says so.
-  if (const auto problem = HandOverProblem(coding, OriginalCoding))
+  if (const auto problem = HandOverProblem(coding, original_))
     if (!platform_.AskYesNo(*problem + "\r\n\r\n" + std::string(Text(TextKey::SCheckQuestion)))) return;
-  Edit2.selectAllPending = true;
+  codingField_->selectAllPending = true;
   const bool copied = platform_.CopyToClipboard(coding);
-  HandOverCoding = coding;
-  WriteHandOverFile(programFolder_, EditionToUtf8(HandOverCoding), HandOverModuleKey, HandOverModuleText,
+  handOverCoding_ = coding;
+  WriteHandOverFile(programFolder_, EditionToUtf8(handOverCoding_), moduleKey_, moduleText_,
                     platform_.HandOverCodePage());
   // Said once the file is written: the text tells the user to take the coding from there.
   if (!copied) SetStatus(std::string(Text(TextKey::SClipboardBusy)));
-  handedOver_ = HandedOver{OriginalCoding, coding};
+  handedOver_ = HandedOver{original_, coding};
   LogHandOver(coding);
 }
 
 // One record in the coding log; a failure is reported, the hand-over has happened all the same.
 void MainForm::LogHandOver(const std::string& coding) {
-  LogRecord record{LocalTimeNow(),        HandOverModuleKey,
-                   HandOverModuleText,    EditionToUtf8(OriginalCoding),
+  LogRecord record{LocalTimeNow(),        moduleKey_,
+                   moduleText_,    EditionToUtf8(original_),
                    EditionToUtf8(coding), {}};
   try {
     for (const std::string& line :
-         DescribeChanges(DiffCodings(OriginalCoding, coding, ExplanationTable, ShortCodingTexts, Parameters)))
+         DescribeChanges(DiffCodings(original_, coding, labelTexts_, shortTexts_, parameters_)))
       record.changes.push_back(EditionToUtf8(line));
   } catch (const CodingError& error) {
     record.changes = {EditionToUtf8(error.what())};  // no bits to compare: the reason instead
@@ -45,14 +45,14 @@ void MainForm::LogHandOver(const std::string& coding) {
   }
 }
 
-void MainForm::Timer1Timer() {
+void MainForm::CheckStopFile() {
   if (StopRequested(programFolder_)) stopPending_ = true;
 }
 
-void MainForm::FormClose() {
+void MainForm::StoreWindowPlace() {
   ProgramSettings settings;
-  settings.screenX = Left;
-  settings.screenY = Top;
+  settings.screenX = left_;
+  settings.screenY = top_;
   // A file that cannot be written keeps what it held: the window is closing, and nobody might be there
   // to answer a box (a close by the stop file).
   SaveProgramSettings(programFolder_, settings);

@@ -4,7 +4,7 @@
 
 namespace tarvo {
 
-void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
+void MainForm::KeyPreview(Key key, Modifiers modifiers) {
   if (modifiers.ctrl) return;  // leaves Ctrl+V and the other edit shortcuts to the focused field
   switch (key) {
     case Key::Escape:
@@ -17,48 +17,26 @@ void MainForm::FormKeyDown(Key key, Modifiers modifiers) {
       StepByte(-1);
       break;
     case Key::F1:
-      Button4Click();
+      ShowAbout();
       break;
     default:
       break;
   }
 }
 
-// The mouse-move handlers of the input controls (Edit2MouseMove, Button2MouseMove, Edit11MouseMove,
-// Edit3MouseMove, Edit1MouseMove, CB0MouseMove, Button1MouseMove, Button3MouseMove): each puts its
-// hint into the status bar. Labels, links and the status bar have none.
+// Under the mouse, an input control puts its hint into the status bar. Labels, links and the status
+// bar have none.
 void MainForm::ShowHint(const Control& control) {
-  TextKey hint;
-  if (&control == &Edit2)
-    hint = TextKey::SCodingFieldHint;
-  else if (&control == &Button2)
-    hint = TextKey::SReadInfoHint;
-  else if (ByteFieldIndex(control) >= 0)
-    hint = TextKey::SByteFieldHint;
-  else if (&control == &Edit3)
-    hint = TextKey::SBinaryHint;
-  else if (&control == &Edit1)
-    hint = TextKey::SDecimalHint;
-  else if (CheckBoxIndex(control) >= 0)
-    hint = TextKey::SCheckBoxHint;
-  else if (control.Kind() == ControlKind::DropDown)
-    hint = TextKey::SParameterListHint;
-  else if (&control == &Button1)
-    hint = TextKey::SCopyHint;
-  else if (&control == &Button4)
-    hint = TextKey::SAboutCaption;
-  else
-    return;
-  SetStatus(std::string(Text(hint)));
+  if (control.handlers.hint) SetStatus(std::string(Text(*control.handlers.hint)));
 }
 
-void MainForm::FormMouseMove() {
-  if (!StatusBar1.Text().starts_with(";")) SetStatus("");
+void MainForm::MouseOverWindow() {
+  if (!statusBar_->Text().starts_with(";")) SetStatus("");
 }
 
-void MainForm::Button4Click() {
-  aboutBox.FillTexts();
-  platform_.ShowAboutBox(aboutBox);
+void MainForm::ShowAbout() {
+  aboutBox_.FillTexts();
+  platform_.ShowAboutBox(aboutBox_);
 }
 
 }  // namespace tarvo

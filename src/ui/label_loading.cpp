@@ -24,11 +24,11 @@ std::optional<std::string> ReadLabelText(const std::filesystem::path& path) {
 
 }  // namespace
 
-void MainForm::LoadExplanationFile(const std::string& utf8Name) {
-  for (auto& row : ExplanationTable) row.fill({});
-  Parameters = {};
+void MainForm::LoadModuleLabels(const std::string& utf8Name) {
+  for (auto& row : labelTexts_) row.fill({});
+  parameters_ = {};
   if (utf8Name.empty()) {
-    EditChange();
+    Refresh();
     return;
   }
   // The name comes from the command line: one that would leave the Labels folder is not opened.
@@ -43,28 +43,28 @@ void MainForm::LoadExplanationFile(const std::string& utf8Name) {
   }
   LineReader lines(*text);
   if (auto description = ReadDescriptionLine(lines)) SetStatus(*description);
-  if (!ReadParameterLabels(lines)) return;
-  ShowTableRow();
-  ShortTextsActive = false;
-  EditChange();
+  if (!ReadLongCodingLabels(lines)) return;
+  ShowBitTexts();
+  shortTextsSearched_ = false;
+  Refresh();
 }
 
 // The entries and the parameters of a long-coding file. A faulty parameter is left out and the first
 // fault named in the status bar; false after a format error of the entries (the status names it).
-bool MainForm::ReadParameterLabels(LineReader& lines) {
-  if (auto error = ReadXplLabels(lines, ExplanationTable, Parameters)) {
+bool MainForm::ReadLongCodingLabels(LineReader& lines) {
+  if (auto error = ReadXplLabels(lines, labelTexts_, parameters_)) {
     SetStatus(*error);
     return false;
   }
-  if (auto fault = ParameterFaultStatus(Parameters)) SetStatus(*fault);
+  if (auto fault = ParameterFaultStatus(parameters_)) SetStatus(*fault);
   return true;
 }
 
-void MainForm::Button2Click() {
+void MainForm::ReadLabelsChosen() {
   TakePendingValue();  // the refresh after the load would show the byte's own value over it
-  for (auto& row : ExplanationTable) row.fill({});
-  Parameters = {};
-  const bool shortCoding = ShortCodingMode;
+  for (auto& row : labelTexts_) row.fill({});
+  parameters_ = {};
+  const bool shortCoding = shortLayout_;
   FileDialogRequest request;
   request.title = std::string(Text(shortCoding ? TextKey::SOpenSxpTitle : TextKey::SOpenXplTitle));
   request.filter = std::string(Text(shortCoding ? TextKey::SSxpFilter : TextKey::SXplFilter));
@@ -72,32 +72,32 @@ void MainForm::Button2Click() {
   request.lastChosen = lastChosenFile_;
   const auto chosen = platform_.ChooseFile(request);
   if (!chosen) {
-    EditChange();
+    Refresh();
     return;
   }
   lastChosenFile_ = *chosen;
-  if (shortCoding) ShortTextSearchStart = 0;
+  if (shortCoding) shortTextSearchStart_ = 0;
   const auto text = ReadLabelText(*chosen);
   if (!text) {
     platform_.ShowError(kFileIoError);
     return;
   }
-  Caption = Utf8Of(chosen->filename());
+  caption_ = Utf8Of(chosen->filename());
 
   LineReader lines(*text);
   if (auto description = ReadDescriptionLine(lines)) SetStatus(*description);
   if (shortCoding) {
-    if (auto error = ReadSxpFile(lines, ShortCodingTexts)) {
+    if (auto error = ReadSxpFile(lines, shortTexts_)) {
       SetStatus(*error);
       return;
     }
-    ShortTextsActive = true;
+    shortTextsSearched_ = true;
   } else {
-    if (!ReadParameterLabels(lines)) return;
-    ShowTableRow();
-    ShortTextsActive = false;
+    if (!ReadLongCodingLabels(lines)) return;
+    ShowBitTexts();
+    shortTextsSearched_ = false;
   }
-  EditChange();
+  Refresh();
 }
 
 }  // namespace tarvo

@@ -1,4 +1,6 @@
-// The main window's controls: places, fonts, colours and the captions the layout carries.
+// The main window's controls: places, fonts, colours, the captions the layout carries, and the
+// handlers of what the user does to each.
+#include <algorithm>
 #include <utility>
 
 #include "texts/texts.h"
@@ -8,14 +10,10 @@ namespace tarvo {
 
 namespace {
 
+using namespace control_ids;
+
 FontSpec Bold(int pixelHeight) {
   return FontSpec{"MS Sans Serif", pixelHeight, true, false};
-}
-
-void StepNumber(Control& label, const char* caption) {
-  label.font = Bold(11);
-  label.color = colors::kTeal;
-  label.SetText(caption);
 }
 
 void ValueField(EditField& field) {
@@ -24,7 +22,13 @@ void ValueField(EditField& field) {
   field.background = colors::kBlack;
 }
 
-// Left edge, width and top of short-coding row r (the label L_SCode<2^r>).
+void YellowOnBlack(Control& label) {
+  label.font = Bold(13);
+  label.color = colors::kYellow;
+  label.background = colors::kBlack;
+}
+
+// Left edge, width and top of short-coding row r (the row of weight 2^r).
 Place ShortRowPlace(int r) {
   if (r < 10) return {7, 103 + 16 * r, 338, 13};
   if (r < 16) return {349, 103 + 16 * (r - 10), 332, 13};
@@ -35,152 +39,199 @@ Place ShortRowPlace(int r) {
 
 }  // namespace
 
+template <class C>
+C& MainForm::Add(std::string id, Place place, ControlHandlers handlers, ControlKind kind) {
+  std::unique_ptr<C> control;
+  if constexpr (std::is_same_v<C, Control>)
+    control = std::make_unique<C>(std::move(id), kind, place);
+  else
+    control = std::make_unique<C>(std::move(id), place);
+  control->handlers = std::move(handlers);
+  C& added = *control;
+  controls_.push_back(std::move(control));
+  return added;
+}
+
 void MainForm::BuildLayout() {
-  Edit2.font = Bold(13);
-  Edit2.color = colors::kAqua;
-  Edit2.background = colors::kBlack;
-  Edit2.selectAllOnKeyboardEntry = true;
-  Edit2.OnChange = [this] { Edit1Change(); };
+  auto stepNumber = [this](int n, Place place) {
+    Control& label = Add<Control>(Numbered(kStepNumber, n), place);
+    label.font = Bold(11);
+    label.color = colors::kTeal;
+    label.SetText(std::to_string(n) + ")");
+    stepNumbers_[static_cast<std::size_t>(n - 1)] = &label;
+  };
+  auto button = [this](std::string_view id, Place place, ControlHandlers handlers) -> Control& {
+    return Add<Control>(std::string(id), place, std::move(handlers), ControlKind::Button);
+  };
 
-  StepNumber(Label34, "1)");
-  StepNumber(Label33, "2)");
-  StepNumber(Label1, "3)");
-  StepNumber(Label19, "4)");
-  StepNumber(Label36, "5)");
+  codingField_ = &Add<EditField>(std::string(kCodingField), {35, 8, 507, 19},
+                                 {.entered = [this] { CodingFieldEntered(); },
+                                  .left = [this] { CodingFieldLeft(); },
+                                  .hint = TextKey::SCodingFieldHint});
+  codingField_->font = Bold(13);
+  codingField_->color = colors::kAqua;
+  codingField_->background = colors::kBlack;
+  codingField_->selectAllOnKeyboardEntry = true;
+  codingField_->OnChange = [this] { CodingEdited(); };
 
-  Label2.font = Bold(13);
-  Label2.color = colors::kYellow;
-  Label2.background = colors::kBlack;
+  stepNumber(1, {13, 10, 15, 13});
+  byteCountLabel_ = &Add<Control>(std::string(kByteCount), {544, 9, 115, 17});
+  YellowOnBlack(*byteCountLabel_);
 
   // The captions below are the layout's own, as it was designed. Start-up puts the edition's texts in
   // their place; they show only when start-up stops early.
-  Button2.SetText("Indlaes tekstfil");
-  Button4.SetText("&About");
+  readLabelsButton_ = &button(kReadLabelsButton, {35, 29, 135, 21},
+                              {.activated = [this] { ReadLabelsChosen(); }, .hint = TextKey::SReadInfoHint});
+  readLabelsButton_->SetText("Indlaes tekstfil");
+  stepNumber(2, {13, 33, 15, 13});
+  aboutButton_ = &button(kAboutButton, {544, 29, 115, 21},
+                         {.activated = [this] { ShowAbout(); }, .hint = TextKey::SAboutCaption});
+  aboutButton_->SetText("&About");
+  stepNumber(3, {13, 55, 15, 13});
+
+  byteCaption_ = &Add<Control>(std::string(kByteCaption), {35, 76, 115, 17});
+  YellowOnBlack(*byteCaption_);
+  byteCaption_->layouts = Layouts::LongOnly;
+
+  binaryCaption_ = &Add<Control>(std::string(kBinaryCaption), {153, 78, 40, 13});
+  binaryCaption_->font = Bold(11);
+  binaryCaption_->align = Align::Right;
+  binaryCaption_->layouts = Layouts::LongOnly;
+  binaryCaption_->SetText("Binaer:");
+  binaryField_ = &Add<EditField>(std::string(kBinaryField), {195, 76, 68, 19},
+                                 {.left = [this] { BinaryFieldLeft(); },
+                                  .pressed = [this] { BinaryFieldPressed(); },
+                                  .hint = TextKey::SBinaryHint});
+  ValueField(*binaryField_);
+  binaryField_->layouts = Layouts::LongOnly;
+  decimalCaption_ = &Add<Control>(std::string(kDecimalCaption), {272, 78, 54, 13});
+  decimalCaption_->font = Bold(11);
+  decimalCaption_->align = Align::Right;
+  decimalCaption_->layouts = Layouts::LongOnly;
+  decimalCaption_->SetText("Byte dec:");
+  decimalField_ = &Add<EditField>(std::string(kDecimalField), {328, 76, 33, 19},
+                                  {.left = [this] { DecimalFieldLeft(); },
+                                   .pressed = [this] { DecimalFieldPressed(); },
+                                   .hint = TextKey::SDecimalHint});
+  ValueField(*decimalField_);
+  decimalField_->layouts = Layouts::LongOnly;
+
+  exampleHint_ = &Add<Control>(std::string(kExampleHint), {8, 79, 466, 13});
+  exampleHint_->font = Bold(11);
+  exampleLink_ = &Add<LinkLabel>(std::string(kExampleLink), {478, 79, 202, 13});
+  exampleLink_->SetText(std::string(kExampleLinkAddress));
+  exampleLink_->url = std::string(kExampleLinkAddress);
+  stepNumber(4, {13, 97, 15, 13});
+  stepNumbers_[3]->layouts = Layouts::LongOnly;
+  stepNumber(5, {17, 244, 15, 13});
+
+  handOverButton_ = &button(kHandOverButton, {36, 240, 135, 21},
+                            {.activated = [this] { HandOver(); }, .hint = TextKey::SCopyHint});
+  handOverButton_->SetText("Kopier ny Kodning");
+  statusBar_ = &Add<Control>(std::string(kStatusBar), {0, 262, 684, 20}, {}, ControlKind::StatusBar);
+  // Beside the designed layout: the changes against the original coding. The button names how many
+  // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
+  // changed bit beside its box.
+  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }});
 
   for (int i = 0; i < kByteFields; ++i) {
-    auto field = std::make_unique<EditField>("E_Byte" + std::to_string(i), Place{35 + 23 * i, 52, 24, 19});
-    ValueField(*field);
-    E_Byte[static_cast<std::size_t>(i)] = field.get();
-    owned_.push_back(std::move(field));
+    EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
+                                      {.entered = [this, i] { ByteFieldChosen(i); },
+                                       .left = [this] { ByteFieldLeft(); },
+                                       .pressed = [this, i] { ByteFieldChosen(i); },
+                                       .hint = TextKey::SByteFieldHint});
+    ValueField(field);
+    byteFields_[static_cast<std::size_t>(i)] = &field;
   }
-
-  Label35.font = Bold(13);
-  Label35.color = colors::kYellow;
-  Label35.background = colors::kBlack;
-
-  Label22.font = Bold(11);
-  Label22.align = Align::Right;
-  Label22.SetText("Binaer:");
-  ValueField(Edit3);
-  Label26.font = Bold(11);
-  Label26.align = Align::Right;
-  Label26.SetText("Byte dec:");
-  ValueField(Edit1);
-
-  Label20.font = Bold(11);
-  CiaURL2.SetText(std::string(kExampleLinkAddress));
-  CiaURL2.url = std::string(kExampleLinkAddress);
 
   for (int k = 0; k < 8; ++k) {
     const auto bit = static_cast<std::size_t>(k);
-    auto caption = std::make_unique<Control>("Label" + std::to_string(3 + k), ControlKind::Label,
-                                             Place{4, 113 + 16 * k, 32, 13});
-    caption->font = Bold(11);
-    caption->SetText("Bit " + std::to_string(k));
-    BitCaption[bit] = caption.get();
-    owned_.push_back(std::move(caption));
+    Control& caption = Add<Control>(Numbered(kBitCaption, k), {4, 113 + 16 * k, 32, 13});
+    caption.font = Bold(11);
+    caption.layouts = Layouts::LongOnly;
+    caption.SetText("Bit " + std::to_string(k));
+    bitCaptions_[bit] = &caption;
 
-    auto box = std::make_unique<CheckBox>("CB" + std::to_string(k), Place{34, 112 + 16 * k, 15, 15});
-    box->SetText("    ");
-    box->background = colors::kWindow;
-    box->OnClick = [this, k] { CBClick(k); };
-    CB[bit] = box.get();
-    owned_.push_back(std::move(box));
+    CheckBox& box = Add<CheckBox>(
+        Numbered(kBitBox, k), {34, 112 + 16 * k, 15, 15},
+        {.activated = [this, bit] { bitBoxes_[bit]->SetChecked(!bitBoxes_[bit]->Checked()); },
+         .hint = TextKey::SCheckBoxHint});
+    box.SetText("    ");
+    box.background = colors::kWindow;
+    box.layouts = Layouts::LongOnly;
+    box.OnClick = [this, k] { BitBoxToggled(k); };
+    bitBoxes_[bit] = &box;
 
-    auto text = std::make_unique<Control>("Label" + std::to_string(11 + k), ControlKind::Label,
-                                          Place{55, 113 + 16 * k, kBitTextWidth, 13});
-    text->font = Bold(11);
-    text->SetText("Forklaring bit " + std::to_string(k));
-    BitExplanation[bit] = text.get();
-    owned_.push_back(std::move(text));
+    Control& text = Add<Control>(Numbered(kBitText, k), {55, 113 + 16 * k, kBitTextWidth, 13});
+    text.font = Bold(11);
+    text.layouts = Layouts::LongOnly;
+    text.SetText("Forklaring bit " + std::to_string(k));
+    bitTexts_[bit] = &text;
   }
 
   for (int r = 0; r < kShortBits; ++r) {
-    const std::string weight = std::to_string(1L << r);
-    auto row = std::make_unique<Control>("L_SCode" + weight, ControlKind::Label, ShortRowPlace(r));
-    row->font = Bold(11);
-    row->SetText("+" + weight);
-    row->visible = false;
-    L_SCode[static_cast<std::size_t>(r)] = row.get();
-    owned_.push_back(std::move(row));
+    Control& row = Add<Control>(Numbered(kShortRow, r), ShortRowPlace(r));
+    row.font = Bold(11);
+    row.SetText("+" + std::to_string(1L << r));
+    row.visible = false;
+    shortRows_[static_cast<std::size_t>(r)] = &row;
   }
-
-  Button1.SetText("Kopier ny Kodning");
 
   for (int i = 0; i < kByteFields; ++i) {
-    auto mark = std::make_unique<Control>("ByteMark" + std::to_string(i), ControlKind::Label,
-                                          Place{35 + 23 * i, 72, 24, 2});
-    mark->background = colors::kRed;
-    mark->visible = false;
-    ByteMark[static_cast<std::size_t>(i)] = mark.get();
-    owned_.push_back(std::move(mark));
+    Control& mark = Add<Control>(Numbered(kByteMark, i), {35 + 23 * i, 72, 24, 2});
+    mark.background = colors::kRed;
+    mark.visible = false;
+    byteMarks_[static_cast<std::size_t>(i)] = &mark;
   }
   for (int k = 0; k < 8; ++k) {
-    auto mark = std::make_unique<Control>("BitMark" + std::to_string(k), ControlKind::Label,
-                                          Place{50, 114 + 16 * k, 3, 11});
-    mark->background = colors::kRed;
-    mark->visible = false;
-    BitMark[static_cast<std::size_t>(k)] = mark.get();
-    owned_.push_back(std::move(mark));
+    Control& mark = Add<Control>(Numbered(kBitMark, k), {50, 114 + 16 * k, 3, 11});
+    mark.background = colors::kRed;
+    mark.visible = false;
+    bitMarks_[static_cast<std::size_t>(k)] = &mark;
   }
   for (int k = 0; k < 8; ++k) {
-    auto list = std::make_unique<DropDown>("ParameterList" + std::to_string(k), ParameterListPlace(k));
-    list->font = Bold(11);
-    list->visible = false;
-    ParameterList[static_cast<std::size_t>(k)] = list.get();
-    owned_.push_back(std::move(list));
+    DropDown& list = Add<DropDown>(Numbered(kParameterList, k), ParameterListPlace(k),
+                                   {.hint = TextKey::SParameterListHint});
+    list.font = Bold(11);
+    list.visible = false;
+    parameterLists_[static_cast<std::size_t>(k)] = &list;
   }
-  Caption = EditionToUtf8(kApplicationTitle);
+  caption_ = EditionToUtf8(kApplicationTitle);
+
+  // The Tab order: the coding field, the read-labels button, the byte fields, the value fields, the
+  // boxes and lists, the hand-over and about buttons, and the changes button at its end.
+  int position = 0;
+  for (Control* control : TabOrder()) control->tabPosition = position++;
 }
 
-std::vector<const Control*> MainForm::AllControls() const {
-  std::vector<const Control*> all = {&Edit2,   &Label34, &Label2,     &Button2,      &Label33,
-                                     &Button4, &Label1,  &Label35,    &Label22,      &Edit3,
-                                     &Label26, &Edit1,   &Label20,    &CiaURL2,      &Label19,
-                                     &Label36, &Button1, &StatusBar1, &ButtonChanges};
-  for (const auto& control : owned_) all.push_back(control.get());
-  return all;
+std::vector<Control*> MainForm::TabOrder() {
+  std::vector<Control*> order = {codingField_, readLabelsButton_};
+  order.insert(order.end(), byteFields_.begin(), byteFields_.end());
+  order.push_back(binaryField_);
+  order.push_back(decimalField_);
+  order.insert(order.end(), bitBoxes_.begin(), bitBoxes_.end());
+  order.insert(order.end(), parameterLists_.begin(), parameterLists_.end());
+  order.push_back(handOverButton_);
+  order.push_back(aboutButton_);
+  order.push_back(changesButton_);
+  return order;
 }
 
-std::vector<Control*> MainForm::AllControls() {
-  std::vector<Control*> all;
-  for (const Control* control : std::as_const(*this).AllControls())
-    all.push_back(const_cast<Control*>(control));
-  return all;
+Control* MainForm::Find(std::string_view id) {
+  for (const auto& control : controls_)
+    if (control->Id() == id) return control.get();
+  return nullptr;
 }
 
 Control* MainForm::AcceleratorTarget(char letter) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (Control* button : {&Button1, &Button2, &Button4, &ButtonChanges}) {
-    const std::string& caption = button->Text();
+  for (const auto& control : controls_) {
+    if (control->Kind() != ControlKind::Button || !control->visible) continue;
+    const std::string& caption = control->Text();
     const std::size_t amp = caption.find('&');
-    if (button->visible && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter))
-      return button;
+    if (amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return control.get();
   }
   return nullptr;
-}
-
-std::vector<Control*> MainForm::TabOrder() {
-  std::vector<Control*> order = {&Edit2, &Button2};
-  order.insert(order.end(), E_Byte.begin(), E_Byte.end());
-  order.push_back(&Edit3);
-  order.push_back(&Edit1);
-  order.insert(order.end(), CB.begin(), CB.end());
-  order.insert(order.end(), ParameterList.begin(), ParameterList.end());
-  order.push_back(&Button1);
-  order.push_back(&Button4);
-  order.push_back(&ButtonChanges);  // beside the specified order, at its end
-  return order;
 }
 
 }  // namespace tarvo

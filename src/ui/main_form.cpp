@@ -20,7 +20,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path programFolder)
 template <class Handler>
 void MainForm::RunEvent(Handler&& handler) {
   // A request to show the coding field's text selected holds for the drawing after its event.
-  if (eventDepth_ == 0) Edit2.selectAllPending = false;
+  if (eventDepth_ == 0) codingField_->selectAllPending = false;
   ++eventDepth_;
   try {
     handler();
@@ -30,7 +30,7 @@ void MainForm::RunEvent(Handler&& handler) {
   --eventDepth_;
   if (eventDepth_ > 0) return;
   // The event has ended: a completed edit is a step to undo, and the changes are shown anew.
-  if (history_.Started()) history_.Record({CodingText, OriginalCoding}, typingInCodingField_);
+  if (history_.Started()) history_.Record({coding_, original_}, typingInCodingField_);
   ShowChanges();
   KeepFocusVisible();
   if (stopPending_) {
@@ -44,8 +44,8 @@ void MainForm::RunEvent(Handler&& handler) {
 }
 
 void MainForm::Start(const std::vector<std::string>& args) {
-  RunEvent([&] { FormCreate(args); });
-  history_.Start({CodingText, OriginalCoding});
+  RunEvent([&] { StartUp(args); });
+  history_.Start({coding_, original_});
 }
 
 void MainForm::WindowActivated() {
@@ -57,42 +57,40 @@ void MainForm::WindowActivated() {
     return;
   }
   activatedOnce_ = true;
-  RunEvent([&] { MoveFocus(&Edit2, true); });
+  RunEvent([&] { MoveFocus(codingField_, true); });
 }
 
-void MainForm::UserTypes(EditField& field, std::string text) {
-  if (!field.visible || !field.enabled) return;  // a field the user cannot reach takes no typing
-  typingInCodingField_ = &field == &Edit2;
+void MainForm::UserTypes(std::string_view id, std::string text) {
+  auto* field = dynamic_cast<EditField*>(Find(id));
+  if (!field || !field->visible || !field->enabled) return;  // a field the user cannot reach takes no typing
+  typingInCodingField_ = field == codingField_;
   RunEvent([&] {
     // Every field is one line: a paste keeps its first line, as a single-line field does.
-    field.SetText(std::string(FirstLine(text)));
-    field.typed = true;
-    if (&field == &Edit2 && !HandOverMode) OriginalCoding = CodingText;
+    field->SetText(std::string(FirstLine(text)));
+    field->typed = true;
+    if (field == codingField_ && !fromDiagnosticProgram_) original_ = coding_;
   });
   typingInCodingField_ = false;
 }
 
-bool MainForm::UserPresses(Control& control) {
-  if (!control.CanFocus() || !control.visible || !control.enabled) return false;
-  // A press into the field that holds the user's typing only moves the caret: its click handler
+bool MainForm::UserPresses(std::string_view id) {
+  Control* control = Find(id);
+  if (!control || !control->CanFocus() || !control->visible || !control->enabled) return false;
+  // A press into the field that holds the user's typing only moves the caret: its press handler
   // would show the byte's own value over what was typed.
-  if (&control == focus_ && IsPendingValue(control)) return true;
+  if (control == focus_ && IsPendingValue(*control)) return true;
   const int modalsBefore = platform_.ModalsShown();
   RunEvent([&] {
-    MoveFocus(&control, false);
-    if (const int i = ByteFieldIndex(control); i >= 0)
-      E_ByteClick(i);
-    else if (&control == &Edit1)
-      Edit1Click();
-    else if (&control == &Edit3)
-      Edit3Click();
+    MoveFocus(control, false);
+    if (control->handlers.pressed) control->handlers.pressed();
   });
-  return focus_ == &control && platform_.ModalsShown() == modalsBefore;
+  return focus_ == control && platform_.ModalsShown() == modalsBefore;
 }
 
-void MainForm::UserActivates(Control& control) {
-  if (!control.visible || !control.enabled) return;
-  RunEvent([&] { Activate(control); });
+void MainForm::UserActivates(std::string_view id) {
+  Control* control = Find(id);
+  if (!control || !control->visible || !control->enabled || !control->handlers.activated) return;
+  RunEvent([&] { control->handlers.activated(); });
 }
 
 bool MainForm::UserClosesWindow() {
@@ -105,12 +103,12 @@ bool MainForm::UserClosesWindow() {
 bool MainForm::ConfirmClose() {
   TakePendingValue();
   const std::string& reference =
-      handedOver_ && handedOver_->original == OriginalCoding ? handedOver_->coding : OriginalCoding;
-  if (CodingText == reference) return true;
+      handedOver_ && handedOver_->original == original_ ? handedOver_->coding : original_;
+  if (coding_ == reference) return true;
   int bits = 0;
   try {
     bits =
-        ChangedBitCount(DiffCodings(reference, CodingText, ExplanationTable, ShortCodingTexts, Parameters));
+        ChangedBitCount(DiffCodings(reference, coding_, labelTexts_, shortTexts_, parameters_));
   } catch (const std::exception&) {
     bits = 1;  // codings that cannot be compared differ all the same
   }
@@ -123,13 +121,13 @@ bool MainForm::ConfirmClose() {
 
 bool MainForm::IsPendingValue(const Control& control) const {
   const auto* field = dynamic_cast<const EditField*>(&control);
-  return field && field != &Edit2 && field->typed;
+  return field && field != codingField_ && field->typed;
 }
 
 // The value the user typed into the focused field is taken as leaving the field would take it, before
 // anything else changes the coding; a refused value stops the event and stays in its field.
 void MainForm::TakePendingValue() {
-  if (focus_ && IsPendingValue(*focus_)) RunExitHandler(*focus_);
+  if (focus_ && IsPendingValue(*focus_)) focus_->handlers.left();
 }
 
 // A field hidden by a switch of the layout, or a box with no byte to show, gives the focus back to
@@ -137,24 +135,11 @@ void MainForm::TakePendingValue() {
 void MainForm::KeepFocusVisible() {
   if (!focus_ || (focus_->visible && focus_->enabled)) return;
   try {
-    MoveFocus(&Edit2, false);
+    MoveFocus(codingField_, false);
   } catch (const std::exception& error) {
     platform_.ShowError(error.what());
   }
-  if (focus_ != &Edit2) focus_ = &Edit2;  // a hidden field cannot be mended by the user
-}
-
-void MainForm::Activate(Control& control) {
-  if (&control == &Button1)
-    Button1Click();
-  else if (&control == &Button2)
-    Button2Click();
-  else if (&control == &Button4)
-    Button4Click();
-  else if (&control == &ButtonChanges)
-    ChangesViewOpen = true;
-  else if (const int k = CheckBoxIndex(control); k >= 0)
-    CB[static_cast<std::size_t>(k)]->SetChecked(!CB[static_cast<std::size_t>(k)]->Checked());
+  if (focus_ != codingField_) focus_ = codingField_;  // a hidden field cannot be mended by the user
 }
 
 void MainForm::UserTabs(bool forward) {
@@ -162,8 +147,10 @@ void MainForm::UserTabs(bool forward) {
 }
 
 void MainForm::MoveFocusInTabOrder(bool forward) {
-  std::vector<Control*> order = TabOrder();
-  std::erase_if(order, [](const Control* control) { return !control->visible || !control->enabled; });
+  std::vector<Control*> order;
+  for (const auto& control : controls_)
+    if (control->tabPosition >= 0 && control->visible && control->enabled) order.push_back(control.get());
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tabPosition < b->tabPosition; });
   if (order.empty()) return;
   auto at = std::find(order.begin(), order.end(), focus_);
   std::size_t index = 0;
@@ -183,7 +170,7 @@ void MainForm::UserRevertsAllChanges() {
 }
 
 void MainForm::UserClosesChangesView() {
-  ChangesViewOpen = false;
+  changesViewOpen_ = false;
 }
 
 void MainForm::UserChoosesOverviewLine(const OverviewLine& line) {
@@ -194,28 +181,23 @@ void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
   RunEvent([&] { ToggleOverviewLine(line); });
 }
 
-void MainForm::UserClosesOverview() {
-  OverviewOpen = false;
-}
-
-std::vector<MainForm::OverviewLine> MainForm::OverviewLines(std::string_view query) const {
-  return Overview::Lines(CodingText, OriginalCoding, ExplanationTable, ShortCodingTexts, query, Parameters);
-}
-
 bool MainForm::UserKeyInOverviewSearch(Key key) {
-  if (key != Key::Down || OverviewLines().empty()) return false;
+  if (key != Key::Down || MakeOverviewView().lines.empty()) return false;
   overview_.SetCurrent(0);
   return true;
 }
 
-void MainForm::UserChoosesDropDownItem(DropDown& list, int index) {
-  RunEvent([&] { ChooseListItem(list, index); });
+void MainForm::UserChoosesListItem(std::string_view id, int index) {
+  const auto row = std::find_if(parameterLists_.begin(), parameterLists_.end(),
+                                [id](const DropDown* list) { return list->Id() == id; });
+  if (row == parameterLists_.end()) return;
+  RunEvent([&] { ListItemChosen(static_cast<int>(row - parameterLists_.begin()), index); });
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   bool used = false;
   RunEvent([&] {
-    FormKeyDown(key, modifiers);  // the key preview sees every key first
+    KeyPreview(key, modifiers);  // the key preview sees every key first
     used = ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
   });
   return used;
@@ -230,7 +212,7 @@ bool MainForm::DialogKey(Key key, Modifiers modifiers) {
   switch (key) {
     case Key::Enter:
       if (focus_->Kind() != ControlKind::Button) return false;
-      Activate(*focus_);
+      if (focus_->handlers.activated) focus_->handlers.activated();
       return true;
     case Key::Left:
     case Key::Up:
@@ -245,36 +227,46 @@ bool MainForm::DialogKey(Key key, Modifiers modifiers) {
   }
 }
 
-void MainForm::UserMovesMouse(const Control* over) {
+void MainForm::UserMovesMouse(std::string_view id) {
+  const Control* over = id.empty() ? nullptr : Find(id);
+  if (!over && !id.empty()) return;
   RunEvent([&] {
     if (over)
       ShowHint(*over);
     else
-      FormMouseMove();
+      MouseOverWindow();
   });
+}
+
+void MainForm::UserClicksLink(std::string_view id) {
+  if (const auto* link = dynamic_cast<const LinkLabel*>(Find(id))) UserClicksLink(*link);
 }
 
 void MainForm::UserClicksLink(const LinkLabel& link) {
   if (!platform_.OpenUrl(link.url)) platform_.Beep();
 }
 
-void MainForm::Closing() {
-  RunEvent([&] { FormClose(); });
+void MainForm::Closing(std::optional<Place> movedTo) {
+  if (movedTo) {
+    left_ = movedTo->left;
+    top_ = movedTo->top;
+  }
+  RunEvent([&] { StoreWindowPlace(); });
 }
 
 void MainForm::TimerTick() {
-  RunEvent([&] { Timer1Timer(); });
+  RunEvent([&] { CheckStopFile(); });
 }
 
 void MainForm::MoveFocus(Control* target, bool byKeyboard) {
   if (target == focus_) return;
   if (focus_) {
     try {
-      RunExitHandler(*focus_);
+      if (focus_->handlers.left) focus_->handlers.left();
     } catch (const UserError& error) {
       // Only a value field keeps the focus when its value is refused, so that the value cannot land in
       // another byte. A coding the refresh cannot show is reported, and the focus moves on.
-      if (focus_ != &Edit2) throw;
+      if (focus_ != codingField_) throw;
       platform_.ShowError(error.what());
     }
   }
@@ -282,35 +274,7 @@ void MainForm::MoveFocus(Control* target, bool byKeyboard) {
   if (target && (!target->visible || !target->enabled)) return;
   focus_ = target;
   focusByKeyboard_ = byKeyboard;
-  if (target) RunEnterHandler(*target);
-}
-
-void MainForm::RunExitHandler(Control& control) {
-  if (&control == &Edit2)
-    Edit2Exit();
-  else if (&control == &Edit1)
-    Edit1Exit();
-  else if (&control == &Edit3)
-    Edit3Exit();
-  else if (ByteFieldIndex(control) >= 0)
-    Edit11Exit();
-}
-
-void MainForm::RunEnterHandler(Control& control) {
-  if (&control == &Edit2)
-    Edit2Enter();
-  else if (const int i = ByteFieldIndex(control); i >= 0)
-    E_ByteClick(i);
-}
-
-int MainForm::ByteFieldIndex(const Control& control) const {
-  const auto at = std::find(E_Byte.begin(), E_Byte.end(), &control);
-  return at == E_Byte.end() ? -1 : static_cast<int>(at - E_Byte.begin());
-}
-
-int MainForm::CheckBoxIndex(const Control& control) const {
-  const auto at = std::find(CB.begin(), CB.end(), &control);
-  return at == CB.end() ? -1 : static_cast<int>(at - CB.begin());
+  if (target && target->handlers.entered) target->handlers.entered();
 }
 
 }  // namespace tarvo

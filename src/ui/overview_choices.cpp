@@ -12,14 +12,14 @@ bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
   TakePendingValue();  // a value typed into the field of the line's own bit among them
   const int field = line.byte >= 0 ? line.byte : kShortBitFields - 1 - line.bit;
   if (field < 0 || field >= kByteFields) return false;
-  EditField* byteField = E_Byte[static_cast<std::size_t>(field)];
+  EditField* byteField = byteFields_[static_cast<std::size_t>(field)];
   MoveFocus(byteField, false);
   if (focus_ != byteField) return false;
-  E_ByteClick(field);
+  ByteFieldChosen(field);
   if (line.byte < 0) return true;
-  Control* target = CB[static_cast<std::size_t>(line.bit)];
-  if (line.value && ParameterList[static_cast<std::size_t>(line.bit)]->visible)
-    target = ParameterList[static_cast<std::size_t>(line.bit)];
+  Control* target = bitBoxes_[static_cast<std::size_t>(line.bit)];
+  if (line.value && parameterLists_[static_cast<std::size_t>(line.bit)]->visible)
+    target = parameterLists_[static_cast<std::size_t>(line.bit)];
   MoveFocus(target, true);
   return true;
 }
@@ -27,27 +27,27 @@ bool MainForm::ChooseOverviewLine(const OverviewLine& line) {
 void MainForm::ToggleOverviewLine(const OverviewLine& line) {
   if (line.value) {  // a value line is ticked by choosing its value; the ticked one stays until another is
     if (line.set || !ChooseOverviewLine(line)) return;
-    const LabelParameter* parameter = ParameterOfBit(Parameters, line.byte, line.bit);
+    const LabelParameter* parameter = ParameterOfBit(parameters_, line.byte, line.bit);
     if (parameter && parameter->lowBit == line.bit && parameter->highBit == line.highBit)
       SetParameterValue(*parameter, *line.value);
     return;
   }
   if (line.byte < 0 && line.bit >= kShortBitFields) {  // bits without a field: as typing in the coding field
     TakePendingValue();
-    SetCoding(ShortCodingText(StrToInt(CodingText) ^ (1 << line.bit), CodingText));
+    SetCoding(ShortCodingText(StrToInt(coding_) ^ (1 << line.bit), coding_));
     return;
   }
   if (!ChooseOverviewLine(line)) return;
   if (line.byte >= 0) {
-    CheckBox& box = *CB[static_cast<std::size_t>(line.bit)];
+    CheckBox& box = *bitBoxes_[static_cast<std::size_t>(line.bit)];
     if (focus_ == &box) box.SetChecked(!box.Checked());  // as the user's click on the box
     return;
   }
   // A short coding: the bit field gets the other digit, as typed, and is taken as leaving it would.
-  EditField& field = *E_Byte[static_cast<std::size_t>(kShortBitFields - 1 - line.bit)];
+  EditField& field = *byteFields_[static_cast<std::size_t>(kShortBitFields - 1 - line.bit)];
   field.SetText(field.Text() == "1" ? "0" : "1");
   field.typed = true;
-  Edit11Exit();
+  ByteFieldLeft();
 }
 
 }  // namespace tarvo

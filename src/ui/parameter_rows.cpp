@@ -1,4 +1,4 @@
-// Parameters in the window: the rows of the shown byte that belong to a parameter show it (its name and
+// parameters_ in the window: the rows of the shown byte that belong to a parameter show it (its name and
 // value on the row of its lowest bit, beside the list of its named values), and a value chosen in the
 // list or in the overview sets exactly the parameter's bits.
 #include <algorithm>
@@ -21,22 +21,22 @@ std::string BitsText(const LabelParameter& parameter) {
 }  // namespace
 
 std::optional<int> MainForm::ByteOfCoding(int byte) const {
-  if (!IsLongCoding(CodingText) || static_cast<std::size_t>(2 * byte + 2) > CodingText.size())
+  if (!IsLongCoding(coding_) || static_cast<std::size_t>(2 * byte + 2) > coding_.size())
     return std::nullopt;
-  return TryHexToInt(Copy(CodingText, 2LL * byte + 1, 2));
+  return TryHexToInt(Copy(coding_, 2LL * byte + 1, 2));
 }
 
 // Runs after the table's texts are shown: the rows of a parameter get its texts in their place.
 void MainForm::ShowParameterRows() {
   listParameter_.fill(std::nullopt);
-  const int byte = SelectedByte - 1;
+  const int byte = selectedByte_ - 1;
   const std::optional<int> byteValue = SelectedByteHasField() ? ByteOfCoding(byte) : std::nullopt;
   for (std::size_t k = 0; k < 8; ++k) {
-    Control& text = *BitExplanation[k];
+    Control& text = *bitTexts_[k];
     text.place.width = kBitTextWidth;
     const int bit = static_cast<int>(k);
     const LabelParameter* parameter =
-        SelectedByteHasField() ? ParameterOfBit(Parameters, byte, bit) : nullptr;
+        SelectedByteHasField() ? ParameterOfBit(parameters_, byte, bit) : nullptr;
     if (!parameter) continue;
     if (bit != parameter->lowBit) {
       text.SetText("  | " + parameter->name + " (" + BitsText(*parameter) + ")");
@@ -49,7 +49,7 @@ void MainForm::ShowParameterRows() {
     const int value = ParameterValue(*parameter, *byteValue);
     text.SetText(parameter->name + ": " + ValueInWords(*parameter, value));
     text.place.width = kTextBesideListWidth;
-    DropDown& list = *ParameterList[k];
+    DropDown& list = *parameterLists_[k];
     list.items.clear();
     list.selected = -1;  // a value without a name is none of the items
     for (const auto& [number, name] : parameter->valueNames) {
@@ -64,15 +64,14 @@ void MainForm::ShowParameterRows() {
 // A list shows on its parameter's row while that row shows (the short layout hides the rows).
 void MainForm::ParameterListsFollowLayout() {
   for (std::size_t k = 0; k < 8; ++k)
-    ParameterList[k]->visible = listParameter_[k].has_value() && BitExplanation[k]->visible;
+    parameterLists_[k]->visible = listParameter_[k].has_value() && bitTexts_[k]->visible;
 }
 
-// The item as the list showed it: its parameter is the one of the row when the list was filled.
-void MainForm::ChooseListItem(const DropDown& list, int index) {
+// The item as the list of that row showed it: its parameter is the one of the row when the list was filled.
+void MainForm::ListItemChosen(int row, int index) {
   TakePendingValue();
-  const auto row = std::find(ParameterList.begin(), ParameterList.end(), &list);
-  if (row == ParameterList.end() || !list.visible) return;
-  const auto& parameter = listParameter_[static_cast<std::size_t>(row - ParameterList.begin())];
+  if (!parameterLists_[static_cast<std::size_t>(row)]->visible) return;
+  const auto& parameter = listParameter_[static_cast<std::size_t>(row)];
   if (!parameter || index < 0 || static_cast<std::size_t>(index) >= parameter->valueNames.size()) return;
   SetParameterValue(*parameter, std::next(parameter->valueNames.begin(), index)->first);
 }
@@ -82,7 +81,7 @@ void MainForm::ChooseListItem(const DropDown& list, int index) {
 void MainForm::SetParameterValue(const LabelParameter& parameter, int value) {
   const std::optional<int> byteValue = ByteOfCoding(parameter.byte);
   if (!byteValue || ParameterValue(parameter, *byteValue) == value) return;
-  std::string coding = CodingText;
+  std::string coding = coding_;
   const long long at = 2LL * parameter.byte + 1;
   DeleteText(coding, at, 2);
   InsertText(coding,

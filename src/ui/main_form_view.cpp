@@ -1,0 +1,32 @@
+// What the window shows, as one value made from the form.
+#include "ui/main_form.h"
+
+namespace tarvo {
+
+FormView MainForm::View() const {
+  FormView view;
+  view.caption = caption_;
+  view.frame = {left_, top_, kClientWidth, kClientHeight};
+  for (const auto& control : controls_) {
+    view.controls.push_back(ViewOf(*control));
+    view.controls.back().focused = control.get() == focus_;
+  }
+  view.focusByKeyboard = focusByKeyboard_;
+  view.selectedByte = selectedByte_;
+  view.changes = MakeChangesView();
+  view.overview = MakeOverviewView();
+  return view;
+}
+
+OverviewView MainForm::MakeOverviewView() const {
+  OverviewView view;
+  view.open = overviewOpen_;
+  view.query = overview_.Query();
+  view.targets = Overview::Lines(coding_, original_, labelTexts_, shortTexts_, overview_.Query(), parameters_);
+  for (const OverviewLine& line : view.targets)
+    view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
+  view.current = overview_.Current(view.lines.size());
+  return view;
+}
+
+}  // namespace tarvo
