@@ -21,15 +21,15 @@ AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(
     widgets_.emplace_back(&control, widget);
     return widget;
   };
-  QWidget* panel = add(box_.Panel1, this);
-  for (Control* control : box_.PanelControls()) {
+  QWidget* panel = add(box_.frame, this);
+  for (Control* control : box_.FrameControls()) {
     QWidget* widget = add(*control, panel);
     if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
       auto* model = static_cast<LinkLabel*>(control);
       connect(link, &QtLinkLabel::clicked, this, [onLinkClicked, model] { onLinkClicked(*model); });
     }
   }
-  auto* ok = static_cast<QPushButton*>(add(box_.OKButton, this));
+  auto* ok = static_cast<QPushButton*>(add(box_.okButton, this));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -70,43 +70,39 @@ MainWindow::MainWindow(MainForm& form)
   setMouseTracking(true);
 
   // The font most controls use becomes the window's, so that they inherit it.
-  const FormView view = MakeView(form_);
+  const FormView view = form_.View();
   std::vector<FontSpec> fonts;
   for (const ControlView& control : view.controls) fonts.push_back(control.font);
   setFont(ToQFont(*std::max_element(fonts.begin(), fonts.end(), [&fonts](const FontSpec& a, const FontSpec& b) {
     return std::count(fonts.begin(), fonts.end(), a) < std::count(fonts.begin(), fonts.end(), b);
   })));
 
-  controls_ = form_.AllControls();
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    Control* control = controls_[i];
-    QWidget* widget = CreateWidget(view.controls[i], this);
+  for (const ControlView& control : view.controls) {
+    QWidget* widget = CreateWidget(control, this);
     widget->setMouseTracking(true);
-    widgets_.push_back(widget);
-    controlOfWidget_[widget] = control;
+    widgets_[control.id] = widget;
+    controlOfWidget_[widget] = control.id;
+    const std::string id = control.id;
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      auto* field = static_cast<EditField*>(control);
-      connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        form_.UserTypes(*field, FromQString(text));
+      connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+        form_.UserTypes(id, FromQString(text));
         AfterEvent();
       });
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-      auto* model = static_cast<DropDown*>(control);
-      connect(list, &QComboBox::activated, this, [this, model](int index) {
-        form_.UserChoosesDropDownItem(*model, index);
+      connect(list, &QComboBox::activated, this, [this, id](int index) {
+        form_.UserChoosesListItem(id, index);
         AfterEvent();
       });
     } else if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
-      auto* model = static_cast<LinkLabel*>(control);
-      connect(link, &QtLinkLabel::clicked, this, [this, model] { form_.UserClicksLink(*model); });
+      connect(link, &QtLinkLabel::clicked, this, [this, id] { form_.UserClicksLink(id); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      connect(button, &QAbstractButton::clicked, this, [this, control] {
-        form_.UserActivates(*control);
+      connect(button, &QAbstractButton::clicked, this, [this, id] {
+        form_.UserActivates(id);
         AfterEvent();
       });
     }
-    if (!control->CanFocus()) widget->setFocusPolicy(Qt::NoFocus);
+    if (!control.canFocus) widget->setFocusPolicy(Qt::NoFocus);
   }
 
   changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
@@ -125,25 +121,27 @@ MainWindow::MainWindow(MainForm& form)
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-QWidget* MainWindow::WidgetOf(const Control& control) const {
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i] == &control) return widgets_[i];
-  return nullptr;
+QWidget* MainWindow::WidgetOf(std::string_view id) const {
+  const auto found = widgets_.find(std::string(id));
+  return found == widgets_.end() ? nullptr : found->second;
 }
 
 void MainWindow::Render() {
-  FormView view = MakeView(form_);
+  FormView view = form_.View();
   const FormView* before = drawn_ ? &*drawn_ : nullptr;
   if (!before || before->caption != view.caption) setWindowTitle(QString::fromStdString(view.caption));
   const ControlView* focused = nullptr;
   QWidget* wanted = nullptr;
-  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+  for (std::size_t i = 0; i < view.controls.size(); ++i) {
     const ControlView& control = view.controls[i];
-    DrawControl(widgets_[i], control, before ? &before->controls[i] : nullptr);
-    if (control.selectAllNow) static_cast<QLineEdit*>(widgets_[i])->selectAll();
+    QWidget* widget = WidgetOf(control.id);
+    // The same control drawn last: at the same place in a view of the same controls.
+    const bool sameOrder = before && i < before->controls.size() && before->controls[i].id == control.id;
+    DrawControl(widget, control, sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr);
+    if (control.selectAllNow) static_cast<QLineEdit*>(widget)->selectAll();
     if (control.focused) {
       focused = &control;
-      wanted = widgets_[i];
+      wanted = widget;
     }
   }
   // The model owns the focus: a press it refused may still have moved Qt's focus.
@@ -168,7 +166,7 @@ void MainWindow::ShowAtStoredPlace() {
   Render();
   // The outer frame's top left corner, brought onto the nearest screen when it would lie beyond every
   // one (a monitor unplugged); the stored place stays unless the user moves the window.
-  const QPoint stored(form_.Left, form_.Top);
+  const QPoint stored(drawn_->frame.left, drawn_->frame.top);
   const QScreen* screen = QGuiApplication::screenAt(stored);
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect work = screen->availableGeometry();
@@ -179,12 +177,12 @@ void MainWindow::ShowAtStoredPlace() {
   show();
 }
 
-Control* MainWindow::ControlAt(QObject* object) const {
+std::string MainWindow::ControlAt(QObject* object) const {
   for (QObject* o = object; o && o != this; o = o->parent()) {
     const auto found = controlOfWidget_.find(o);
     if (found != controlOfWidget_.end()) return found->second;
   }
-  return nullptr;
+  return {};
 }
 
 bool MainWindow::OwnsWidget(QObject* object) const {
@@ -240,9 +238,10 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
 
 bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !IsUnderMouse(watched, event)) return false;
-  Control* control = ControlAt(watched);
-  if (!control || !control->CanFocus()) return false;
-  const bool accepted = form_.UserPresses(*control);
+  const std::string control = ControlAt(watched);
+  const ControlView* drawn = drawn_ ? drawn_->Find(control) : nullptr;
+  if (!drawn || !drawn->canFocus) return false;
+  const bool accepted = form_.UserPresses(control);
   AfterEvent();
   // A refused press does nothing more: no focus change, no click (nor when a box came up during it:
   // the box took the mouse, and the button must not stay drawn pressed).
@@ -251,11 +250,9 @@ bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {
 
 void MainWindow::HandleMouseMove(QObject* watched, QMouseEvent* event) {
   if (!IsUnderMouse(watched, event)) return;
-  Control* control = ControlAt(watched);
-  if (!control && watched != this) return;
-  const std::string before = form_.StatusBar1.Text();
-  form_.UserMovesMouse(control);
-  if (form_.StatusBar1.Text() != before) AfterEvent();
+  const std::string control = ControlAt(watched);
+  if (control.empty() && watched != this) return;
+  if (form_.UserMovesMouse(control)) AfterEvent();
 }
 
 bool MainWindow::IsUnderMouse(QObject* watched, QMouseEvent* event) const {
@@ -275,11 +272,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (pos() != shownAt_) {  // moved by the user since it was shown
-    form_.Left = x();
-    form_.Top = y();
-  }
-  form_.Closing();
+  // Where the user moved it since it was shown, if anywhere.
+  form_.Closing(pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt);
   stopTimer_.stop();
   event->accept();
 }

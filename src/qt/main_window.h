@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,14 +31,15 @@ class MainWindow : public QWidget {
   void ShowAtStoredPlace();
   // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
-  QWidget* WidgetOf(const Control& control) const;
+  QWidget* WidgetOf(std::string_view id) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Control* ControlAt(QObject* object) const;
+  // The id of the control whose widget holds object; empty for none.
+  std::string ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
   bool HandleKeyPress(QKeyEvent* event);
   bool IsUnderMouse(QObject* watched, QMouseEvent* event) const;
@@ -44,9 +47,8 @@ class MainWindow : public QWidget {
   void HandleMouseMove(QObject* watched, QMouseEvent* event);
 
   MainForm& form_;
-  std::vector<Control*> controls_;  // in the order of the view's controls
-  std::vector<QWidget*> widgets_;   // the widget of each
-  std::unordered_map<const QObject*, Control*> controlOfWidget_;
+  std::unordered_map<std::string, QWidget*> widgets_;  // by control id
+  std::unordered_map<const QObject*, std::string> controlOfWidget_;
   std::optional<FormView> drawn_;
   std::optional<QPoint> shownAt_;  // where the window was first shown
   QTimer stopTimer_;

@@ -19,6 +19,7 @@ ControlView ViewOf(const Control& control) {
   view.wordWrap = control.wordWrap;
   view.visible = control.visible;
   view.enabled = control.enabled;
+  view.canFocus = control.CanFocus();
   if (const auto* box = dynamic_cast<const CheckBox*>(&control)) view.checked = box->Checked();
   if (const auto* link = dynamic_cast<const LinkLabel*>(&control)) view.highlight = link->highlightColor;
   if (const auto* field = dynamic_cast<const EditField*>(&control)) {

@@ -25,6 +25,7 @@ struct ControlView {
   Align align = Align::Left;
   bool wordWrap = false;
   bool visible = true, enabled = true, checked = false, focused = false;
+  bool canFocus = false;  // edit fields, buttons, boxes and lists take the focus
   // Edit fields: the whole text is selected when the field gets the focus by the keyboard, and now.
   bool selectAllOnKeyboardEntry = false, selectAllNow = false;
   std::vector<std::string> items;  // drop-down lists

@@ -227,15 +227,17 @@ bool MainForm::DialogKey(Key key, Modifiers modifiers) {
   }
 }
 
-void MainForm::UserMovesMouse(std::string_view id) {
+bool MainForm::UserMovesMouse(std::string_view id) {
   const Control* over = id.empty() ? nullptr : Find(id);
-  if (!over && !id.empty()) return;
+  if (!over && !id.empty()) return false;
+  const std::string before = statusBar_->Text();
   RunEvent([&] {
     if (over)
       ShowHint(*over);
     else
       MouseOverWindow();
   });
+  return statusBar_->Text() != before;
 }
 
 void MainForm::UserClicksLink(std::string_view id) {

@@ -119,7 +119,9 @@ class MainForm {
   void UserTabs(bool forward);
   // True when the window used the key as a dialog key; the focused control must not get it then.
   bool UserKeyDown(Key key, Modifiers modifiers);
-  void UserMovesMouse(std::string_view control);  // empty: the bare window area
+  // The mouse over a control (empty: the bare window area). True when the window must be drawn again
+  // (the status bar's hint changed); most moves change nothing.
+  bool UserMovesMouse(std::string_view control);
   void UserClicksLink(std::string_view control);
   void UserClicksLink(const LinkLabel& link);  // a link of the about box
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.

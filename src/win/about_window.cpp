@@ -18,18 +18,18 @@ AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const Lin
   controls_.Rescale(pixels_);
   controls_.SetLinkHandler(std::move(onLinkClicked));
   int id = 100;
-  controls_.Add(box_.Panel1, ViewOf(box_.Panel1), hwnd_, id++);
-  const POINT inPanel{box_.Panel1.place.left, box_.Panel1.place.top};
-  for (Control* control : box_.PanelControls())
+  controls_.Add(box_.frame, ViewOf(box_.frame), hwnd_, id++);
+  const POINT inPanel{box_.frame.place.left, box_.frame.place.top};
+  for (Control* control : box_.FrameControls())
     controls_.Add(*control, ViewOf(*control), hwnd_, id++, inPanel);
-  HWND ok = controls_.Add(box_.OKButton, ViewOf(box_.OKButton), hwnd_, IDOK);
+  HWND ok = controls_.Add(box_.okButton, ViewOf(box_.okButton), hwnd_, IDOK);
   SendMessageW(ok, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
 }
 
 std::vector<Control*> AboutWindow::Controls() {
-  std::vector<Control*> controls{&box_.Panel1};
-  for (Control* control : box_.PanelControls()) controls.push_back(control);
-  controls.push_back(&box_.OKButton);
+  std::vector<Control*> controls{&box_.frame};
+  for (Control* control : box_.FrameControls()) controls.push_back(control);
+  controls.push_back(&box_.okButton);
   return controls;
 }
 
@@ -48,7 +48,7 @@ void AboutWindow::ShowModal() {
 
   EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOW);
-  SetFocus(controls_.WindowOf(box_.OKButton));
+  SetFocus(controls_.WindowOf(box_.okButton));
   open_ = true;
   MSG msg;
   bool quit = false;

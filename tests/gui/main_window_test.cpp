@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "qt/control_widgets.h"
 #include "qt/platform.h"
 #include "qt/text_bridge.h"
 #include "texts/texts.h"
 
 using namespace tarvo;
+namespace ids = tarvo::control_ids;
 
 namespace {
 
@@ -77,13 +79,20 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   template <class W>
-  W* Widget(const Control& control) {
-    return qobject_cast<W*>(window->WidgetOf(control));
+  W* Widget(std::string_view id) {
+    return qobject_cast<W*>(window->WidgetOf(id));
+  }
+  std::string Coding() const { return form->View().Find(ids::kCodingField)->text; }
+  // The id of the control the model gives the focus.
+  std::string Focused() const {
+    for (const ControlView& control : form->View().controls)
+      if (control.focused) return control.id;
+    return {};
   }
   // Pastes a coding into the coding field with Ctrl+V, as the mechanic does.
   void PasteCoding(const QString& coding) {
     QApplication::clipboard()->setText(coding);
-    QLineEdit* field = Widget<QLineEdit>(form->Edit2);
+    QLineEdit* field = Widget<QLineEdit>(ids::kCodingField);
     field->selectAll();
     field->setFocus();
     QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
@@ -92,7 +101,7 @@ class MainWindowTest : public QObject {
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
   }
-  QLineEdit* ByteField(int i) { return Widget<QLineEdit>(*form->E_Byte[static_cast<std::size_t>(i)]); }
+  QLineEdit* ByteField(int i) { return Widget<QLineEdit>(ids::Numbered(ids::kByteField, i)); }
 
   std::unique_ptr<QTemporaryDir> folder;
   std::unique_ptr<ScriptedPlatform> platform;
@@ -108,7 +117,7 @@ class MainWindowTest : public QObject {
 
   void typingACodingSplitsIt() {
     Open();
-    QLineEdit* coding = Widget<QLineEdit>(form->Edit2);
+    QLineEdit* coding = Widget<QLineEdit>(ids::kCodingField);
     QCOMPARE(QApplication::focusWidget(), coding);
     QCOMPARE(window->size(), QSize(684, 282));
     QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionLong)) + " ");
@@ -117,15 +126,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(ByteField(0)->text(), QString("3D"));
     QCOMPARE(ByteField(6)->text(), QString("02"));
     QCOMPARE(ByteField(7)->text(), QString());
-    QCOMPARE(Widget<QLabel>(form->Label2)->text(), " 7" + ToQString(Text(TextKey::SByteTooLong)));
-    QVERIFY(Widget<QLineEdit>(form->Edit1)->isVisible());
+    QCOMPARE(Widget<QLabel>(ids::kByteCount)->text(), " 7" + ToQString(Text(TextKey::SByteTooLong)));
+    QVERIFY(Widget<QLineEdit>(ids::kDecimalField)->isVisible());
 
     coding->clear();
-    form->UserTypes(form->Edit2, "");
+    form->UserTypes(ids::kCodingField, "");
     QTest::keyClicks(coding, "12345");  // typed key by key
-    QCOMPARE(form->CodingText, std::string("12345"));
-    QVERIFY(!Widget<QLineEdit>(form->Edit1)->isVisible());
-    QVERIFY(Widget<QLabel>(form->Label20)->isVisible());
+    QCOMPARE(Coding(), std::string("12345"));
+    QVERIFY(!Widget<QLineEdit>(ids::kDecimalField)->isVisible());
+    QVERIFY(Widget<QLabel>(ids::kExampleHint)->isVisible());
     QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionShort)));
   }
 
@@ -134,34 +143,34 @@ class MainWindowTest : public QObject {
     PasteCoding("3D0F0340078002");
     QTest::mouseClick(ByteField(1), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), ByteField(1));
-    QCOMPARE(Widget<QLineEdit>(form->Edit1)->text(), QString("15"));
-    QCheckBox* cb5 = Widget<QCheckBox>(*form->CB[5]);
+    QCOMPARE(Widget<QLineEdit>(ids::kDecimalField)->text(), QString("15"));
+    QCheckBox* cb5 = Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5));
     QTest::mouseClick(cb5, Qt::LeftButton);
     QVERIFY(cb5->isChecked());
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2F0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2F0340078002"));
     QCOMPARE(ByteField(1)->palette().color(QPalette::Text), QColor(255, 255, 0));
     QCOMPARE(ByteField(0)->palette().color(QPalette::Text), QColor(0, 255, 0));
 
     Press(Qt::Key_Space);  // the space bar toggles the focused box
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D0F0340078002"));
 
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(*form->CB[6]));
+    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 6)));
   }
 
   void aRefusedValueKeepsTheFocusAndTheClickDoesNothing() {
     Open();
     PasteCoding("3D0F0340078002");
-    QLineEdit* decimal = Widget<QLineEdit>(form->Edit1);
+    QLineEdit* decimal = Widget<QLineEdit>(ids::kDecimalField);
     QTest::mouseClick(decimal, Qt::LeftButton);
     decimal->selectAll();
     QTest::keyClicks(decimal, "300");
     PressInNextModal(Qt::Key_Return);
-    QTest::mouseClick(Widget<QPushButton>(form->Button1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QPushButton>(ids::kHandOverButton), Qt::LeftButton);
     QCOMPARE(window->focusWidget(), decimal);
-    QCOMPARE(form->Focused(), &form->Edit1);
+    QCOMPARE(Focused(), std::string(ids::kDecimalField));
     QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D0F0340078002"));
   }
 
   // The arrows move the model's focus from a box or button, Enter presses the focused button, and a
@@ -169,33 +178,33 @@ class MainWindowTest : public QObject {
   void dialogKeysGoThroughTheModel() {
     Open();
     PasteCoding("3D0F0340078002\r\n");
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0F0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D0F0340078002"));
     QTest::mouseClick(ByteField(1), Qt::LeftButton);
-    QTest::mouseClick(Widget<QCheckBox>(*form->CB[7]), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 7)), Qt::LeftButton);
     Press(Qt::Key_Down);
-    QCOMPARE(form->Focused(), &form->Button1);
-    QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(form->Button1));
+    QCOMPARE(Focused(), std::string(ids::kHandOverButton));
+    QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(ids::kHandOverButton));
     QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));  // the button draws its focus
     Press(Qt::Key_Return);
     QFile handOver(folder->filePath("from-lch.txt"));
     QVERIFY(handOver.open(QIODevice::ReadOnly));
     QCOMPARE(handOver.readAll(), QByteArray("3D8F0340078002\r\n\r\n\r\n"));
     Press(Qt::Key_Up);
-    QCOMPARE(form->Focused(), form->CB[7]);
-    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(*form->CB[7]));
+    QCOMPARE(Focused(), ids::Numbered(ids::kBitBox, 7));
+    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 7)));
   }
 
   // A press whose focus change brought up a message box is swallowed: the button is neither clicked
   // nor left drawn pressed.
   void aButtonIsNotLeftPressedByAMessageBox() {
     Open();
-    QTest::mouseClick(Widget<QLineEdit>(form->Edit2), Qt::LeftButton);
+    QTest::mouseClick(Widget<QLineEdit>(ids::kCodingField), Qt::LeftButton);
     PressInNextModal(Qt::Key_Return);  // "enter a coding first", from leaving the empty coding field
-    QPushButton* handOver = Widget<QPushButton>(form->Button1);
+    QPushButton* handOver = Widget<QPushButton>(ids::kHandOverButton);
     QTest::mousePress(handOver, Qt::LeftButton);
     QVERIFY(!handOver->isDown());
     QTest::mouseRelease(handOver, Qt::LeftButton);
-    QCOMPARE(form->CodingText, std::string(MainForm::kExampleCoding));
+    QCOMPARE(Coding(), std::string(MainForm::kExampleCoding));
     QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
   }
 
@@ -205,10 +214,10 @@ class MainWindowTest : public QObject {
     PressInNextModal(Qt::Key_Return);  // no label file for the module
     Open({"3D0F0340078002", "19", "CAN Gateway"});
     QTest::mouseClick(ByteField(1), Qt::LeftButton);
-    QTest::mouseClick(Widget<QCheckBox>(*form->CB[5]), Qt::LeftButton);
-    QCOMPARE(Widget<QPushButton>(form->ButtonChanges)->text(),
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+    QCOMPARE(Widget<QPushButton>(ids::kChangesButton)->text(),
              ToQString(Text(TextKey::SChangesButton)) + " 1");
-    QVERIFY(Widget<QLabel>(*form->ByteMark[1])->isVisible());
+    QVERIFY(Widget<QLabel>(ids::Numbered(ids::kByteMark, 1))->isVisible());
     Press(Qt::Key_D, Qt::ControlModifier);
     auto* view = window->findChild<QDialog*>();
     QVERIFY(view && view->isVisible());
@@ -216,23 +225,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QString("byte 1 bit 5: 0 -> 1"));
 
-    QTest::mouseClick(Widget<QCheckBox>(*form->CB[0]), Qt::LeftButton);  // the view follows: 0F -> 2E
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 0)), Qt::LeftButton);  // the view follows: 0F -> 2E
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QString("byte 1 bit 5: 0 -> 1"));
     list->setCurrentRow(1);
     QTest::mouseClick(view->findChildren<QPushButton*>().at(0), Qt::LeftButton);  // revert bit 5
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D0E0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D0E0340078002"));
     QCOMPARE(list->count(), 1);
 
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Press(Qt::Key_Z, Qt::ControlModifier);  // undoes the revert
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2E0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2E0340078002"));
     QTest::mouseClick(ByteField(3), Qt::LeftButton);
     QTest::keyClicks(ByteField(3), "7");
     Press(Qt::Key_Z, Qt::ControlModifier);  // the field's own undo: the typed digit goes, the coding stays
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2E0340078002"));
-    QCOMPARE(form->CodingText, std::string("3D2E0340078002"));
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2E0340078002"));
+    QCOMPARE(Coding(), std::string("3D2E0340078002"));
   }
 
   // Alt with a letter that no button carries types nothing into the focused field.
@@ -249,13 +258,17 @@ class MainWindowTest : public QObject {
   // A right-aligned caption wider than its place overflows to the left and keeps its right edge.
   void aLabelsTextIsNeverCut() {
     Open();
-    auto* caption = Widget<QLabel>(form->Label22);
+    ControlView drawn = *form->View().Find(ids::kBinaryCaption);
+    QWidget parent;
+    auto* caption = qobject_cast<QLabel*>(CreateWidget(drawn, &parent));
+    DrawControl(caption, drawn, nullptr);
     const int right = caption->geometry().right();
-    form->Label22.SetText("Binarni hodnota bajtu:");
-    window->Render();
+    ControlView longer = drawn;
+    longer.text = "Binarni hodnota bajtu:";
+    DrawControl(caption, longer, &drawn);
     QCOMPARE(caption->geometry().right(), right);
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
-    QVERIFY(caption->width() > form->Label22.place.width);
+    QVERIFY(caption->width() > drawn.place.width);
   }
 
   // Ctrl+F opens the overview with the cursor in its search field; typing filters, Enter goes to the
@@ -266,7 +279,7 @@ class MainWindowTest : public QObject {
                 folder->filePath("Labels/g.xpl"));
     PasteCoding("3D0F0340078002");
     platform->nextFile = std::filesystem::path(folder->filePath("Labels/g.xpl").toStdU16String());
-    QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
+    QTest::mouseClick(Widget<QPushButton>(ids::kReadLabelsButton), Qt::LeftButton);
     Press(Qt::Key_F, Qt::ControlModifier);
     QDialog* view = nullptr;
     for (auto* dialog : window->findChildren<QDialog*>())
@@ -279,13 +292,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->count(), 1);
     QVERIFY(list->item(0)->text().endsWith("Parking aid"));
     QTest::keyClick(search, Qt::Key_Return);
-    QCOMPARE(form->SelectedByte, 2);
-    QCOMPARE(form->Focused(), form->CB[5]);
-    QTRY_COMPARE(window->focusWidget(), Widget<QCheckBox>(*form->CB[5]));
+    QCOMPARE(form->View().selectedByte, 2);
+    QCOMPARE(Focused(), ids::Numbered(ids::kBitBox, 5));
+    QTRY_COMPARE(window->focusWidget(), Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)));
 
     list->item(0)->setCheckState(Qt::Checked);  // the line's box, as the user ticks it
-    QCOMPARE(Widget<QLineEdit>(form->Edit2)->text(), QString("3D2F0340078002"));
-    QVERIFY(Widget<QCheckBox>(*form->CB[5])->isChecked());
+    QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2F0340078002"));
+    QVERIFY(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5))->isChecked());
     QVERIFY(list->item(0)->text().startsWith("* "));
   }
 
@@ -294,19 +307,19 @@ class MainWindowTest : public QObject {
     PasteCoding("3D0F0340078002");
     QTest::mouseClick(ByteField(0), Qt::LeftButton);
     Press(Qt::Key_PageUp);
-    QCOMPARE(form->SelectedByte, 2);
+    QCOMPARE(form->View().selectedByte, 2);
     QCOMPARE(QApplication::focusWidget(), ByteField(1));
-    QCOMPARE(Widget<QLineEdit>(form->Edit1)->text(), QString("15"));
+    QCOMPARE(Widget<QLineEdit>(ids::kDecimalField)->text(), QString("15"));
     Press(Qt::Key_PageUp, Qt::ControlModifier);  // Ctrl: nothing
-    QCOMPARE(form->SelectedByte, 2);
+    QCOMPARE(form->View().selectedByte, 2);
   }
 
   void aHintFollowsARealMouseMove() {
     Open();
-    QTest::mouseMove(window->windowHandle(), Widget<QPushButton>(form->Button2)->geometry().center());
-    QTRY_COMPARE(Widget<QLabel>(form->StatusBar1)->text(), ToQString(Text(TextKey::SReadInfoHint)));
+    QTest::mouseMove(window->windowHandle(), Widget<QPushButton>(ids::kReadLabelsButton)->geometry().center());
+    QTRY_COMPARE(Widget<QLabel>(ids::kStatusBar)->text(), ToQString(Text(TextKey::SReadInfoHint)));
     QTest::mouseMove(window->windowHandle(), QPoint(500, 100));  // the bare window area
-    QTRY_COMPARE(Widget<QLabel>(form->StatusBar1)->text(), QString());
+    QTRY_COMPARE(Widget<QLabel>(ids::kStatusBar)->text(), QString());
   }
 
   void f1OpensTheAboutBoxAndEscapeClosesIt() {
@@ -324,10 +337,10 @@ class MainWindowTest : public QObject {
                 folder->filePath("Labels/gateway.xpl"));
     PasteCoding("3D0F0340078002");
     platform->nextFile = std::filesystem::path(folder->filePath("Labels/gateway.xpl").toStdU16String());
-    QTest::mouseClick(Widget<QPushButton>(form->Button2), Qt::LeftButton);
+    QTest::mouseClick(Widget<QPushButton>(ids::kReadLabelsButton), Qt::LeftButton);
     QCOMPARE(window->windowTitle(), QString("gateway.xpl"));
-    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->text(), QString("Engine control module"));
-    QCOMPARE(Widget<QLabel>(*form->BitExplanation[0])->palette().color(QPalette::WindowText),
+    QCOMPARE(Widget<QLabel>(ids::Numbered(ids::kBitText, 0))->text(), QString("Engine control module"));
+    QCOMPARE(Widget<QLabel>(ids::Numbered(ids::kBitText, 0))->palette().color(QPalette::WindowText),
              QColor(0, 0, 255));
   }
 
