@@ -93,6 +93,13 @@ void MainForm::UserActivates(std::string_view id) {
   RunEvent([&] { control->handlers.activated(); });
 }
 
+bool MainForm::UserPressesAccelerator(char letter) {
+  Control* button = AcceleratorTarget(letter);
+  if (!button) return false;
+  UserActivates(button->Id());
+  return true;
+}
+
 bool MainForm::UserClosesWindow() {
   bool close = false;
   RunEvent([&] { close = ConfirmClose(); });

@@ -114,6 +114,9 @@ class MainForm {
   bool UserPresses(std::string_view control);
   // A button pressed or a check box toggled by the user (mouse, space bar or accelerator).
   void UserActivates(std::string_view control);
+  // Alt with a letter: presses the visible button whose caption marks that letter with "&", the focus
+  // staying where it is. False when no button carries it.
+  bool UserPressesAccelerator(char letter);
   // The close box: true when the window may close (asked first when changes were not handed over).
   bool UserClosesWindow();
   void UserTabs(bool forward);
@@ -148,6 +151,8 @@ class MainForm {
 
   // True once the window is to close: by Escape or by the stop file, never while a handler runs.
   bool CloseRequested() const { return closeRequested_; }
+  // The diagnostic program asked for the stop while an event still runs (a box of the program is open).
+  bool StopPending() const { return stopPending_; }
   bool Busy() const { return eventDepth_ > 0; }
 
  private:

@@ -16,13 +16,15 @@ AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const Lin
     : box_(box), owner_(owner) {
   Create(kClassName, kStyle, kExtendedStyle, L"", {AboutBox::kClientWidth, AboutBox::kClientHeight}, owner);
   controls_.Rescale(pixels_);
-  controls_.SetLinkHandler(std::move(onLinkClicked));
+  controls_.SetLinkHandler([this, onLinkClicked = std::move(onLinkClicked)](const std::string& id) {
+    for (const Control* control : Controls())
+      if (const auto* link = dynamic_cast<const LinkLabel*>(control); link && link->Id() == id) onLinkClicked(*link);
+  });
   int id = 100;
-  controls_.Add(box_.frame, ViewOf(box_.frame), hwnd_, id++);
+  controls_.Add(ViewOf(box_.frame), hwnd_, id++);
   const POINT inPanel{box_.frame.place.left, box_.frame.place.top};
-  for (Control* control : box_.FrameControls())
-    controls_.Add(*control, ViewOf(*control), hwnd_, id++, inPanel);
-  HWND ok = controls_.Add(box_.okButton, ViewOf(box_.okButton), hwnd_, IDOK);
+  for (Control* control : box_.FrameControls()) controls_.Add(ViewOf(*control), hwnd_, id++, inPanel);
+  HWND ok = controls_.Add(ViewOf(box_.okButton), hwnd_, IDOK);
   SendMessageW(ok, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
 }
 
@@ -48,7 +50,7 @@ void AboutWindow::ShowModal() {
 
   EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOW);
-  SetFocus(controls_.WindowOf(box_.okButton));
+  SetFocus(controls_.WindowOf(box_.okButton.Id()));
   open_ = true;
   MSG msg;
   bool quit = false;

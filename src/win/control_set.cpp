@@ -65,10 +65,9 @@ HBRUSH ControlSet::BrushOf(Rgb rgb) {
   return brush;
 }
 
-HWND ControlSet::Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset) {
+HWND ControlSet::Add(const ControlView& view, HWND parent, int id, POINT offset) {
   parent_ = parent;
-  Binding& binding =
-      bindings_.emplace_back(Binding{&control, view, HasWindow(view.kind), nullptr, parent, id, offset});
+  Binding& binding = bindings_.emplace_back(Binding{view, HasWindow(view.kind), nullptr, parent, id, offset});
   if (!binding.windowed)
     binding.rect = RectOf(binding);
   else if (view.visible)
@@ -137,8 +136,14 @@ void ControlSet::PlaceWindow(const Binding& binding) const {
 
 void ControlSet::Render(const std::vector<ControlView>& views) {
   rendering_ = true;
-  for (std::size_t i = 0; i < bindings_.size() && i < views.size(); ++i) {
-    Binding& binding = bindings_[i];
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    // The views come in the order the controls were added; a view found elsewhere is found by its id.
+    auto at = i < bindings_.size() && bindings_[i].drawn.id == views[i].id
+                  ? bindings_.begin() + static_cast<std::ptrdiff_t>(i)
+                  : std::find_if(bindings_.begin(), bindings_.end(),
+                                 [&](const Binding& b) { return b.drawn.id == views[i].id; });
+    if (at == bindings_.end()) continue;
+    Binding& binding = *at;
     if (!binding.windowed) {
       RenderWindowless(binding, views[i]);
     } else if (binding.hwnd) {
@@ -235,26 +240,25 @@ void ControlSet::Paint(HDC dc) {
   }
 }
 
-Control* ControlSet::LabelAt(POINT point) const {
+const ControlView* ControlSet::LabelAt(POINT point) const {
   for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
     const ControlView& c = at->drawn;
-    if (!at->windowed && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point))
-      return at->control;
+    if (!at->windowed && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point)) return &c;
   }
   return nullptr;
 }
 
 bool ControlSet::Hover(std::optional<POINT> point) {
-  const Control* under = point ? LabelAt(*point) : nullptr;
+  const ControlView* under = point ? LabelAt(*point) : nullptr;
   for (Binding& binding : bindings_) {
-    if (binding.control->Kind() != ControlKind::Link) continue;
-    const bool hovered = binding.control == under;
+    if (binding.drawn.kind != ControlKind::Link) continue;
+    const bool hovered = &binding.drawn == under;
     if (hovered != binding.hovered) {
       binding.hovered = hovered;
       InvalidateRect(binding.parent, &binding.rect, TRUE);
     }
   }
-  return under && under->Kind() == ControlKind::Link;
+  return under && under->kind == ControlKind::Link;
 }
 
 bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -272,8 +276,8 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       POINT cursor;
       GetCursorPos(&cursor);
       ScreenToClient(parent_, &cursor);
-      const Control* under = reinterpret_cast<HWND>(wParam) == parent_ ? LabelAt(cursor) : nullptr;
-      if (!under || under->Kind() != ControlKind::Link) return false;
+      const ControlView* under = reinterpret_cast<HWND>(wParam) == parent_ ? LabelAt(cursor) : nullptr;
+      if (!under || under->kind != ControlKind::Link) return false;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       result = TRUE;
       return true;
@@ -291,8 +295,8 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       Hover(std::nullopt);
       return false;
     case WM_LBUTTONUP:
-      if (const Control* under = LabelAt(at); under && under->Kind() == ControlKind::Link && onLinkClicked_) {
-        onLinkClicked_(static_cast<const LinkLabel&>(*under));
+      if (const ControlView* under = LabelAt(at); under && under->kind == ControlKind::Link && onLinkClicked_) {
+        onLinkClicked_(under->id);
         result = 0;
         return true;
       }
@@ -305,8 +309,8 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 // A check box without a caption has nowhere to show its focus: the cue goes round the whole box, when
 // the focus came by the keyboard.
 bool ControlSet::DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const {
-  const Control* control = ControlOf(draw.hdr.hwndFrom);
-  if (!control || control->Kind() != ControlKind::CheckBox) return false;
+  const ControlView* control = ControlOf(draw.hdr.hwndFrom);
+  if (!control || control->kind != ControlKind::CheckBox) return false;
   if (draw.dwDrawStage == CDDS_PREPAINT) {
     result = CDRF_NOTIFYPOSTPAINT;
     return true;
@@ -321,15 +325,15 @@ bool ControlSet::DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const {
   return true;
 }
 
-Control* ControlSet::ControlOf(HWND child) const {
+const ControlView* ControlSet::ControlOf(HWND child) const {
   for (const Binding& binding : bindings_)
-    if (binding.hwnd && binding.hwnd == child) return binding.control;
+    if (binding.hwnd && binding.hwnd == child) return &binding.drawn;
   return nullptr;
 }
 
-HWND ControlSet::WindowOf(const Control& control) const {
+HWND ControlSet::WindowOf(std::string_view id) const {
   for (const Binding& binding : bindings_)
-    if (binding.control == &control) return binding.hwnd;
+    if (binding.drawn.id == id) return binding.hwnd;
   return nullptr;
 }
 

@@ -32,34 +32,34 @@ class ControlSet {
   // Adds control to parent, as a child window with the command id where it has a window, already in
   // the state its view gives; offset moves it (a panel's controls). Returns the child window, or nullptr
   // (painted by the parent, or hidden and made when a render first shows it).
-  HWND Add(Control& control, const ControlView& view, HWND parent, int id, POINT offset = {0, 0});
+  HWND Add(const ControlView& view, HWND parent, int id, POINT offset = {0, 0});
 
-  // Draws the views, one for each control in the order they were added.
+  // Draws the views, each onto the control of its id.
   void Render(const std::vector<ControlView>& views);
   // True while the render changes the children: their notifications are the program's, not the user's.
   bool Rendering() const { return rendering_; }
 
-  Control* ControlOf(HWND child) const;
-  HWND WindowOf(const Control& control) const;
+  // The view drawn last of the control whose child window this is; nullptr: none of them.
+  const ControlView* ControlOf(HWND child) const;
+  HWND WindowOf(std::string_view id) const;
 
   // WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC / WM_CTLCOLORBTN for one of the children; nullptr otherwise.
   HBRUSH Colors(HWND child, HDC dc) const;
 
   // The parent's messages for the controls it paints: painting, the link under the mouse (its colour,
-  // the hand cursor) and a click on it, which goes to onLinkClicked; and the focus cue of a check box.
+  // the hand cursor) and a click on it, whose id goes to onLinkClicked; and the focus cue of a check box.
   // True when the message is answered with result; mouse moves are left to the parent as well.
   bool ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  void SetLinkHandler(std::function<void(const LinkLabel&)> onLinkClicked) {
+  void SetLinkHandler(std::function<void(const std::string& id)> onLinkClicked) {
     onLinkClicked_ = std::move(onLinkClicked);
   }
   // The visible label or link at a point of the parent's client area; nullptr: none.
-  Control* LabelAt(POINT point) const;
+  const ControlView* LabelAt(POINT point) const;
 
   static HBRUSH BrushOf(Rgb rgb);
 
  private:
   struct Binding {
-    Control* control;
     ControlView drawn;  // the view drawn last
     bool windowed;      // false: painted by the parent
     HWND hwnd;          // nullptr: painted by the parent, or not shown yet
@@ -86,7 +86,7 @@ class ControlSet {
   Pixels pixels_;
   std::vector<Binding> bindings_;
   HWND parent_ = nullptr;
-  std::function<void(const LinkLabel&)> onLinkClicked_;
+  std::function<void(const std::string& id)> onLinkClicked_;
   bool rendering_ = false;
 };
 

@@ -52,19 +52,18 @@ Key KeyOf(WPARAM virtualKey) {
 MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals_(modals) {
   Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
   controls_.Rescale(pixels_);
-  controls_.SetLinkHandler([this](const LinkLabel& link) { form_.UserClicksLink(link); });
+  controls_.SetLinkHandler([this](const std::string& id) { form_.UserClicksLink(id); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
 
 void MainWindow::AddControls(const FormView& view) {
   controlsAdded_ = true;
-  const std::vector<Control*> controls = form_.AllControls();
-  for (std::size_t i = 0; i < controls.size(); ++i)
-    controls_.Add(*controls[i], view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
+  for (std::size_t i = 0; i < view.controls.size(); ++i)
+    controls_.Add(view.controls[i], hwnd_, kFirstControlId + static_cast<int>(i));
 }
 
 void MainWindow::Render() {
-  FormView view = MakeView(form_);
+  FormView view = form_.View();
   if (controlsAdded_)
     controls_.Render(view.controls);
   else
@@ -72,10 +71,8 @@ void MainWindow::Render() {
   if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, WideFromUtf8(view.caption).c_str());
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
-  const std::vector<Control*> controls = form_.AllControls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlView& control = view.controls[i];
-    HWND wanted = controls_.WindowOf(*controls[i]);
+  for (const ControlView& control : view.controls) {
+    HWND wanted = controls_.WindowOf(control.id);
     if (!control.focused || !wanted || !IsWindowVisible(wanted) || GetActiveWindow() != hwnd_ ||
         GetFocus() == wanted)
       continue;
@@ -105,7 +102,7 @@ void MainWindow::ShowAtStoredPlace() {
   Render();
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  const Place stored{form_.Left, form_.Top, frame.right - frame.left, frame.bottom - frame.top};
+  const Place stored{drawn_->frame.left, drawn_->frame.top, frame.right - frame.left, frame.bottom - frame.top};
   const RECT storedRect{stored.left, stored.top, stored.left + stored.width, stored.top + stored.height};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -131,8 +128,8 @@ bool MainWindow::Preview(MSG& msg) {
   if ((changes_ && changes_->DialogMessage(msg)) || (overview_ && overview_->DialogMessage(msg))) return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
-  Control* control = controls_.ControlOf(msg.hwnd);
-  return control && PreviewMouse(*control, msg.message);
+  const ControlView* control = controls_.ControlOf(msg.hwnd);
+  return control && PreviewMouse(control->id, control->canFocus, msg.message);
 }
 
 bool MainWindow::PreviewKey(const MSG& msg) {
@@ -145,8 +142,7 @@ bool MainWindow::PreviewKey(const MSG& msg) {
   const bool letterOrDigit =
       (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
   if (modifiers.alt && !modifiers.ctrl && letterOrDigit) {
-    if (Control* button = form_.AcceleratorTarget(static_cast<char>(msg.wParam))) {
-      form_.UserActivates(*button);  // as the platform does: a click, the focus stays
+    if (form_.UserPressesAccelerator(static_cast<char>(msg.wParam))) {  // a click, the focus stays
       AfterEvent();
       return true;
     }
@@ -178,9 +174,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_MOUSEMOVE: {  // over a label, a link or the bare window area
-      const std::string before = form_.StatusBar1.Text();
-      form_.UserMovesMouse(controls_.LabelAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
-      if (form_.StatusBar1.Text() != before) Render();
+      const ControlView* label = controls_.LabelAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      if (form_.UserMovesMouse(label ? label->id : std::string())) Render();
       return 0;
     }
     case WM_ACTIVATE: {
@@ -210,41 +205,38 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // Notifications of the children: typing, a button or box clicked (mouse, space bar), an item chosen.
 void MainWindow::Command(WORD code, HWND child) {
   if (controls_.Rendering()) return;  // the render's own changes
-  Control* control = controls_.ControlOf(child);
-  if (!control) return;
-  if (code == EN_CHANGE && control->Kind() == ControlKind::Edit) {
+  const ControlView* drawn = controls_.ControlOf(child);
+  if (!drawn) return;
+  const std::string control = drawn->id;
+  const ControlKind kind = drawn->kind;
+  if (code == EN_CHANGE && kind == ControlKind::Edit) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
-    form_.UserTypes(static_cast<EditField&>(*control), FromWide(text));
+    form_.UserTypes(control, FromWide(text));
     AfterEvent();
-  } else if (code == BN_CLICKED &&
-             (control->Kind() == ControlKind::Button || control->Kind() == ControlKind::CheckBox)) {
-    form_.UserActivates(*control);
+  } else if (code == BN_CLICKED && (kind == ControlKind::Button || kind == ControlKind::CheckBox)) {
+    form_.UserActivates(control);
     AfterEvent();
-  } else if (control->Kind() == ControlKind::DropDown && ListItemChosen(code, child)) {
-    form_.UserChoosesDropDownItem(static_cast<DropDown&>(*control),
-                                  static_cast<int>(SendMessageW(child, CB_GETCURSEL, 0, 0)));
+  } else if (kind == ControlKind::DropDown && ListItemChosen(code, child)) {
+    form_.UserChoosesListItem(control, static_cast<int>(SendMessageW(child, CB_GETCURSEL, 0, 0)));
     AfterEvent();
   }
 }
 
-bool MainWindow::PreviewMouse(Control& control, UINT message) {
+bool MainWindow::PreviewMouse(const std::string& control, bool canFocus, UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      if (!control.CanFocus()) return false;
+      if (!canFocus) return false;
       const bool accepted = form_.UserPresses(control);
       AfterEvent();
       // A refused press does nothing more: no focus change, no click (nor when a box came up during it:
       // the box took the mouse, and the button must not stay drawn pressed).
       return !accepted;
     }
-    case WM_MOUSEMOVE: {
-      const std::string before = form_.StatusBar1.Text();
-      form_.UserMovesMouse(&control);
-      if (form_.StatusBar1.Text() != before) Render();
+    case WM_MOUSEMOVE:
+      if (form_.UserMovesMouse(control)) Render();
       return false;
-    }
     default:
       return false;
   }
@@ -263,11 +255,8 @@ void MainWindow::Close() {
     return;
   }
   // A window brought onto the screen and not moved since keeps its stored place.
-  if (!shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top) {
-    form_.Left = frame.left;
-    form_.Top = frame.top;
-  }
-  form_.Closing();
+  const bool moved = !shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top;
+  form_.Closing(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt);
   DestroyWindow(hwnd_);
 }
 

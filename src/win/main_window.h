@@ -46,7 +46,7 @@ class MainWindow : public TopLevelWindow {
   template <typename Window, typename View>
   void RenderToolWindow(std::unique_ptr<Window>& window, const View& view);
   bool PreviewKey(const MSG& msg);
-  bool PreviewMouse(Control& control, UINT message);
+  bool PreviewMouse(const std::string& control, bool canFocus, UINT message);
   void Command(WORD code, HWND child);
   void Close();
 

@@ -37,8 +37,8 @@ printf '3D0F0340078082' | xclip -selection clipboard
 click_at 200 17                      # the coding field
 xdotool key ctrl+a ctrl+v
 sleep 0.3
-click_at $((35 + 23 * 1 + 12)) 61    # E_Byte1
-click_at $((34 + 7)) $((112 + 16 * 5 + 7))  # CB5: 0F -> 2F
+click_at $((35 + 23 * 1 + 12)) 61    # byte field 1
+click_at $((34 + 7)) $((112 + 16 * 5 + 7))  # bit box 5: 0F -> 2F
 click_at $((328 + 16)) 85            # the decimal field
 xdotool key ctrl+a
 xdotool type --delay 30 170          # AA
@@ -66,8 +66,8 @@ click_at 200 17
 xdotool key ctrl+a ctrl+v
 sleep 0.3
 # --- The arrows move from a box to the hand-over button, and Enter presses it.
-click_at $((35 + 23 * 6 + 12)) 61    # E_Byte6
-click_at $((34 + 7)) $((112 + 16 * 7 + 7))  # CB7: 02 -> 82
+click_at $((35 + 23 * 6 + 12)) 61    # byte field 6
+click_at $((34 + 7)) $((112 + 16 * 7 + 7))  # bit box 7: 02 -> 82
 xdotool key Down Return
 sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
@@ -75,8 +75,8 @@ cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.
 
 # --- Changes: tick a box, open the changes view with Ctrl+D, revert its first line there, undo the
 # revert with Ctrl+Z, hand over; the coding log names the changed bits in words.
-click_at $((35 + 23 * 1 + 12)) 61            # E_Byte1
-click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # CB5: 0F -> 2F
+click_at $((35 + 23 * 1 + 12)) 61            # byte field 1
+click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # bit box 5: 0F -> 2F
 xdotool key ctrl+d
 view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
 place_of "$view" unframed

@@ -90,8 +90,8 @@ first_place=$(frame_place)
 # --- Type a coding, click a byte, tick a box, type a decimal value, hand over.
 click_at 200 17
 type_over 3D0F0340078082
-click_at $((35 + 23 * 1 + 12)) 61            # E_Byte1
-click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # CB5: 0F -> 2F
+click_at $((35 + 23 * 1 + 12)) 61            # byte field 1
+click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # bit box 5: 0F -> 2F
 click_at $((328 + 16)) 85                    # the decimal field
 type_over 170
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button; leaving the decimal field takes 170
