@@ -14,7 +14,7 @@ namespace tarvo {
 ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
-  resize(520, 220);
+  resize(ChangesView::kWidth, ChangesView::kHeight);
   list_ = new QListWidget(this);
   revert_ = new QPushButton(ToQString(Text(TextKey::SRevertButton)), this);
   revertAll_ = new QPushButton(ToQString(Text(TextKey::SRevertAllButton)), this);

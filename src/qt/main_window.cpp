@@ -262,18 +262,14 @@ bool MainWindow::IsUnderMouse(QObject* watched, QMouseEvent* event) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (form_.Busy()) {  // never while a handler runs; the close comes again once it has ended
-    event->ignore();
-    return;
-  }
-  // The close box asks first when changes were not handed over; a close the model asked for does not.
-  if (!form_.CloseRequested() && !form_.UserClosesWindow()) {
-    AfterEvent();
-    event->ignore();
-    return;
-  }
   // Where the user moved it since it was shown, if anywhere.
-  form_.Closing(pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt);
+  const auto answer =
+      form_.WindowAsksToClose(pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt);
+  if (answer != MainForm::CloseAnswer::Close) {
+    if (answer == MainForm::CloseAnswer::Stay) AfterEvent();
+    event->ignore();
+    return;
+  }
   stopTimer_.stop();
   event->accept();
 }

@@ -14,7 +14,7 @@ namespace tarvo {
 OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
   setWindowTitle(ToQString(Text(TextKey::SOverviewTitle)));
-  resize(560, 420);
+  resize(OverviewView::kWidth, OverviewView::kHeight);
   search_ = new QLineEdit(this);
   search_->setPlaceholderText(ToQString(Text(TextKey::SSearchHint)));
   search_->installEventFilter(this);

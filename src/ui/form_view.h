@@ -45,6 +45,7 @@ struct ListLineView {
 
 // The changes view: one line per changed bit; without changes, one line that says why.
 struct ChangesView {
+  static constexpr int kWidth = 520, kHeight = 220;  // its client area when first opened, at 96 dpi
   bool open = false;
   std::vector<ListLineView> lines;
   bool canRevertLine = false, canRevertAll = false;
@@ -52,6 +53,7 @@ struct ChangesView {
 };
 
 struct OverviewView {
+  static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
   bool open = false;
   std::string query;
   std::vector<ListLineView> lines;

@@ -263,6 +263,14 @@ void MainForm::Closing(std::optional<Place> movedTo) {
   RunEvent([&] { StoreWindowPlace(); });
 }
 
+MainForm::CloseAnswer MainForm::WindowAsksToClose(std::optional<Place> movedTo) {
+  if (Busy()) return CloseAnswer::Later;  // never while a handler runs
+  // The close box asks first when changes were not handed over; a close the model asked for does not.
+  if (!closeRequested_ && !UserClosesWindow()) return CloseAnswer::Stay;
+  Closing(movedTo);
+  return CloseAnswer::Close;
+}
+
 void MainForm::TimerTick() {
   RunEvent([&] { CheckStopFile(); });
 }

@@ -148,6 +148,11 @@ class MainForm {
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
   void Closing(std::optional<Place> movedTo);
+  // The window system asks to close the window (its close box, or a close the model asked for). Later:
+  // a handler still runs, the close comes again once it has ended. Stay: the user kept the window.
+  // Close: the place is stored and the window closes now.
+  enum class CloseAnswer { Later, Stay, Close };
+  CloseAnswer WindowAsksToClose(std::optional<Place> movedTo);
 
   // True once the window is to close: by Escape or by the stop file, never while a handler runs.
   bool CloseRequested() const { return closeRequested_; }

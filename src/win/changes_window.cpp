@@ -7,13 +7,13 @@ namespace tarvo::win {
 
 namespace {
 
-constexpr int kWidth = 520, kHeight = 220, kMargin = 8, kButtonHeight = 23, kButtonWidth = 130;
+constexpr int kMargin = 8, kButtonHeight = 23, kButtonWidth = 130;
 enum : int { kList = 101, kRevert = 102, kRevertAll = 103 };
 
 }  // namespace
 
 ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {kWidth, kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {ChangesView::kWidth, ChangesView::kHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, kList);

@@ -243,20 +243,20 @@ bool MainWindow::PreviewMouse(const std::string& control, bool canFocus, UINT me
 }
 
 void MainWindow::Close() {
-  if (form_.Busy()) {  // never while a handler runs; the close comes again once it has ended
-    closePosted_ = false;
-    return;
-  }
   RECT frame{};
   GetWindowRect(hwnd_, &frame);
-  // The close box asks first when changes were not handed over; a close the model asked for does not.
-  if (!form_.CloseRequested() && !form_.UserClosesWindow()) {
-    AfterEvent();
-    return;
-  }
   // A window brought onto the screen and not moved since keeps its stored place.
   const bool moved = !shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top;
-  form_.Closing(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt);
+  switch (form_.WindowAsksToClose(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt)) {
+    case MainForm::CloseAnswer::Later:  // the close comes again once the running handler has ended
+      closePosted_ = false;
+      return;
+    case MainForm::CloseAnswer::Stay:
+      AfterEvent();
+      return;
+    case MainForm::CloseAnswer::Close:
+      break;
+  }
   DestroyWindow(hwnd_);
 }
 

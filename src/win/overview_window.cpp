@@ -11,7 +11,7 @@ namespace tarvo::win {
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 420, kMargin = 8, kSearchHeight = 21;
+constexpr int kMargin = 8, kSearchHeight = 21;
 enum : int { kSearch = 101, kList = 102 };
 
 std::wstring WindowText(HWND hwnd) {
@@ -23,7 +23,7 @@ std::wstring WindowText(HWND hwnd) {
 }  // namespace
 
 OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), {kWidth, kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), {OverviewView::kWidth, OverviewView::kHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kSearch);
