@@ -7,7 +7,7 @@
 
 namespace tarvo {
 
-AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked)
+AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       box_(box) {
   setFixedSize(AboutBox::kClientWidth, AboutBox::kClientHeight);
@@ -26,7 +26,7 @@ AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(
     QWidget* widget = add(*control, panel);
     if (auto* link = qobject_cast<QtLinkLabel*>(widget)) {
       auto* model = static_cast<LinkLabel*>(control);
-      connect(link, &QtLinkLabel::clicked, this, [onLinkClicked, model] { onLinkClicked(*model); });
+      connect(link, &QtLinkLabel::clicked, this, [this, model] { box_.onLinkClicked(*model); });
     }
   }
   auto* ok = static_cast<QPushButton*>(add(box_.okButton, this));
@@ -46,12 +46,12 @@ void AboutWindow::Render() {
 
 void AboutWindow::ShowModal() {
   Render();
-  if (lastPlace_) move(*lastPlace_);
+  if (box_.lastPlace) move(box_.lastPlace->left, box_.lastPlace->top);
   exec();
 }
 
 void AboutWindow::hideEvent(QHideEvent* event) {
-  lastPlace_ = pos();
+  box_.lastPlace = Place{x(), y(), 0, 0};
   QDialog::hideEvent(event);
 }
 

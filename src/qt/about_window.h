@@ -2,9 +2,6 @@
 // The about box window, drawn from the about box model.
 
 #include <QDialog>
-#include <QPoint>
-#include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +13,7 @@ namespace tarvo {
 class AboutWindow : public QDialog {
   Q_OBJECT
  public:
-  AboutWindow(AboutBox& box, QWidget* mainWindow, std::function<void(const LinkLabel&)> onLinkClicked);
+  AboutWindow(AboutBox& box, QWidget* mainWindow);
   // Shows the box modally; the first time centred over the main window, later where it was last.
   void ShowModal();
 
@@ -28,7 +25,6 @@ class AboutWindow : public QDialog {
   AboutBox& box_;
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   std::vector<ControlView> drawn_;
-  std::optional<QPoint> lastPlace_;
 };
 
 }  // namespace tarvo

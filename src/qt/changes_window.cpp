@@ -28,7 +28,7 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
 
   auto revertCurrent = [this] {
     const int row = list_->currentRow();
-    if (row < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(row) >= drawn_->lines.size()) return;
+    if (row < 0) return;
     form_.UserRevertsChange(static_cast<std::size_t>(row));
     afterEvent_();
   };

@@ -22,15 +22,12 @@ int main(int argc, char* argv[]) {
   tarvo::QtPlatform platform(title);
   tarvo::MainForm form(platform, folder);
   tarvo::MainWindow window(form);
-  // A message box of start-up finds the window shown at its place, and stands over it.
-  platform.Attach(&window, [&window] { window.ShowAtStoredPlace(); window.Render(); },
-                  [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); });
+  platform.Attach(&window);
+  form.AttachWindow(window);
 
   std::vector<std::string> args;  // in UTF-8, as received
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
   form.Start(args);
-  window.ShowAtStoredPlace();
-  window.AfterEvent();
   return QApplication::exec();
 }

@@ -17,7 +17,7 @@
 
 namespace tarvo {
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public FrontWindow {
   Q_OBJECT
  public:
   explicit MainWindow(MainForm& form);
@@ -25,10 +25,10 @@ class MainWindow : public QWidget {
 
   // Draws the form's view: the widgets, the changes view and the overview, changing what differs from
   // the view drawn last.
-  void Render();
+  void Render() override;
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
-  void ShowAtStoredPlace();
+  void ShowAtStoredPlace() override;
   // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
   QWidget* WidgetOf(std::string_view id) const;

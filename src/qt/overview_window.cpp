@@ -34,10 +34,8 @@ OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::functio
   });
   connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
-    if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
-    form_.UserTogglesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
-    // The lines are drawn anew: a box the model did not follow (a ticked value) shows its state again.
-    drawn_.reset();
+    if (row < 0) return;
+    form_.UserTogglesOverviewLine(static_cast<std::size_t>(row));
     afterEvent_();
   });
 }
@@ -52,7 +50,7 @@ void OverviewWindow::Render(const OverviewView& view) {
     search_->setText(ToQString(view.query));
   }
   const QSignalBlocker blocker(list_);  // the program's own check marks are no user's toggle
-  if (!drawn_ || drawn_->lines != view.lines) {
+  if (!drawn_ || drawn_->lines != view.lines || drawn_->toggles != view.toggles) {
     list_->clear();
     for (const ListLineView& line : view.lines) {
       auto* item = new QListWidgetItem(ToQString(line.text), list_);
@@ -76,8 +74,8 @@ void OverviewWindow::Render(const OverviewView& view) {
 
 void OverviewWindow::ChooseCurrent() {
   const int row = list_->currentRow();
-  if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
-  form_.UserChoosesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
+  if (row < 0) return;
+  form_.UserChoosesOverviewLine(static_cast<std::size_t>(row));
   parentWidget()->activateWindow();  // the focus is on the bit's box there now
   afterEvent_();
 }

@@ -36,27 +36,17 @@ QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(a
 
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::Attach(QWidget* mainWindow, std::function<void()> beforeModal,
-                        std::function<void(const LinkLabel&)> onLinkClicked) {
-  mainWindow_ = mainWindow;
-  beforeModal_ = std::move(beforeModal);
-  onLinkClicked_ = std::move(onLinkClicked);
-}
-
 void QtPlatform::ShowMessage(std::string_view text) {
-  BeforeModal();
   MessageBox box(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
   box.exec();
 }
 
 void QtPlatform::ShowError(std::string_view text) {
-  BeforeModal();
   MessageBox box(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
   box.exec();
 }
 
 bool QtPlatform::AskYesNo(std::string_view text) {
-  BeforeModal();
   MessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
                  mainWindow_);
   box.setDefaultButton(QMessageBox::No);
@@ -64,7 +54,6 @@ bool QtPlatform::AskYesNo(std::string_view text) {
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequest& request) {
-  BeforeModal();
   const QString filter = ToQString(request.filter);
   const qsizetype bar = filter.indexOf('|');
   const QString description = bar < 0 ? filter : filter.left(bar);
@@ -100,9 +89,8 @@ CodePage QtPlatform::HandOverCodePage() {
 }
 
 void QtPlatform::ShowAboutBox(AboutBox& box) {
-  BeforeModal();
   // Its widgets are made at the first showing, which keeps them off the window's start-up.
-  if (!aboutDialog_) aboutDialog_ = new AboutWindow(box, mainWindow_, onLinkClicked_);
+  if (!aboutDialog_) aboutDialog_ = new AboutWindow(box, mainWindow_);
   aboutDialog_->ShowModal();
 }
 

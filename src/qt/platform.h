@@ -3,7 +3,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "qt/about_window.h"
 #include "ui/about_box.h"
@@ -19,10 +18,8 @@ class QtPlatform : public Platform {
   explicit QtPlatform(QString applicationTitle);
   ~QtPlatform() override;
 
-  // The main window: parent of the dialogs; beforeModal runs before any dialog opens (the window
-  // renders itself there, so that it shows the state the dialog speaks of).
-  void Attach(QWidget* mainWindow, std::function<void()> beforeModal,
-              std::function<void(const LinkLabel&)> onLinkClicked);
+  // The main window: parent of the dialogs.
+  void Attach(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
   void ShowMessage(std::string_view text) override;
   void ShowError(std::string_view text) override;
@@ -36,15 +33,10 @@ class QtPlatform : public Platform {
 
  protected:
   QWidget* mainWindow() const { return mainWindow_; }
-  void BeforeModal() {
-    if (beforeModal_) beforeModal_();
-  }
 
  private:
   QString applicationTitle_;
   QWidget* mainWindow_ = nullptr;
-  std::function<void()> beforeModal_;
-  std::function<void(const LinkLabel&)> onLinkClicked_;
   QPointer<AboutWindow> aboutDialog_;  // a child of the main window, which owns it
 };
 

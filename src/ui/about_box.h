@@ -1,6 +1,8 @@
 #pragma once
 // The about box as data: its controls and the texts set at every showing.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ class AboutBox {
   static constexpr std::string_view kVersionText = "Version 510.4";
 
   std::string caption = "About";
+  // Where the user left the box's outer frame (left and top), to show it there again; none before its
+  // first showing.
+  std::optional<Place> lastPlace;
+  // A click on one of its links.
+  std::function<void(const LinkLabel&)> onLinkClicked;
   Control frame{"frame", ControlKind::Panel, {10, 10, 312, 154}};
   Control logoStart{"logoStart", ControlKind::Label, {12, 13, 24, 24}};
   Control logoEnd{"logoEnd", ControlKind::Label, {35, 13, 47, 24}};

@@ -57,8 +57,9 @@ struct OverviewView {
   bool open = false;
   std::string query;
   std::vector<ListLineView> lines;
-  std::vector<OverviewLine> targets;  // what each line stands for, to choose or toggle it
+  std::vector<OverviewLine> targets;  // what each line stands for
   std::size_t current = 0;
+  int toggles = 0;  // counts the user's toggles: each one has the lines drawn anew
   friend bool operator==(const OverviewView&, const OverviewView&) = default;
 };
 

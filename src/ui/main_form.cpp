@@ -13,6 +13,15 @@ namespace tarvo {
 MainForm::MainForm(Platform& platform, std::filesystem::path programFolder)
     : platform_(platform), programFolder_(std::move(programFolder)) {
   BuildLayout();
+  // A box of the program, start-up's among them, finds the window shown at its place, and stands over it.
+  platform_.SetBeforeModal([this] { ShowWindow(); });
+  aboutBox_.onLinkClicked = [this](const LinkLabel& link) { UserClicksLink(link); };
+}
+
+void MainForm::ShowWindow() {
+  if (!window_) return;
+  window_->ShowAtStoredPlace();
+  window_->Render();
 }
 
 // Every user event runs through here: errors end the event and go to the error box, and a close asked
@@ -46,6 +55,7 @@ void MainForm::RunEvent(Handler&& handler) {
 void MainForm::Start(const std::vector<std::string>& args) {
   RunEvent([&] { StartUp(args); });
   history_.Start({coding_, original_});
+  ShowWindow();
 }
 
 void MainForm::WindowActivated() {
@@ -169,6 +179,7 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
 }
 
 void MainForm::UserRevertsChange(std::size_t line) {
+  if (line >= ChangeLines().size()) return;  // no line of a change: nothing to revert
   RunEvent([&] { RevertChange(line); });
 }
 
@@ -180,12 +191,15 @@ void MainForm::UserClosesChangesView() {
   changesViewOpen_ = false;
 }
 
-void MainForm::UserChoosesOverviewLine(const OverviewLine& line) {
-  RunEvent([&] { ChooseOverviewLine(line); });
+void MainForm::UserChoosesOverviewLine(std::size_t row) {
+  if (const auto line = OverviewLineAt(row)) RunEvent([&] { ChooseOverviewLine(*line); });
 }
 
-void MainForm::UserTogglesOverviewLine(const OverviewLine& line) {
-  RunEvent([&] { ToggleOverviewLine(line); });
+void MainForm::UserTogglesOverviewLine(std::size_t row) {
+  const auto line = OverviewLineAt(row);
+  if (!line) return;
+  ++overviewToggles_;
+  RunEvent([&] { ToggleOverviewLine(*line); });
 }
 
 bool MainForm::UserKeyInOverviewSearch(Key key) {

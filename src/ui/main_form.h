@@ -20,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/counting_platform.h"
 #include "ui/form_view.h"
+#include "ui/front_window.h"
 #include "ui/overview.h"
 #include "ui/platform.h"
 #include "ui/undo_history.h"
@@ -103,7 +104,10 @@ class MainForm {
 
   // ---- User events: the outermost entry points. Each catches the errors of its handlers and shows
   // them in the error box. Texts are in the edition's code page; a control is named by its id.
-  void Start(const std::vector<std::string>& args);  // the arguments in UTF-8
+  // The window that draws the model; without one (tests), nothing is drawn.
+  void AttachWindow(FrontWindow& window) { window_ = &window; }
+  // Start-up; the window is then shown at its stored place and drawn. The arguments in UTF-8.
+  void Start(const std::vector<std::string>& args);
   // The first activation puts the focus into the coding field (once the running event has ended, if
   // one runs).
   void WindowActivated();
@@ -126,14 +130,14 @@ class MainForm {
   // (the status bar's hint changed); most moves change nothing.
   bool UserMovesMouse(std::string_view control);
   void UserClicksLink(std::string_view control);
-  void UserClicksLink(const LinkLabel& link);  // a link of the about box
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.
   void UserChoosesListItem(std::string_view control, int index);
   // The changes view: reverting one line or all, closing it.
   void UserRevertsChange(std::size_t line);
   void UserRevertsAllChanges();
   void UserClosesChangesView();
-  // The overview (see ui/overview.h). Lines are passed as the view's overview showed them.
+  // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
+  // is no line does nothing.
   void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
   void UserSelectsOverviewLine(std::size_t line) { overview_.SetCurrent(line); }
   // A key in the overview's search field. Down: the first line becomes the current one and the list
@@ -141,9 +145,11 @@ class MainForm {
   bool UserKeyInOverviewSearch(Key key);
   // Enter or a double click on a line: its byte is selected as a click on its byte field selects it,
   // and the focus goes to its box (a short coding's bit field).
-  void UserChoosesOverviewLine(const OverviewLine& line);
+  void UserChoosesOverviewLine(std::size_t row);
   // The line's check box: the bit toggles through the same handlers as the window's own box or field.
-  void UserTogglesOverviewLine(const OverviewLine& line);
+  // The lines are then drawn anew, so that a box the model did not follow (a ticked value) shows its
+  // state again.
+  void UserTogglesOverviewLine(std::size_t row);
   void UserClosesOverview() { overviewOpen_ = false; }
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
@@ -169,6 +175,8 @@ class MainForm {
   // The visible button whose caption marks this letter with "&" (Alt+letter presses it); none: nullptr.
   Control* AcceleratorTarget(char letter);
   std::vector<Control*> TabOrder();
+
+  void UserClicksLink(const LinkLabel& link);  // a link of the window or of the about box
 
   // ---- The running of events and the focus.
   template <class Handler>
@@ -251,6 +259,7 @@ class MainForm {
   std::string ChangesProblem() const;
   ChangesView MakeChangesView() const;
   OverviewView MakeOverviewView() const;
+  std::optional<OverviewLine> OverviewLineAt(std::size_t row) const;
   void ShowChanges();
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
@@ -264,6 +273,8 @@ class MainForm {
 
   CountingPlatform platform_;
   std::filesystem::path programFolder_;
+  FrontWindow* window_ = nullptr;
+  void ShowWindow();
 
   // ---- The controls, in the order the window makes them (its drawing order).
   std::vector<std::unique_ptr<Control>> controls_;
@@ -346,6 +357,7 @@ class MainForm {
   bool typingInCodingField_ = false;  // the running event types in the coding field
   ChangeMarks changeMarks_;
   Overview overview_;
+  int overviewToggles_ = 0;  // the lines are drawn anew after each toggle
 };
 
 }  // namespace tarvo

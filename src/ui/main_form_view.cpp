@@ -26,7 +26,15 @@ OverviewView MainForm::MakeOverviewView() const {
   for (const OverviewLine& line : view.targets)
     view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
   view.current = overview_.Current(view.lines.size());
+  view.toggles = overviewToggles_;
   return view;
+}
+
+std::optional<OverviewLine> MainForm::OverviewLineAt(std::size_t row) const {
+  const std::vector<OverviewLine> lines =
+      Overview::Lines(coding_, original_, labelTexts_, shortTexts_, overview_.Query(), parameters_);
+  if (row >= lines.size()) return std::nullopt;
+  return lines[row];
 }
 
 }  // namespace tarvo

@@ -12,13 +12,13 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME;
 
 }  // namespace
 
-AboutWindow::AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked)
+AboutWindow::AboutWindow(AboutBox& box, HWND owner)
     : box_(box), owner_(owner) {
   Create(kClassName, kStyle, kExtendedStyle, L"", {AboutBox::kClientWidth, AboutBox::kClientHeight}, owner);
   controls_.Rescale(pixels_);
-  controls_.SetLinkHandler([this, onLinkClicked = std::move(onLinkClicked)](const std::string& id) {
+  controls_.SetLinkHandler([this](const std::string& id) {
     for (const Control* control : Controls())
-      if (const auto* link = dynamic_cast<const LinkLabel*>(control); link && link->Id() == id) onLinkClicked(*link);
+      if (const auto* link = dynamic_cast<const LinkLabel*>(control); link && link->Id() == id) box_.onLinkClicked(*link);
   });
   int id = 100;
   controls_.Add(ViewOf(box_.frame), hwnd_, id++);
@@ -43,10 +43,11 @@ void AboutWindow::ShowModal() {
   RECT mine, owner;
   GetWindowRect(hwnd_, &mine);
   GetWindowRect(owner_, &owner);
-  const POINT place =
-      lastPlace_.value_or(POINT{owner.left + ((owner.right - owner.left) - (mine.right - mine.left)) / 2,
-                                owner.top + ((owner.bottom - owner.top) - (mine.bottom - mine.top)) / 2});
-  SetWindowPos(hwnd_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  // First shown centred over the main window, as a dialog is.
+  const Place place = box_.lastPlace.value_or(
+      Place{owner.left + ((owner.right - owner.left) - (mine.right - mine.left)) / 2,
+            owner.top + ((owner.bottom - owner.top) - (mine.bottom - mine.top)) / 2, 0, 0});
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
   EnableWindow(owner_, FALSE);
   ShowWindow(hwnd_, SW_SHOW);
@@ -65,7 +66,7 @@ void AboutWindow::ShowModal() {
   }
   EnableWindow(owner_, TRUE);
   GetWindowRect(hwnd_, &mine);
-  lastPlace_ = POINT{mine.left, mine.top};
+  box_.lastPlace = Place{mine.left, mine.top, 0, 0};
   ShowWindow(hwnd_, SW_HIDE);
   SetActiveWindow(owner_);
   if (quit) PostQuitMessage(static_cast<int>(msg.wParam));

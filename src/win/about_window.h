@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "ui/about_box.h"
@@ -15,7 +13,7 @@ namespace tarvo::win {
 
 class AboutWindow : public TopLevelWindow {
  public:
-  AboutWindow(AboutBox& box, HWND owner, std::function<void(const LinkLabel&)> onLinkClicked);
+  AboutWindow(AboutBox& box, HWND owner);
 
   // Shows the box modally: the first time centred over the owner, later where it was last.
   void ShowModal();
@@ -29,7 +27,6 @@ class AboutWindow : public TopLevelWindow {
   AboutBox& box_;
   HWND owner_;
   ControlSet controls_;
-  std::optional<POINT> lastPlace_;
   bool open_ = false;
 };
 

@@ -53,8 +53,7 @@ void ChangesWindow::Render(const ChangesView& view) {
 
 void ChangesWindow::RevertSelected() {
   const LRESULT line = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  if (line < 0 || !drawn_ || !drawn_->canRevertLine || static_cast<std::size_t>(line) >= drawn_->lines.size())
-    return;
+  if (line < 0) return;
   form_.UserRevertsChange(static_cast<std::size_t>(line));
   afterEvent_();
 }

@@ -49,18 +49,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   tarvo::win::WinPlatform platform(tarvo::win::ToWide(tarvo::MainForm::kApplicationTitle));
   tarvo::MainForm form(platform, folder);
   tarvo::win::MainWindow window(form, platform.Modals());
-  // A message box of start-up finds the window shown at its place, and stands over it.
-  platform.Attach(
-      window.Handle(),
-      [&window] {
-        window.ShowAtStoredPlace();
-        window.Render();
-      },
-      [&form](const tarvo::LinkLabel& link) { form.UserClicksLink(link); });
-
+  platform.Attach(window.Handle());
+  form.AttachWindow(window);
   form.Start(Arguments());
-  window.ShowAtStoredPlace();
-  window.AfterEvent();
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

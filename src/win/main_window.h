@@ -18,17 +18,17 @@
 
 namespace tarvo::win {
 
-class MainWindow : public TopLevelWindow {
+class MainWindow : public TopLevelWindow, public FrontWindow {
  public:
   // A stop request closes the boxes of modals before the window.
   MainWindow(MainForm& form, ModalBoxes& modals);
 
   // Draws the form's view: the controls, the changes view and the overview, changing what differs
   // from the view drawn last.
-  void Render();
+  void Render() override;
   // Shows the window with its outer frame at the model's place, once, brought onto the nearest monitor
   // when nobody could see it there; start-up's message boxes then stand over it.
-  void ShowAtStoredPlace();
+  void ShowAtStoredPlace() override;
   // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
   // The window's look at a key or a mouse press or move in one of its controls before the control gets

@@ -53,7 +53,7 @@ void OverviewWindow::Render(const OverviewView& view) {
   }
   filling_ = true;  // the program's own text, check marks and selection are no user's
   if (FromWide(WindowText(search_)) != view.query) SetWindowTextW(search_, ToWide(view.query).c_str());
-  if (!drawn_ || drawn_->lines != view.lines || std::exchange(redrawLines_, false)) {
+  if (!drawn_ || drawn_->lines != view.lines || drawn_->toggles != view.toggles) {
     SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
       std::wstring text = ToWide(view.lines[i].text);
@@ -85,8 +85,8 @@ int OverviewWindow::CurrentRow() const {
 
 void OverviewWindow::ChooseCurrent() {
   const int row = CurrentRow();
-  if (row < 0 || !drawn_ || static_cast<std::size_t>(row) >= drawn_->targets.size()) return;
-  form_.UserChoosesOverviewLine(drawn_->targets[static_cast<std::size_t>(row)]);
+  if (row < 0) return;
+  form_.UserChoosesOverviewLine(static_cast<std::size_t>(row));
   SetActiveWindow(GetWindow(hwnd_, GW_OWNER));  // the focus is on the bit's box there now
   afterEvent_();
 }
@@ -129,14 +129,11 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       const bool checkChanged = header->code == LVN_ITEMCHANGED && (change->uChanged & LVIF_STATE) &&
                                 ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0 &&
                                 (change->uOldState & LVIS_STATEIMAGEMASK) != 0;
-      if (checkChanged && !filling_ && drawn_ && change->iItem >= 0 &&
-          static_cast<std::size_t>(change->iItem) < drawn_->targets.size()) {
+      if (checkChanged && !filling_ && change->iItem >= 0) {
         // The user's click or space bar on a line's box. The list is filled anew once the message
         // has been answered, not inside it.
-        const OverviewLine line = drawn_->targets[static_cast<std::size_t>(change->iItem)];
         PostMessageW(hwnd_, WM_APP, 0, 0);
-        form_.UserTogglesOverviewLine(line);
-        redrawLines_ = true;  // a box the model did not follow (a ticked value) shows its state again
+        form_.UserTogglesOverviewLine(static_cast<std::size_t>(change->iItem));
       }
       return 0;
     }

@@ -33,7 +33,6 @@ class OverviewWindow : public ToolWindow {
   HWND search_ = nullptr, list_ = nullptr;
   std::optional<OverviewView> drawn_;
   bool filling_ = false;  // the program's own check marks are no user's toggle
-  bool redrawLines_ = false;  // after the user's toggle, the lines are drawn anew from the model
 };
 
 }  // namespace tarvo::win

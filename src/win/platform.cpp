@@ -26,20 +26,10 @@ WinPlatform::~WinPlatform() {
     uninitialize();
 }
 
-void WinPlatform::Attach(HWND mainWindow, std::function<void()> beforeModal,
-                         std::function<void(const LinkLabel&)> onLinkClicked) {
-  mainWindow_ = mainWindow;
-  beforeModal_ = std::move(beforeModal);
-  onLinkClicked_ = std::move(onLinkClicked);
-}
 
-void WinPlatform::BeforeModal() {
-  if (beforeModal_) beforeModal_();
-}
 
 int WinPlatform::Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer) {
   if (modals_.Cancelled()) return cancelAnswer;
-  BeforeModal();
   ModalBoxes::Scope modal(modals_, mainWindow_, cancelAnswer);
   return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), buttonsAndIcon);
 }
@@ -58,7 +48,6 @@ bool WinPlatform::AskYesNo(std::string_view text) {
 
 std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogRequest& request) {
   if (modals_.Cancelled()) return std::nullopt;
-  BeforeModal();
   // "description|pattern" becomes the dialog's "description\0pattern\0\0".
   std::wstring filter = ToWide(request.filter);
   for (wchar_t& c : filter)
@@ -120,8 +109,7 @@ void WinPlatform::Beep() {
 
 void WinPlatform::ShowAboutBox(AboutBox& box) {
   if (modals_.Cancelled()) return;
-  BeforeModal();
-  if (!aboutWindow_) aboutWindow_ = std::make_unique<AboutWindow>(box, mainWindow_, onLinkClicked_);
+  if (!aboutWindow_) aboutWindow_ = std::make_unique<AboutWindow>(box, mainWindow_);
   ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
   aboutWindow_->ShowModal();
 }

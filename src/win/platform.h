@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +23,8 @@ class WinPlatform : public Platform {
   // The boxes this platform opens; a stop request closes them.
   ModalBoxes& Modals() { return modals_; }
 
-  // The main window owns the dialogs; beforeModal runs before any of them opens (the window shows
-  // itself there, so that the dialog stands over it and speaks of what it shows).
-  void Attach(HWND mainWindow, std::function<void()> beforeModal,
-              std::function<void(const LinkLabel&)> onLinkClicked);
+  // The main window owns the dialogs.
+  void Attach(HWND mainWindow) { mainWindow_ = mainWindow; }
 
   void ShowMessage(std::string_view text) override;
   void ShowError(std::string_view text) override;
@@ -40,14 +37,11 @@ class WinPlatform : public Platform {
   CodePage HandOverCodePage() override;
 
  private:
-  void BeforeModal();
   // A message box; a box closed by the stop request answers cancelAnswer.
   int Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer);
 
   std::wstring applicationTitle_;
   HWND mainWindow_ = nullptr;
-  std::function<void()> beforeModal_;
-  std::function<void(const LinkLabel&)> onLinkClicked_;
   ModalBoxes modals_;
   std::unique_ptr<AboutWindow> aboutWindow_;  // made at its first showing
   bool comTried_ = false, comInitialized_ = false;

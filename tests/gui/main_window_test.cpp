@@ -65,16 +65,9 @@ class MainWindowTest : public QObject {
     platform = std::make_unique<ScriptedPlatform>("Long Coding");
     form = std::make_unique<MainForm>(*platform, path);
     window = std::make_unique<MainWindow>(*form);
-    platform->Attach(
-        window.get(),
-        [this] {
-          window->ShowAtStoredPlace();
-          window->Render();
-        },
-        [this](const LinkLabel& link) { form->UserClicksLink(link); });
+    platform->Attach(window.get());
+    form->AttachWindow(*window);
     form->Start(args);
-    window->ShowAtStoredPlace();
-    window->AfterEvent();
     window->activateWindow();  // after a start-up message box as well
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
