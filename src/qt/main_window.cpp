@@ -24,6 +24,9 @@ namespace {
 
 Key KeyOf(int qtKey) {
   switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return Key::Tab;
     case Qt::Key_Escape:
       return Key::Escape;
     case Qt::Key_PageUp:
@@ -219,15 +222,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::HandleKeyPress(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-    if (event->modifiers() & Qt::ControlModifier) return false;
-    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
-    form_.UserTabs(forward);
-    AfterEvent();
-    return true;  // the model moves the focus
-  }
   const Qt::KeyboardModifiers mods = event->modifiers();
-  const bool used = form_.UserKeyDown(KeyOf(event->key()), Modifiers{(mods & Qt::ShiftModifier) != 0,
+  // Qt reports Shift+Tab as a key of its own.
+  const bool shift = (mods & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
+  const bool used = form_.UserKeyDown(KeyOf(event->key()), Modifiers{shift,
                                                                      (mods & Qt::AltModifier) != 0,
                                                                      (mods & Qt::ControlModifier) != 0});
   AfterEvent();

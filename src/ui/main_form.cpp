@@ -216,6 +216,11 @@ void MainForm::UserChoosesListItem(std::string_view id, int index) {
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
+  if (key == Key::Tab) {  // with Ctrl or Alt it belongs to the focused control or the system
+    if (modifiers.ctrl || modifiers.alt) return false;
+    UserTabs(!modifiers.shift);
+    return true;
+  }
   bool used = false;
   RunEvent([&] {
     KeyPreview(key, modifiers);  // the key preview sees every key first

@@ -30,6 +30,7 @@ namespace tarvo {
 // Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
 enum class Key : int {
+  Tab = 9,
   Enter = 13,
   Escape = 27,
   PageUp = 33,
@@ -124,7 +125,8 @@ class MainForm {
   // The close box: true when the window may close (asked first when changes were not handed over).
   bool UserClosesWindow();
   void UserTabs(bool forward);
-  // True when the window used the key as a dialog key; the focused control must not get it then.
+  // Every key the window gets, before its focused control. True when the window used it (Tab and
+  // Shift+Tab move the focus, a shortcut, a dialog key); the focused control must not get it then.
   bool UserKeyDown(Key key, Modifiers modifiers);
   // The mouse over a control (empty: the bare window area). True when the window must be drawn again
   // (the status bar's hint changed); most moves change nothing.

@@ -28,6 +28,7 @@ bool ListItemChosen(WORD code, HWND list) {
 // The model's keys carry their virtual key codes.
 Key KeyOf(WPARAM virtualKey) {
   switch (virtualKey) {
+    case VK_TAB:
     case VK_RETURN:
     case VK_ESCAPE:
     case VK_PRIOR:
@@ -134,11 +135,6 @@ bool MainWindow::Preview(MSG& msg) {
 
 bool MainWindow::PreviewKey(const MSG& msg) {
   const Modifiers modifiers{Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
-  if (msg.wParam == VK_TAB && !modifiers.ctrl && !modifiers.alt) {
-    form_.UserTabs(!modifiers.shift);  // the model moves the focus
-    AfterEvent();
-    return true;
-  }
   const bool letterOrDigit =
       (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
   if (modifiers.alt && !modifiers.ctrl && letterOrDigit) {
