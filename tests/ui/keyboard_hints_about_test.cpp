@@ -1,4 +1,6 @@
 // Keyboard commands, status hints and the about box.
+#include <cctype>
+
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
