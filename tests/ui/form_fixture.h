@@ -132,12 +132,14 @@ class FormTest : public ::testing::Test {
   // ---- What the window shows.
 
   FormView View() const { return form->View(); }
-  ControlView Shown(std::string_view id) const {
-    const FormView view = View();
+  // A control of a view; a test fails on an id the window does not have.
+  static const ControlView& Of(const FormView& view, std::string_view id) {
+    static const ControlView kNone;
     if (const ControlView* control = view.Find(id)) return *control;
     ADD_FAILURE() << "no control " << id;
-    return {};
+    return kNone;
   }
+  ControlView Shown(std::string_view id) const { return Of(View(), id); }
   std::string Text(std::string_view id) const { return Shown(id).text; }
   bool Visible(std::string_view id) const { return Shown(id).visible; }
   bool Enabled(std::string_view id) const { return Shown(id).enabled; }
@@ -158,19 +160,22 @@ class FormTest : public ::testing::Test {
   // The short layout moves the hand-over button up beside the read-labels button.
   bool ShortLayout() const { return PlaceOf(kHandOverButton).top == PlaceOf(kReadLabelsButton).top; }
   std::string Boxes() const {  // box 7 … box 0
+    const FormView view = View();
     std::string bits;
-    for (int k = 7; k >= 0; --k) bits += Checked(BitBox(k)) ? '1' : '0';
+    for (int k = 7; k >= 0; --k) bits += Of(view, BitBox(k)).checked ? '1' : '0';
     return bits;
   }
   std::vector<std::string> ByteFields() const {
+    const FormView view = View();
     std::vector<std::string> texts;
-    for (int i = 0; i < MainForm::kByteFields; ++i) texts.push_back(Text(ByteField(i)));
+    for (int i = 0; i < MainForm::kByteFields; ++i) texts.push_back(Of(view, ByteField(i)).text);
     return texts;
   }
   std::vector<int> YellowFields() const {
+    const FormView view = View();
     std::vector<int> yellow;
     for (int i = 0; i < MainForm::kByteFields; ++i)
-      if (Color(ByteField(i)) == colors::kYellow) yellow.push_back(i);
+      if (Of(view, ByteField(i)).color == colors::kYellow) yellow.push_back(i);
     return yellow;
   }
   // The lines of the changes view, one per change; none when it has nothing to revert (its one line
