@@ -15,6 +15,11 @@
 namespace tarvo {
 namespace {
 
+using namespace control_ids;
+using testing::BitBox;
+using testing::ByteField;
+using testing::ParameterList;
+
 const std::string kSampleLabels = std::string(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl";
 
 // 25 groups of eight lines, one per byte: 200 entries.
@@ -59,7 +64,7 @@ void BM_StartUpWithLabelFile(benchmark::State& state) {
     MainForm form(platform, folder.path());
     form.Start({"3D0F0340078002", "19", "CAN Gateway"});
     form.WindowActivated();
-    benchmark::DoNotOptimize(form.ExplanationTable[0][0]);
+    benchmark::DoNotOptimize(form.CloseRequested());
   }
 }
 
@@ -78,26 +83,30 @@ class Session {
 
 void BM_SelectByteWithEveryBitDifferent(benchmark::State& state) {
   Session session;
+  const std::string fields[] = {ByteField(0), ByteField(1)};
   int i = 0;
-  for (auto _ : state) session.form.UserPresses(*session.form.E_Byte[static_cast<std::size_t>(i++ % 2)]);
+  for (auto _ : state) session.form.UserPresses(fields[i++ % 2]);
 }
 
 void BM_TickBox(benchmark::State& state) {
   Session session;
-  for (auto _ : state) session.form.UserActivates(*session.form.CB[3]);
+  const std::string box = BitBox(3);
+  for (auto _ : state) session.form.UserActivates(box);
 }
 
+// Every row of a short coding shown with the text that a label file gives its weight.
 void BM_ShortRefreshWith24Rows(benchmark::State& state) {
   Session session;
-  for (int k = 0; k < 24; ++k) {
-    std::string& slot = session.form.ShortCodingTexts[static_cast<std::size_t>(k)];
-    slot = "+";
-    slot += std::to_string(1 << k);
-    slot += " Option";
-  }
-  session.form.UserTypes(session.form.Edit2, "16777215");
-  session.form.ShortTextsActive = true;
-  for (auto _ : state) session.form.EditChange();
+  std::string labels;
+  for (int k = 0; k < 24; ++k) labels += "+" + std::to_string(1 << k) + " Option\r\n";
+  session.folder.Write("Labels/bench.sxp", labels);
+  session.form.UserTypes(kCodingField, "16777215");
+  session.platform.dialogAnswers.push_back(session.folder.path() / "Labels" / "bench.sxp");
+  session.form.UserActivates(kReadLabelsButton);
+  const std::string field = ByteField(0);
+  session.form.UserPresses(field);
+  // A press on the bit field that has the focus: the refresh of the bit fields and the rows, once.
+  for (auto _ : state) session.form.UserPresses(field);
 }
 
 // A started window on the Qt widgets with one of the sample label files, shown offscreen.
@@ -120,8 +129,9 @@ class ShownWindow {
 // A box ticked, the model copied onto the widgets, and the whole window painted offscreen.
 void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
   ShownWindow shown("19-CAN Gateway-7Byte.xpl", {"3D0F0340078002", "19", "CAN Gateway"});
+  const std::string box = BitBox(5);
   for (auto _ : state) {
-    shown.form.UserActivates(*shown.form.CB[5]);
+    shown.form.UserActivates(box);
     shown.window.Render();
     benchmark::DoNotOptimize(shown.window.grab());
   }
@@ -131,10 +141,11 @@ void BM_WindowRenderedAfterAnEdit(benchmark::State& state) {
 // widgets; with argument 1 the whole window is painted offscreen as well.
 void BM_ChooseParameterValueRendered(benchmark::State& state) {
   ShownWindow shown("09-Osvetleni-7Byte.xpl", {"03091200000000", "09", "Osvetleni"});
-  shown.form.UserPresses(*shown.form.E_Byte[1]);
+  shown.form.UserPresses(ByteField(1));
+  const std::string list = ParameterList(0);
   int item = 0;
   for (auto _ : state) {
-    shown.form.UserChoosesDropDownItem(*shown.form.ParameterList[0], item);
+    shown.form.UserChoosesListItem(list, item);
     item = 2 - item;
     shown.window.Render();
     if (state.range(0)) benchmark::DoNotOptimize(shown.window.grab());

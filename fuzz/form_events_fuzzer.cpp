@@ -1,9 +1,9 @@
-// The window's form model driven by a sequence of user events chosen by the fuzzer. After every event
-// the model's invariants are checked, and so is the rule that an event changes only what the window
-// showed the user as its target: a box the bit of the byte whose caption is on screen, a value field
-// the byte it was typed for. Outside the target nothing changes, not even the case of a digit; a value
-// the user typed is taken or refused with a message that keeps it, never dropped; no exception leaves
-// the model.
+// The window's form model driven by a sequence of user events chosen by the fuzzer, each on a control
+// named by its id. After every event the view's invariants are checked, and so is the rule that an event
+// changes only what the view before it showed the user as its target: a box the bit of the byte whose
+// caption is on screen, a value field the byte it was typed for. Outside the target nothing changes, not
+// even the case of a digit; a value the user typed is taken or refused with a message that keeps it,
+// never dropped; no exception leaves the model.
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,13 +17,16 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "texts/texts.h"
 #include "ui/fake_platform.h"
+#include "ui/form_view.h"
 #include "ui/main_form.h"
 
 namespace {
 
-using tarvo::EditField;
+using tarvo::FormView;
 using tarvo::MainForm;
+using namespace tarvo::control_ids;
 
 class Input {
  public:
@@ -116,34 +119,85 @@ void CheckChange(const std::string& before, const std::string& after, const Edit
   if (after != tarvo::ShortCodingText(*now, before)) Violated("a short coding lost its form", before, after);
 }
 
+std::string ByteField(int i) {
+  return Numbered(kByteField, i);
+}
+
+const tarvo::ControlView& Shown(const FormView& view, std::string_view id) {
+  const tarvo::ControlView* control = view.Find(id);
+  if (!control) Violated("the view has no control", std::string(id));
+  return *control;
+}
+
+std::string CodingOf(const FormView& view) {
+  return Shown(view, kCodingField).text;
+}
+
+std::string FocusOf(const FormView& view) {
+  for (const tarvo::ControlView& control : view.controls)
+    if (control.focused) return control.id;
+  return "-";
+}
+
+// The short layout moves the hand-over button up beside the read-labels button.
+bool ShortLayout(const FormView& view) {
+  return Shown(view, kHandOverButton).place.top == Shown(view, kReadLabelsButton).place.top;
+}
+
+// The byte field's number, or -1 for any other control.
+int ByteFieldIndex(const std::string& id) {
+  for (int i = 0; i < MainForm::kByteFields; ++i)
+    if (id == ByteField(i)) return i;
+  return -1;
+}
+
 // What a typed text stands for in the field it was typed into; nothing when the field must refuse it.
-std::optional<std::int32_t> TypedValue(const MainForm& form, const EditField& field,
+std::optional<std::int32_t> TypedValue(const FormView& view, const std::string& field,
                                        const std::string& text) {
-  if (&field == &form.Edit1) return tarvo::TryStrToInt(text);
-  if (&field == &form.Edit3) {
+  if (field == kDecimalField) return tarvo::TryStrToInt(text);
+  if (field == kBinaryField) {
     if (text.empty() || text.find_first_not_of("01") != std::string::npos) return std::nullopt;
     return tarvo::BinaryToValue(text);
   }
-  if (form.ShortCodingMode) {
+  if (ShortLayout(view)) {
     if (text != "0" && text != "1") return std::nullopt;
     return text == "1";
   }
   return tarvo::TryHexToInt(text);
 }
 
-void CheckInvariants(MainForm& form) {
-  if (form.CodingText != form.Edit2.Text()) Violated("CodingText differs from the coding field");
-  if (form.ByteCount != tarvo::ByteCountOf(form.CodingText))
-    Violated("ByteCount does not belong to the coding");
-  if (form.SelectedByte < 1) Violated("the selection fell below the first byte");
+// The coding as the overview ticks its bits: what the model holds must be what the coding field shows.
+void CheckOverviewShowsTheCoding(const FormView& view) {
+  const std::string coding = CodingOf(view);
+  const bool isLong = tarvo::IsLongCoding(coding);
+  const auto shortValue = isLong ? std::nullopt : tarvo::TryStrToInt(coding);
+  for (const tarvo::OverviewLine& line : view.overview.targets) {
+    if (line.value) continue;  // a parameter's value line: ticked for the value, not a bit
+    std::optional<std::int32_t> value = shortValue;
+    if (isLong) value = tarvo::TryHexToInt(coding.substr(2 * static_cast<std::size_t>(line.byte), 2));
+    if (value && (((*value >> line.bit) & 1) != 0) != line.set)
+      Violated("the overview shows a coding other than the coding field's", coding, line.text);
+  }
+}
+
+void CheckInvariants(const FormView& view) {
+  CheckOverviewShowsTheCoding(view);
+  // The long layout shows the coding's byte count (nothing before the first coding).
+  const std::string coding = CodingOf(view), count = Shown(view, kByteCount).text;
+  if (!ShortLayout(view) && !(coding.empty() && count.empty()) &&
+      count !=
+          " " + std::to_string(coding.size() / 2) + std::string(tarvo::Text(tarvo::TextKey::SByteTooLong)))
+    Violated("the byte count shown does not belong to the coding", coding, count);
+  if (view.selectedByte < 1) Violated("the selection fell below the first byte");
   int yellow = 0;
-  for (const EditField* field : form.E_Byte) yellow += field->color == tarvo::colors::kYellow;
+  for (int i = 0; i < MainForm::kByteFields; ++i)
+    yellow += Shown(view, ByteField(i)).color == tarvo::colors::kYellow;
   if (yellow > 1) Violated("more than one byte field is yellow");
 }
 
 // The byte whose caption the window shows (" Byte 3"), counted from 1.
-int ShownByte(const MainForm& form) {
-  const std::string& caption = form.Label35.Text();
+int ShownByte(const FormView& view) {
+  const std::string& caption = Shown(view, kByteCaption).text;
   return caption.starts_with(" Byte ") ? std::atoi(caption.c_str() + 6) + 1 : 0;
 }
 
@@ -183,25 +237,30 @@ const bool kTrace = getenv("TARVO_FUZZ_TRACE") != nullptr;
 
 class Session {
  public:
-  Session(MainForm& form, tarvo::testing::FakePlatform& platform) : form_(form), platform_(platform) {}
+  Session(MainForm& form, tarvo::testing::FakePlatform& platform)
+      : form_(form), platform_(platform), view_(form.View()) {}
+
+  // What the window shows now: the view after the last event.
+  const FormView& View() const { return view_; }
 
   // Runs one user event that may change what edit names, besides a value typed before and still pending.
   template <class Event>
   void Run(const Edit& edit, Event&& event) {
     ++eventsRun;
-    const std::string before = form_.CodingText;
-    const std::string typedText = pendingField_ ? pendingField_->Text() : std::string();
+    const std::string typedText = pendingField_.empty() ? std::string() : Shown(view_, pendingField_).text;
     try {
       event();
     } catch (const std::exception& error) {
       Violated("an exception left the model", error.what());
     }
-    CheckInvariants(form_);
-    CheckChange(before, form_.CodingText, edit.With(pending_));
-    if (pendingField_ && (!edit.anything || edit.takesPendingValue)) CheckTypedValueKept(typedText, edit);
-    // A typed value is pending while its field holds the focus and the user's text.
-    if (pendingField_ && (form_.Focused() != pendingField_ || !pendingField_->typed)) {
-      pendingField_ = nullptr;
+    before_ = std::move(view_);
+    view_ = form_.View();
+    CheckInvariants(view_);
+    CheckChange(CodingOf(before_), CodingOf(view_), edit.With(pending_));
+    if (!pendingField_.empty() && (!edit.anything || edit.takesPendingValue))
+      CheckTypedValueKept(view_, typedText, edit);
+    if (!pendingField_.empty() && !StillTyped(view_)) {
+      pendingField_.clear();
       pending_ = {};
     }
     platform_.errors.clear();
@@ -210,70 +269,84 @@ class Session {
   // A value typed before the event is still in its field, or was refused with a message that keeps it
   // there, or was taken into the byte or bit it was typed for.
   // (When the event itself edits that byte or bit after taking the value, the value is not looked for.)
-  void CheckTypedValueKept(const std::string& typed, const Edit& edit) {
-    EditField& field = *pendingField_;
-    if (typed.empty() || (field.typed && field.Text() == typed)) return;  // an emptied field holds no value
+  void CheckTypedValueKept(const FormView& view, const std::string& typed, const Edit& edit) {
+    if (typed.empty() || StillTyped(view)) return;  // an emptied field holds no value
     // Refused, it stays in its field; a message of the event's own (a byte it then shows that is no
     // number) does not refuse it, and the value must then have been taken.
-    if (!platform_.errors.empty() && field.Text() == typed) return;
-    const auto value = TypedValue(form_, field, typed);
-    if (!value) Violated("a value the field cannot take vanished without a word", typed, field.Text());
+    if (!platform_.errors.empty() && Shown(view, pendingField_).text == typed) return;
+    const auto value = TypedValue(view, pendingField_, typed);
+    if (!value)
+      Violated("a value the field cannot take vanished without a word", typed,
+               Shown(view, pendingField_).text);
     if (edit.Byte(static_cast<std::size_t>(pending_.bytes[0])) || (edit.BitMask() & pending_.BitMask()) != 0)
       return;
+    const std::string coding = CodingOf(view);
     if (pending_.bits[0] >= 0) {
-      if (PendingPlaceHolds() != *value) Violated("a typed bit was not taken", typed);
+      if (PendingPlaceHolds(coding) != *value) Violated("a typed bit was not taken", typed);
       return;
     }
-    const auto now = PendingPlaceHolds();
+    const auto now = PendingPlaceHolds(coding);
     // A byte beyond the end is appended after the last whole byte: its place is not its number.
-    if (now && *now != *value &&
-        static_cast<std::size_t>(2 * pending_.bytes[0]) <= form_.CodingText.size() - 2)
-      Violated("a typed value was not taken into its byte", typed, form_.CodingText);
+    if (now && *now != *value && static_cast<std::size_t>(2 * pending_.bytes[0]) <= coding.size() - 2)
+      Violated("a typed value was not taken into its byte", typed, coding);
   }
 
   // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
   bool PendingValueIsNew() const {
-    if (!pendingField_ || !pendingField_->typed) return false;
-    const auto value = TypedValue(form_, *pendingField_, pendingField_->Text());
-    return value && PendingPlaceHolds() != value;
+    if (pendingField_.empty() || !StillTyped(view_)) return false;
+    const auto value = TypedValue(view_, pendingField_, pendingText_);
+    return value && PendingPlaceHolds(CodingOf(view_)) != value;
   }
 
-  // What the byte or short bit that the pending value was typed for holds now; nothing beyond the end.
-  std::optional<int> PendingPlaceHolds() const {
+  // What the byte or short bit that the pending value was typed for holds in the coding; nothing beyond
+  // the end.
+  std::optional<int> PendingPlaceHolds(const std::string& coding) const {
     if (pending_.bits[0] >= 0) {
-      const auto coding = tarvo::TryStrToInt(form_.CodingText);
-      return coding ? std::optional<int>((*coding >> pending_.bits[0]) & 1) : std::nullopt;
+      const auto value = tarvo::TryStrToInt(coding);
+      return value ? std::optional<int>((*value >> pending_.bits[0]) & 1) : std::nullopt;
     }
     const int byte = pending_.bytes[0];
-    if (byte < 1 || static_cast<std::size_t>(2 * byte) > form_.CodingText.size()) return std::nullopt;
-    return tarvo::TryHexToInt(form_.CodingText.substr(2 * static_cast<std::size_t>(byte) - 2, 2));
+    if (byte < 1 || static_cast<std::size_t>(2 * byte) > coding.size()) return std::nullopt;
+    return tarvo::TryHexToInt(coding.substr(2 * static_cast<std::size_t>(byte) - 2, 2));
+  }
+
+  // A typed value is pending while its field holds the focus and the user's text, and is yellow: the
+  // field typed into is, until leaving it takes the value (it turns lime) or refuses it (it stays).
+  bool StillTyped(const FormView& view) const {
+    const tarvo::ControlView& field = Shown(view, pendingField_);
+    return FocusOf(view) == pendingField_ && field.text == pendingText_ &&
+           field.color == tarvo::colors::kYellow;
   }
 
   // The user types into a value field again: the new text replaces what was typed there.
-  void Retyping(const EditField& field) {
-    if (pendingField_ == &field) pendingField_ = nullptr;
+  void Retyping(const std::string& field) {
+    if (pendingField_ == field) pendingField_.clear();
   }
 
-  // The user typed into a value field: what leaving it may change.
-  void Typed(EditField& field) {
-    if (!field.typed) return;
-    pendingField_ = &field;
+  // The user typed text into a value field (the last event): what leaving it may change.
+  void Typed(const std::string& field, const std::string& text) {
+    const FormView& before = before_;
+    const tarvo::ControlView& shown = Shown(before, field);
+    if (!shown.visible || !shown.enabled) return;  // the typing went nowhere
+    pendingField_ = field;
+    pendingText_ = std::string(tarvo::FirstLine(text));
     pending_ = {};
-    const auto at = std::find(form_.E_Byte.begin(), form_.E_Byte.end(), &field);
-    if (at == form_.E_Byte.end()) {
-      pending_.bytes[0] = form_.SelectedByte;  // the decimal or binary field: the byte selected now
-    } else if (const int i = static_cast<int>(at - form_.E_Byte.begin()); !form_.ShortCodingMode) {
+    if (const int i = ByteFieldIndex(field); i < 0) {
+      pending_.bytes[0] = before.selectedByte;  // the decimal or binary field: the byte selected now
+    } else if (!ShortLayout(before)) {
       pending_.bytes[0] = i + 1;
-    } else if (i < 22) {
-      pending_.bits[0] = 21 - i;
+    } else if (i < MainForm::kShortBitFields) {
+      pending_.bits[0] = MainForm::kShortBitFields - 1 - i;
     }
   }
 
  private:
   MainForm& form_;
   tarvo::testing::FakePlatform& platform_;
-  EditField* pendingField_ = nullptr;
+  std::string pendingField_;  // empty: no value pending
+  std::string pendingText_;   // what the user typed there
   Edit pending_;
+  FormView view_, before_;  // the views after and before the last event
 };
 
 }  // namespace
@@ -294,33 +367,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.WindowActivated();
   Session session(form, platform);
   const Edit none;
-  auto typeInto = [&](EditField& field) {
+  auto typeInto = [&](const std::string& field) {
     bool pressed = false;
-    if (field.visible) session.Run(none, [&] { pressed = form.UserPresses(field); });
+    if (Shown(session.View(), field).visible) session.Run(none, [&] { pressed = form.UserPresses(field); });
     if (!pressed) return;
     std::string text = input.Text();
     session.Retyping(field);
     session.Run(none, [&] { form.UserTypes(field, text); });
-    session.Typed(field);
+    session.Typed(field, text);
   };
 
   for (int events = 0; !input.Empty() && events < 256; ++events) {
     const int event = input.Byte() % 21;
+    const FormView& view = session.View();  // what the user sees before the event
     if (kTrace)
-      fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, form.CodingText.c_str(),
-              form.SelectedByte, form.Focused() ? form.Focused()->Name().c_str() : "-");
+      fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, CodingOf(view).c_str(),
+              view.selectedByte, FocusOf(view).c_str());
     switch (event) {
       case 0:
-        session.Run(none, [&] { form.UserPresses(form.Edit2); });
+        session.Run(none, [&] { form.UserPresses(kCodingField); });
         break;
       case 1:
-        if (form.Focused() == &form.Edit2) {
+        if (FocusOf(view) == kCodingField) {
           std::string text = input.Text();
-          session.Run({.anything = true}, [&] { form.UserTypes(form.Edit2, text); });
+          session.Run({.anything = true}, [&] { form.UserTypes(kCodingField, text); });
         }
         break;
       case 2: {
-        EditField& field = *form.E_Byte[input.Byte() % MainForm::kByteFields];
+        const std::string field = ByteField(input.Byte() % MainForm::kByteFields);
         session.Run(none, [&] { form.UserPresses(field); });
         break;
       }
@@ -331,28 +405,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 4: {
         const int k = input.Byte() % 8;
-        tarvo::CheckBox& box = *form.CB[static_cast<std::size_t>(k)];
-        if (!box.visible) break;
+        const std::string box = Numbered(kBitBox, k);
+        if (!Shown(view, box).visible) break;
         bool pressed = false;
         session.Run(none, [&] { pressed = form.UserPresses(box); });
         // The target is the byte whose caption and boxes are on screen: with none, nothing may change.
-        const Edit edit =
-            box.enabled && ShownByte(form) > 0 ? Edit{.bytes = {ShownByte(form), 0}, .boxBit = k} : none;
+        const FormView& shown = session.View();
+        const Edit edit = Shown(shown, box).enabled && ShownByte(shown) > 0
+                              ? Edit{.bytes = {ShownByte(shown), 0}, .boxBit = k}
+                              : none;
         if (pressed) session.Run(edit, [&] { form.UserActivates(box); });
         break;
       }
       case 5:
-        typeInto(form.Edit1);
+        typeInto(std::string(kDecimalField));
         break;
       case 6:
-        typeInto(form.Edit3);
+        typeInto(std::string(kBinaryField));
         break;
       case 7:
-        typeInto(*form.E_Byte[input.Byte() % MainForm::kByteFields]);
+        typeInto(ByteField(input.Byte() % MainForm::kByteFields));
         break;
-      case 8:
-        session.Run(none, [&] { form.UserPresses(form.Edit1.visible ? form.Edit1 : form.Edit2); });
+      case 8: {
+        const std::string_view target = Shown(view, kDecimalField).visible ? kDecimalField : kCodingField;
+        session.Run(none, [&] { form.UserPresses(target); });
         break;
+      }
       case 9:
         session.Run(none, [&] { form.UserKeyDown(tarvo::Key::PageUp, {}); });
         break;
@@ -360,15 +438,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run(none, [&] { form.UserKeyDown(tarvo::Key::PageDown, {}); });
         break;
       case 11: {
-        const auto file = Folder() / "Labels" / (form.ShortCodingMode ? "f.sxp" : "f.xpl");
+        const auto file = Folder() / "Labels" / (ShortLayout(view) ? "f.sxp" : "f.xpl");
         std::ofstream(file, std::ios::binary) << input.Raw();
         platform.dialogAnswers.push_back(file);
-        session.Run(none, [&] { form.UserActivates(form.Button2); });
+        session.Run(none, [&] { form.UserActivates(kReadLabelsButton); });
         break;
       }
       case 12: {
         const bool bare = input.Byte() % 2;
-        session.Run(none, [&] { form.UserMovesMouse(bare ? nullptr : form.E_Byte[0]); });
+        session.Run(none, [&] { form.UserMovesMouse(bare ? std::string() : ByteField(0)); });
         break;
       }
       case 13: {
@@ -379,10 +457,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 14:
-        session.Run(none, [&] { form.UserPresses(form.Button1); });
+        session.Run(none, [&] { form.UserPresses(kHandOverButton); });
         break;
       case 15:
-        session.Run(none, [&] { form.UserActivates(form.Button1); });
+        session.Run(none, [&] { form.UserActivates(kHandOverButton); });
         break;
       case 16: {  // undo and redo: they put back a whole coding, as typing in the coding field does
         const bool redo = input.Byte() % 2;
@@ -398,23 +476,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
-        tarvo::DropDown& list = *form.ParameterList[input.Byte() % 8];
+        const std::string list = Numbered(kParameterList, input.Byte() % 8);
         const int item = input.Byte() % 5 - 1;
         bool pressed = false;
-        if (list.visible) session.Run(none, [&] { pressed = form.UserPresses(list); });
+        if (Shown(view, list).visible) session.Run(none, [&] { pressed = form.UserPresses(list); });
         if (pressed)
-          session.Run({.bytes = {ShownByte(form), 0}}, [&] { form.UserChoosesDropDownItem(list, item); });
+          session.Run({.bytes = {ShownByte(session.View()), 0}},
+                      [&] { form.UserChoosesListItem(list, item); });
         break;
       }
       case 19: {  // a label file with parameters, faulty ones among them
         const auto file = Folder() / "Labels" / "p.xpl";
         std::ofstream(file, std::ios::binary) << LabelFileWithParameters(input);
         platform.dialogAnswers.push_back(file);
-        session.Run(none, [&] { form.UserActivates(form.Button2); });
+        session.Run(none, [&] { form.UserActivates(kReadLabelsButton); });
         break;
       }
       case 20: {  // a line of the overview toggled: its bit, or its parameter's value
-        const auto lines = form.OverviewLines("");
+        const auto& lines = view.overview.targets;
         if (lines.empty()) break;
         const auto line = lines[input.Byte() % lines.size()];
         const Edit edit = line.byte >= 0 ? Edit{.bytes = {line.byte + 1, 0}} : Edit{.bits = {line.bit, -1}};

@@ -12,17 +12,17 @@ class Changes : public FormTest {
                  "Byte 01 Bit 5 Parking aid\nByte 01 Bit 6 g\nByte 01 Bit 7 h\n");
     Start({"3D0F0340078002", "19", "CAN Gateway"});
   }
-  std::string Count() const { return form->ButtonChanges.Text(); }
+  std::string Count() const { return Text(kChangesButton); }
   std::vector<int> MarkedBytes() const {
     std::vector<int> marked;
     for (int i = 0; i < MainForm::kByteFields; ++i)
-      if (form->ByteMark[static_cast<std::size_t>(i)]->visible) marked.push_back(i);
+      if (Visible(ByteMark(i))) marked.push_back(i);
     return marked;
   }
   std::vector<int> MarkedBits() const {
     std::vector<int> marked;
     for (int k = 0; k < 8; ++k)
-      if (form->BitMark[static_cast<std::size_t>(k)]->visible) marked.push_back(k);
+      if (Visible(BitMark(k))) marked.push_back(k);
     return marked;
   }
   bool Ctrl(tarvo::Key key, bool shift = false) { return form->UserKeyDown(key, {.shift = shift, .ctrl = true}); }
@@ -32,26 +32,27 @@ TEST_F(Changes, AreCountedMarkedListedAndReverted) {
   const std::string button = T(TextKey::SChangesButton);
   EXPECT_EQ(Count(), button + " 0");
   ClickByte(1);
-  Toggle(5);              // byte 1: 0F -> 2F
-  TypeInto(*form->E_Byte[6], "03");  // byte 6: 02 -> 03
+  Toggle(5);                     // byte 1: 0F -> 2F
+  TypeInto(ByteField(6), "03");  // byte 6: 02 -> 03
   ClickByte(1);
   EXPECT_EQ(Coding(), "3D2F0340078003");
   EXPECT_EQ(Count(), button + " 2");
   EXPECT_EQ(MarkedBytes(), (std::vector<int>{1, 6}));
   EXPECT_EQ(MarkedBits(), std::vector<int>{5});
-  EXPECT_EQ(form->ChangeLines(), (std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid", "byte 6 bit 0: 0 -> 1"}));
+  EXPECT_EQ(ChangeLines(),
+            (std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid", "byte 6 bit 0: 0 -> 1"}));
 
   form->UserKeyDown(Key::D, {.ctrl = true});  // the changes view, by the key …
-  EXPECT_TRUE(form->ChangesViewOpen);
+  EXPECT_TRUE(View().changes.open);
   form->UserClosesChangesView();
-  form->UserActivates(form->ButtonChanges);  // … and by the mouse
-  EXPECT_TRUE(form->ChangesViewOpen);
+  form->UserActivates(kChangesButton);  // … and by the mouse
+  EXPECT_TRUE(View().changes.open);
 
   form->UserRevertsChange(0);  // through the coding field and the refresh: the boxes follow
   EXPECT_EQ(Coding(), "3D0F0340078003");
   EXPECT_EQ(Boxes(), "00001111");
   EXPECT_EQ(MarkedBits(), std::vector<int>{});
-  EXPECT_EQ(form->ChangeLines(), std::vector<std::string>{"byte 6 bit 0: 0 -> 1"});
+  EXPECT_EQ(ChangeLines(), std::vector<std::string>{"byte 6 bit 0: 0 -> 1"});
   Toggle(0);
   form->UserRevertsAllChanges();
   EXPECT_EQ(Coding(), "3D0F0340078002");
@@ -61,18 +62,19 @@ TEST_F(Changes, AreCountedMarkedListedAndReverted) {
   // A short coding lists its weights; a coding that cannot be compared says why.
   Paste("19");
   EXPECT_EQ(Count(), button + " ?");
-  EXPECT_TRUE(form->ChangeLines().empty());
-  EXPECT_FALSE(form->ChangesProblem().empty());
+  EXPECT_TRUE(ChangeLines().empty());
+  ASSERT_EQ(View().changes.lines.size(), 1u);
+  EXPECT_NE(View().changes.lines[0].text, T(TextKey::SNoChanges));
 }
 
 TEST_F(Changes, UndoAndRedoStepThroughCompletedEdits) {
   ClickByte(1);
   Toggle(5);                          // step 1: a box
-  TypeInto(form->Edit1, "255");       // step 2: a value field, taken when it is left
+  TypeInto(kDecimalField, "255");     // step 2: a value field, taken when it is left
   ClickByte(2);
-  Click(form->Edit2);
+  Click(kCodingField);
   for (const char* typed : {"1", "12", "123"}) Paste(typed);  // step 3: typing in the coding field
-  Click(*form->E_Byte[3]);
+  Click(ByteField(3));
   EXPECT_EQ(Coding(), "123");
 
   EXPECT_TRUE(Ctrl(Key::Z));
@@ -99,10 +101,10 @@ TEST_F(Changes, UndoAndRedoStepThroughCompletedEdits) {
 
 TEST_F(Changes, UndoLeavesTypingInAValueFieldToTheField) {
   ClickByte(1);
-  form->UserTypes(*form->E_Byte[1], "AA");
+  form->UserTypes(ByteField(1), "AA");
   EXPECT_FALSE(Ctrl(Key::Z));  // the field undoes its own typing
   EXPECT_EQ(Coding(), "3D0F0340078002");
-  Click(form->Edit2);
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "3DAA0340078002");
   EXPECT_TRUE(Ctrl(Key::Z));
   EXPECT_EQ(Coding(), "3D0F0340078002");
@@ -113,13 +115,13 @@ TEST_F(Changes, WithoutADiagnosticProgramUndoingAPasteBringsBackItsOriginal) {
   Paste("3D0F0340078002");
   ClickByte(1);
   Toggle(5);
-  Click(form->Edit2);
+  Click(kCodingField);
   Paste("1122334455667788");
-  EXPECT_EQ(form->OriginalCoding, "1122334455667788");
+  EXPECT_EQ(Count(), T(TextKey::SChangesButton) + " 0");  // the pasted coding is the original
   Ctrl(Key::Z);
   EXPECT_EQ(Coding(), "3D2F0340078002");
-  EXPECT_EQ(form->OriginalCoding, "3D0F0340078002");
-  EXPECT_EQ(form->ChangeLines().size(), 1u);
+  // Counted from 3D0F0340078002 again.
+  EXPECT_EQ(ChangeLines(), std::vector<std::string>{"byte 1 bit 5: 0 -> 1"});
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST_F(CodingLogStory, EveryHandOverIsARecordWithItsChangedBitsInWords) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   ClickByte(1);
   Toggle(5);
-  form->UserActivates(form->Button1);
+  PressHandOver();
   Toggle(5);  // back to the original: the second record has no changes
-  form->UserActivates(form->Button1);
+  PressHandOver();
 
   const std::string log = folder.Read("Tarvo-log.csv");
   const std::string separator(1, CurrentEdition().listSeparator);
@@ -59,13 +59,13 @@ TEST_F(CodingLogStory, EveryHandOverIsARecordWithItsChangedBitsInWords) {
 TEST_F(CodingLogStory, WithoutACodingFromTheDiagnosticProgramEachEnteredCodingIsTheOriginal) {
   Start();
   Paste("12");
-  Click(*form->E_Byte[21]);
-  form->UserTypes(*form->E_Byte[21], "1");
-  Click(form->Edit2);  // the bit edit is a change; the coding entered before is the original
-  EXPECT_EQ(form->OriginalCoding, "12");
-  form->UserActivates(form->Button1);
+  Click(ByteField(21));
+  form->UserTypes(ByteField(21), "1");
+  Click(kCodingField);  // the bit edit is a change; the coding entered before is the original
+  EXPECT_EQ(ChangeLines(), std::vector<std::string>{"bit 0 (+1): 0 -> 1 +1"});
+  PressHandOver();
   Paste("3D0F0340078002");  // a new coding entered: a new original
-  form->UserActivates(form->Button1);
+  PressHandOver();
   const std::vector<LogRecord> records = ParseLog(folder.Read("Tarvo-log.csv"));
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].original, "12");
@@ -78,7 +78,7 @@ TEST_F(CodingLogStory, WithoutACodingFromTheDiagnosticProgramEachEnteredCodingIs
 TEST_F(CodingLogStory, AFailedLogWriteIsReportedAndTheHandOverHappens) {
   std::filesystem::create_directory(folder.path() / "Tarvo-log.csv");
   Start({"3D0F0340078002", "19", "CAN Gateway"});
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
   ASSERT_EQ(platform.errors.size(), 2u);  // the missing label file, then the log
   EXPECT_EQ(platform.errors[1].find(T(TextKey::SLogFailed)), 0u);

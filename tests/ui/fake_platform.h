@@ -48,9 +48,11 @@ class FakePlatform : public Platform {
   void Beep() override { ++beeps; }
   CodePage HandOverCodePage() override { return handOverCodePage.value_or(CurrentEdition().codePage); }
   void ShowAboutBox(AboutBox& box) override {
-    aboutShowings.push_back({box.caption, box.ProductName.Text(), box.Version.Text(), box.Comments.Text(),
-                             box.CiaURL1.Text(), box.CiaURL1.url, box.CiaURL2.Text(), box.CiaURL2.url,
-                             box.Label3.Text()});
+    aboutBox = &box;
+    aboutShowings.push_back({box.caption, box.productName.Text(), box.version.Text(), box.comments.Text(),
+                             box.makerLink.Text(), box.makerLink.url, box.exampleSiteLink.Text(),
+                             box.exampleSiteLink.url, box.versionLabel.Text()});
+    if (whileAboutShown) whileAboutShown(box);
   }
 
   std::vector<std::string> messages, errors, questions, openedUrls;
@@ -64,6 +66,8 @@ class FakePlatform : public Platform {
   int beeps = 0;
   std::optional<CodePage> handOverCodePage;  // the edition's unless a test sets the system's
   std::vector<std::vector<std::string>> aboutShowings;
+  AboutBox* aboutBox = nullptr;                    // the box last shown, for a click on its links
+  std::function<void(AboutBox&)> whileAboutShown;  // runs while the about box is open
 };
 
 }  // namespace tarvo::testing

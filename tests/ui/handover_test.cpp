@@ -10,14 +10,14 @@ TEST_F(HandOver, WritesTheCodingAndTheModuleTexts) {
   Start({"3D0F0340078002", "19", "CAN Gateway", "fourth"});
   ClickByte(1);
   Toggle(5);
-  Click(form->Button1);
-  form->UserActivates(form->Button1);
+  Click(kHandOverButton);
+  PressHandOver();
   EXPECT_EQ(platform.clipboard, "3D2F0340078002");
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D2F0340078002\r\n19\r\nCAN Gateway\r\n");
-  EXPECT_TRUE(form->Edit2.selectAllPending);
+  EXPECT_TRUE(Shown(kCodingField).selectAllNow);
 
   Paste("3D0F0340078003");
-  form->UserActivates(form->Button1);  // a second hand-over replaces the first
+  PressHandOver();  // a second hand-over replaces the first
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078003\r\n19\r\nCAN Gateway\r\n");
 }
 
@@ -30,24 +30,24 @@ TEST_F(HandOver, TheModuleTextComesBackAsReceivedWhateverTheEdition) {
   folder.Write("Labels/19-" + prevodovka + "-7Byte.xpl", "Gearbox;Shift points\r\nByte 00 Bit 0 Sport\r\n");
   platform.handOverCodePage = CodePage::Windows1250;  // a Czech system
   Start({"3D0F0340078002", "19", prevodovka});
-  EXPECT_EQ(form->Caption, "Long coding " + prevodovka);
+  EXPECT_EQ(Caption(), "Long coding " + prevodovka);
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(form->ExplanationTable[0][0], "Sport");
+  EXPECT_EQ(LabelText(0, 0), "Sport");
 
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nP\xF8\x65vodovka\r\n");
   const std::string log = folder.Read("Tarvo-log.csv");  // created by the English edition: windows-1252
   EXPECT_NE(log.find(",19,P?evodovka,3D0F0340078002,"), std::string::npos) << log;
 
   platform.handOverCodePage = CodePage::Utf8;  // a system that reads UTF-8 gets the bytes received
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\n" + prevodovka + "\r\n");
 }
 
 TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllTheSame) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   platform.clipboardHeldElsewhere = true;
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
   EXPECT_EQ(Status(), T(TextKey::SClipboardBusy));
   EXPECT_FALSE(platform.clipboard.has_value());
@@ -55,12 +55,12 @@ TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllT
 
 TEST_F(HandOver, OnlyTheFirstArgumentOrNoneOrAnEmptyField) {
   Start({"3D0F0340078002"});
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n\r\n\r\n");
 
   Start();
   platform.answers = {true};  // an empty coding is no decimal number: the user is asked, and says yes
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "\r\n\r\n\r\n");
   EXPECT_EQ(platform.clipboard, "");
 }
@@ -91,7 +91,7 @@ TEST_F(HandOver, ACodingThatIsNoValidCodingOfTheModuleIsQuestioned) {
       platform.questions.clear();
       platform.answers = {yes};
       std::filesystem::remove(folder.path() / "from-lch.txt");
-      form->UserActivates(form->Button1);
+      PressHandOver();
       if (c.question) {
         ASSERT_EQ(platform.questions.size(), 1u);
         EXPECT_EQ(platform.questions[0], *c.question + "\r\n\r\n" + T(TextKey::SCheckQuestion));
@@ -106,11 +106,11 @@ TEST_F(HandOver, ACodingThatIsNoValidCodingOfTheModuleIsQuestioned) {
 
 TEST_F(HandOver, AFailedWriteKeepsTheEarlierFileWhole) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
-  form->UserActivates(form->Button1);
+  PressHandOver();
   std::filesystem::create_directory(folder.path() / "from-lch.txt.new");  // nothing can be written beside it
   Paste("3D0F0340078003");
   platform.errors.clear();
-  form->UserActivates(form->Button1);
+  PressHandOver();
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find("from-lch.txt.new"), std::string::npos);
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
@@ -121,7 +121,7 @@ TEST_F(HandOver, AFailedWriteIsReportedAndTheWindowStaysUsable) {
   std::filesystem::create_directory(folder.path() / "from-lch.txt");
   Start();
   Paste("3D0F0340078002");
-  form->UserActivates(form->Button1);
+  PressHandOver();
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find("from-lch.txt"), std::string::npos);
   EXPECT_EQ(platform.clipboard, "3D0F0340078002");
@@ -150,7 +150,7 @@ TEST_F(HandOver, TheStopFileClosesTheWindowButNeverInsideAHandler) {
   ticking.form = &inner;
   inner.WindowActivated();
   folder.Write("stop-lch.txt", "");
-  inner.UserPresses(*inner.E_Byte[0]);  // leaving the empty coding field shows the example message
+  inner.UserPresses(ByteField(0));  // leaving the empty coding field shows the example message
   EXPECT_TRUE(ticking.busyDuringTick);
   EXPECT_TRUE(inner.CloseRequested());
 

@@ -13,17 +13,18 @@ TEST_F(Integrity, AShortCodingFromTheCommandLineComesBackUnchanged) {
     SCOPED_TRACE(coding);
     Start({coding, "46", "Komfort"});  // started and focused as the diagnostic program does it
     EXPECT_EQ(Coding(), coding);
-    EXPECT_TRUE(form->ShortCodingMode);
-    EXPECT_EQ(form->Caption, T(TextKey::SCaptionShort));
-    EXPECT_FALSE(form->Edit1.visible);
-    EXPECT_TRUE(form->CiaURL2.visible);
-    Click(*form->E_Byte[21]);  // into a bit field and out again, without typing
-    Click(form->Edit2);
-    form->UserActivates(form->Button1);
+    EXPECT_TRUE(ShortLayout());
+    EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));
+    EXPECT_FALSE(Visible(kDecimalField));
+    EXPECT_TRUE(Visible(kExampleLink));
+    Click(ByteField(21));  // into a bit field and out again, without typing
+    Click(kCodingField);
+    PressHandOver();
     EXPECT_EQ(folder.Read("from-lch.txt"), coding + "\r\n46\r\nKomfort\r\n");
     // Its bits show in the short layout, bit 21 in the first field.
     const std::string bits = Value24ToBinary(StrToInt(coding));
-    for (std::size_t j = 0; j < 22; ++j) EXPECT_EQ(form->E_Byte[j]->Text(), bits.substr(j + 2, 1)) << j;
+    for (int j = 0; j < 22; ++j)
+      EXPECT_EQ(Text(ByteField(j)), bits.substr(static_cast<std::size_t>(j) + 2, 1)) << j;
   }
 }
 
@@ -31,76 +32,79 @@ TEST_F(Integrity, TheSelectionNeverFallsBelowTheFirstByte) {
   Start();
   Paste("5");
   ClickByte(22);
-  Click(form->Edit2);  // leaving the empty field moves the selection to the last whole byte: there is none
-  EXPECT_EQ(form->SelectedByte, 1);
+  Click(kCodingField);  // leaving the empty field moves the selection to the last whole byte: there is none
+  EXPECT_EQ(SelectedByte(), 1);
   Paste("3D0F0340078002");
-  form->UserTabs(true);
+  Tab();
   EXPECT_EQ(Coding(), "3D0F0340078002");
-  EXPECT_EQ(form->Label35.Text(), " Byte 0");
+  EXPECT_EQ(Text(kByteCaption), " Byte 0");
 }
 
+// A box edit just before: the typed value is written, never the boxes.
 TEST_F(Integrity, ABoxFlagNeverOutlivesItsEdit) {
   Start();
-  Paste("19");
-  form->BitEditPending = true;  // as a box handler run in short mode once left it
-  ClickByte(21);
-  form->UserTypes(*form->E_Byte[21], "0");
-  Click(form->Edit2);
-  EXPECT_EQ(Coding(), "18");
-  EXPECT_FALSE(form->BitEditPending);
-
-  // A long coding: the typed byte is written, not the boxes' byte.
   Paste("3D0F0340078002");
-  form->BitEditPending = true;
-  ClickByte(3);
-  form->UserTypes(*form->E_Byte[3], "41");
-  Click(form->Edit2);
-  EXPECT_EQ(Coding(), "3D0F0341078002");
-}
+  ClickByte(0);
+  Toggle(1);  // 3F
+  Click(kCodingField);
+  Paste("19");  // a short coding: its bits are typed into their fields
+  ClickByte(21);
+  form->UserTypes(ByteField(21), "0");
+  Click(kCodingField);
+  EXPECT_EQ(Coding(), "18");
+  // Another bit typed: the edit before it left nothing behind either.
+  ClickByte(20);
+  form->UserTypes(ByteField(20), "0");
+  Click(kCodingField);
+  EXPECT_EQ(Coding(), "16");
 
-std::string ThirtyBytes() {
-  std::string coding;
-  for (int i = 0; i < 30; ++i) coding += UpperHex(static_cast<std::uint32_t>(i), 2);
-  return coding;
+  // A long coding: the typed byte is written, not the boxes' byte (whose bits they still show).
+  Paste("3D0F033F078002");
+  ClickByte(0);
+  Toggle(1);  // 3F, as byte 3 holds
+  ClickByte(3);
+  form->UserTypes(ByteField(3), "41");
+  Click(kCodingField);
+  EXPECT_EQ(Coding(), "3F0F0341078002");
 }
 
 // A value typed for a byte goes to that byte, also when the byte has no field; never to the byte that
 // the keys select next.
 TEST_F(Integrity, APendingValueGoesToItsOwnByte) {
-  for (auto [valueField, typed] : {std::pair{&MainForm::Edit1, "255"}, {&MainForm::Edit3, "11111111"}}) {
+  for (auto [valueField, typed] : {std::pair{kDecimalField, "255"}, {kBinaryField, "11111111"}}) {
     Start();
-    Paste(ThirtyBytes());
+    Paste(CountingBytes(30));
     ClickByte(24);
     Key(Key::PageUp);  // byte 26: no field
-    ASSERT_EQ(form->SelectedByte, 26);
-    TypeInto(form.get()->*valueField, typed);
+    ASSERT_EQ(SelectedByte(), 26);
+    TypeInto(valueField, typed);
     Key(Key::PageDown);
-    std::string withByte26 = ThirtyBytes();
+    std::string withByte26 = CountingBytes(30);
     withByte26.replace(50, 2, "FF");
     EXPECT_EQ(Coding(), withByte26) << typed;
-    EXPECT_EQ(form->SelectedByte, 25);
+    EXPECT_EQ(SelectedByte(), 25);
 
     // With a field, the value lands in the byte it was typed for.
-    TypeInto(form->Edit1, "170");
+    TypeInto(kDecimalField, "170");
     Key(Key::PageDown);
     EXPECT_EQ(Copy(Coding(), 47, 4), "17AA");
-    EXPECT_EQ(form->SelectedByte, 24);
+    EXPECT_EQ(SelectedByte(), 24);
   }
 }
 
 TEST_F(Integrity, LeavingAFieldWithoutTypingNeverChangesTheCoding) {
-  for (EditField MainForm::*valueField : {&MainForm::Edit1, &MainForm::Edit3}) {
+  for (std::string_view valueField : {kDecimalField, kBinaryField}) {
     Start();
     Paste("3D0F0340078002");
     ClickByte(8);  // beyond the end: the value fields still show byte 0
-    Click(form.get()->*valueField);
-    SCOPED_TRACE((form.get()->*valueField).Name());
-    Click(form->Edit2);
+    Click(valueField);
+    SCOPED_TRACE(valueField);
+    Click(kCodingField);
     EXPECT_EQ(Coding(), "3D0F0340078002");
   }
   // Typing beyond the end is the user's own lengthening.
-  TypeInto(form->Edit1, "255");
-  Click(form->Edit2);
+  TypeInto(kDecimalField, "255");
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "3D0F0340078002FF");
 
   // Stepping through a lower-case coding keeps every byte as it stands.
@@ -108,12 +112,12 @@ TEST_F(Integrity, LeavingAFieldWithoutTypingNeverChangesTheCoding) {
   Paste("3d3d0340078002");
   ClickByte(1);
   for (int i = 0; i < 7; ++i) Key(Key::PageUp);
-  form->UserTabs(true);
+  Tab();
   EXPECT_EQ(LowerAscii(Coding()), "3d3d0340078002");
   // An empty decimal field that nobody typed into is no error either.
   Start();
-  Click(form->Edit1);
-  Click(form->Edit2);
+  Click(kDecimalField);
+  Click(kCodingField);
   EXPECT_TRUE(platform.errors.empty());
 }
 
@@ -121,10 +125,10 @@ TEST_F(Integrity, APasteKeepsItsFirstLineOnly) {
   Start({"3D0F0340078002", "19\r\nX", "CAN Gateway"});
   Paste("3D0F0340078003\r\n");
   EXPECT_EQ(Coding(), "3D0F0340078003");
-  EXPECT_EQ(form->ByteCount, 7);
+  EXPECT_EQ(Text(kByteCount), " 7" + T(TextKey::SByteTooLong));
   Paste("3D0F0340078004\nsecond line");
   EXPECT_EQ(Coding(), "3D0F0340078004");
-  form->UserActivates(form->Button1);
+  PressHandOver();
   // The hand-over file holds its three lines, whatever the command line held.
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078004\r\n19\r\nCAN Gateway\r\n");
 }
@@ -133,22 +137,22 @@ TEST_F(Integrity, TheCodingFieldLetsTheFocusGoAfterOneBox) {
   Start();
   Paste("3D0F0340078002");
   ClickByte(6);
-  Click(form->Edit2);
+  Click(kCodingField);
   Paste("3D0F03400780ZZ");
   ClickByte(0);  // the exit refresh of byte 6, now "ZZ", fails; the focus still moves on
   EXPECT_EQ(platform.errors, std::vector<std::string>{NotAnIntegerMessage("$zz")});
-  EXPECT_EQ(form->Focused(), form->E_Byte[0]);
-  EXPECT_EQ(form->SelectedByte, 1);
-  EXPECT_EQ(form->Edit1.Text(), "61");
+  EXPECT_EQ(Focused(), ByteField(0));
+  EXPECT_EQ(SelectedByte(), 1);
+  EXPECT_EQ(Text(kDecimalField), "61");
 }
 
 TEST_F(Integrity, ARefusedByteFieldStaysYellow) {
   Start();
   Paste("3D0F0340078002");
   ClickByte(1);
-  form->UserTypes(*form->E_Byte[1], "ZZ");
+  form->UserTypes(ByteField(1), "ZZ");
   ClickByte(3);
-  EXPECT_EQ(form->Focused(), form->E_Byte[1]);
+  EXPECT_EQ(Focused(), ByteField(1));
   EXPECT_EQ(YellowFields(), std::vector<int>{1});
 }
 

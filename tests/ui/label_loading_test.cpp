@@ -19,19 +19,19 @@ class LabelLoading : public FormTest {
  protected:
   std::vector<std::string> BitTexts() const {
     std::vector<std::string> texts;
-    for (const Control* label : form->BitExplanation) texts.push_back(label->Text());
+    for (int k = 0; k < 8; ++k) texts.push_back(Text(BitText(k)));
     return texts;
   }
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (const Control* row : form->L_SCode)
-      if (row->visible) rows.push_back(row->Text());
+    for (int r = 0; r < kShortBits; ++r)
+      if (Visible(ShortRow(r))) rows.push_back(Text(ShortRow(r)));
     return rows;
   }
+  // A click on the read-labels button, and the file chosen in the dialog.
   void LoadThroughDialog(const std::string& file) {
-    platform.dialogAnswers.push_back(folder.path() / "Labels" / file);
-    Click(form->Button2);
-    form->UserActivates(form->Button2);
+    Click(kReadLabelsButton);
+    LoadLabels(file);
   }
 };
 
@@ -40,10 +40,10 @@ TEST_F(LabelLoading, AtStartUpByTheNameFromTheCommandLine) {
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   EXPECT_TRUE(platform.errors.empty());
   EXPECT_EQ(BitTexts()[0], "Rear fog light");
-  EXPECT_EQ(form->BitExplanation[0]->color, colors::kBlue);  // 3D: bit 0 set
-  EXPECT_EQ(form->BitExplanation[1]->color, colors::kBlack);
+  EXPECT_EQ(Color(BitText(0)), colors::kBlue);  // 3D: bit 0 set
+  EXPECT_EQ(Color(BitText(1)), colors::kBlack);
   EXPECT_EQ(Status(), "Explanations of byte 0");
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " CAN Gateway");  // not changed by a load by name
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " CAN Gateway");  // not changed by a load by name
   ClickByte(1);
   EXPECT_EQ(BitTexts(), std::vector<std::string>(8));
 }
@@ -52,11 +52,11 @@ TEST_F(LabelLoading, FileNamesBuiltFromTheCommandLine) {
   folder.Write("Labels/19-ABCDEFGHIJK-12Byte.xpl", kLights);
   Start({std::string(24, '0'), "19", "ABCDEFGHIJKLMN"});
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(form->ExplanationTable[0][5], "Trailer module");
+  EXPECT_EQ(LabelText(0, 5), "Trailer module");
 
   folder.Write("Labels/--7Byte.xpl", kLights);
   Start({"3D0F0340078002"});
-  EXPECT_EQ(form->ExplanationTable[0][5], "Trailer module");
+  EXPECT_EQ(LabelText(0, 5), "Trailer module");
 }
 
 TEST_F(LabelLoading, AMissingFileIsReported) {
@@ -76,7 +76,7 @@ TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
     Start({"3D0F0340078002", key, text});
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_NE(platform.errors[0].find(T(TextKey::SNotFound)), std::string::npos);
-    EXPECT_EQ(form->ExplanationTable[0][0], "");
+    EXPECT_EQ(LabelText(0, 0), "");
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(LabelLoading, AConversionErrorEndsStartUpBehindTheEditionsCaptions) {
   folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
   std::vector<std::string> captionsBehindTheBox;
   platform.whileModal = [&] {
-    captionsBehindTheBox = {form->Label22.Text(), form->Button2.Text(), form->BitExplanation[0]->Text()};
+    captionsBehindTheBox = {Text(kBinaryCaption), Text(kReadLabelsButton), Text(BitText(0))};
   };
   Start({"3D0F0340078002", "19", "CAN"});
   ASSERT_EQ(platform.errors.size(), 1u);
@@ -104,14 +104,14 @@ TEST_F(LabelLoading, ThroughTheDialogInLongMode) {
   EXPECT_EQ(platform.dialogs[0].title, T(TextKey::SOpenXplTitle));
   EXPECT_EQ(platform.dialogs[0].filter, T(TextKey::SXplFilter));
   EXPECT_EQ(platform.dialogs[0].initialFolder, folder.path() / "Labels");
-  EXPECT_EQ(form->Caption, "lights.xpl");
+  EXPECT_EQ(Caption(), "lights.xpl");
   EXPECT_EQ(BitTexts()[7], "Coming home");
   EXPECT_EQ(Status(), "Explanations of byte 0");
 
-  form->UserActivates(form->Button2);  // cancelled: every text empty, the last name offered again
+  CancelLabelDialog();  // every text empty, the last name offered again
   EXPECT_EQ(platform.dialogs[1].lastChosen, folder.path() / "Labels" / "lights.xpl");
   EXPECT_EQ(BitTexts(), std::vector<std::string>(8));
-  EXPECT_EQ(form->Caption, "lights.xpl");
+  EXPECT_EQ(Caption(), "lights.xpl");
 }
 
 TEST_F(LabelLoading, ThroughTheDialogErrors) {
@@ -121,33 +121,43 @@ TEST_F(LabelLoading, ThroughTheDialogErrors) {
   LoadThroughDialog("missing.xpl");
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], "File I/O error.");
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " ");
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " ");
 
   LoadThroughDialog("broken.xpl");
-  EXPECT_EQ(Status(), std::string(Text(TextKey::SXplError)) + " Byte 25 Bit 1");
-  EXPECT_EQ(form->ExplanationTable[0][0], "a");
-  EXPECT_EQ(form->Caption, "broken.xpl");
+  EXPECT_EQ(Status(), T(TextKey::SXplError) + " Byte 25 Bit 1");
+  EXPECT_EQ(LabelText(0, 0), "a");
+  EXPECT_EQ(Caption(), "broken.xpl");
 }
 
 TEST_F(LabelLoading, ShortCodingRowsWorkedExample) {
+  std::string old;
+  for (int k = 0; k < 8; ++k) old += "Byte 03 Bit " + std::to_string(k) + (k == 3 ? " old\n" : " \n");
+  folder.Write("Labels/old.xpl", old);
   folder.Write("Labels/comfort.sxp", kComfort);
   Start();
+  Paste("3D0F0340078002");
+  LoadThroughDialog("old.xpl");
+  ASSERT_EQ(LabelText(3, 3), "old");
+  Click(kCodingField);
   Paste("19");
-  form->ExplanationTable[3][3] = "old";
   LoadThroughDialog("comfort.sxp");
-  EXPECT_EQ(platform.dialogs[0].title, T(TextKey::SOpenSxpTitle));
-  EXPECT_EQ(form->ExplanationTable[3][3], "");  // every load empties the bit texts
-  EXPECT_TRUE(form->ShortTextsActive);
+  EXPECT_EQ(platform.dialogs[1].title, T(TextKey::SOpenSxpTitle));
+  // Each row after the first searches the texts from the slot of the row before: the third ends at
+  // slot 4, the text of +16.
   EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 Central locking", "+2 Alarm", "+16 Convenience closing"}));
-  EXPECT_EQ(form->ShortTextSearchStart, 4u);
 
+  Click(kCodingField);
   Paste("8");
-  form->EditChange();
+  Tab();
   EXPECT_EQ(Rows(), std::vector<std::string>{"+8"});
 
+  Click(kCodingField);
+  Paste("3D0F0340078002");
+  EXPECT_EQ(LabelText(3, 3), "");  // every load empties the bit texts
+  // Typed after a long coding, a short one shows only its first row's text until the coding field is
+  // left: here a cancelled label dialog refreshes the rows.
   Paste("3");
-  form->ShortTextsActive = false;
-  form->EditChange();
+  CancelLabelDialog();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 Central locking", "+2"}));
 }
 
@@ -159,15 +169,17 @@ TEST_F(LabelLoading, SlotsSurviveLaterFilesAndRowsArePositional) {
   LoadThroughDialog("first.sxp");
   LoadThroughDialog("second.sxp");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"+1 One", "+8 Eight"}));
+  Click(kCodingField);
   Paste("8388608");
-  form->EditChange();
+  Tab();
   EXPECT_EQ(Rows(), std::vector<std::string>{"+8388608 Top bit"});
-  EXPECT_TRUE(form->L_SCode[0]->visible);
+  EXPECT_TRUE(Visible(ShortRow(0)));
 
-  Paste("16777215");  // all 24 bits: every row, the last in L_SCode8388608
-  form->EditChange();
+  Click(kCodingField);
+  Paste("16777215");  // all 24 bits: every row, the last the row of weight 8388608
+  Tab();
   EXPECT_EQ(Rows().size(), 24u);
-  EXPECT_EQ(form->L_SCode[23]->Text(), "+8388608 Top bit");
+  EXPECT_EQ(Text(ShortRow(23)), "+8388608 Top bit");
 }
 
 TEST_F(LabelLoading, ShortFileFormatError) {
@@ -176,7 +188,7 @@ TEST_F(LabelLoading, ShortFileFormatError) {
   Paste("1");
   LoadThroughDialog("bad.sxp");
   EXPECT_EQ(Status(), T(TextKey::SSxpErrorAtLine) + " 2");
-  EXPECT_EQ(form->ShortCodingTexts[0], "+1 One");
+  EXPECT_EQ(LabelText(-1, 0), "+1 One");
 }
 
 TEST_F(LabelLoading, Utf8FilesAreConvertedToTheCodePage) {
@@ -186,7 +198,7 @@ TEST_F(LabelLoading, Utf8FilesAreConvertedToTheCodePage) {
   Start();
   Paste("3D0F0340078002");
   LoadThroughDialog("utf8.xpl");
-  EXPECT_EQ(form->ExplanationTable[0][0], Utf8ToCodePage("Sv\xC4\x9Btlo", CurrentEdition().codePage));
+  EXPECT_EQ(LabelText(0, 0), Utf8ToCodePage("Sv\xC4\x9Btlo", CurrentEdition().codePage));
 }
 
 TEST_F(LabelLoading, HostileFilesNeverCrash) {

@@ -21,9 +21,9 @@ class Overview : public FormTest {
     folder.Write("Labels/19-CAN Gateway-7Byte.xpl", LabelFile(lights));
     Start({"3D0F0340078002", "19", "CAN Gateway"});
   }
-  std::vector<std::string> Found(std::string_view query) const {
+  std::vector<std::string> Found(const std::string& query) {
     std::vector<std::string> found;
-    for (const auto& line : form->OverviewLines(query))
+    for (const auto& line : SearchOverview(query))
       found.push_back(std::to_string(line.byte) + "." + std::to_string(line.bit) + (line.set ? " on " : " off ") +
                       (line.changed ? "changed " : "") + FoldForSearch(line.text));
     return found;
@@ -57,25 +57,25 @@ TEST_F(Overview, SearchFindsBitsByWordsAndPlaces) {
 
 TEST_F(Overview, WithoutALabelFileOrForAShortCoding) {
   Start({"3D0F0340078002"});
-  EXPECT_TRUE(form->OverviewLines().empty());  // nothing is described
+  EXPECT_TRUE(View().overview.targets.empty());  // nothing is described
   Paste("19");
-  const auto lines = form->OverviewLines();
+  const auto lines = View().overview.targets;
   ASSERT_EQ(lines.size(), 24u);  // every weight
   EXPECT_TRUE(lines[0].set && lines[1].set && !lines[2].set && lines[4].set);
   EXPECT_EQ(lines[4].text, "+16");
-  EXPECT_EQ(form->OverviewLines("+16").size(), 2u);  // +16 and +16384
+  EXPECT_EQ(SearchOverview("+16").size(), 2u);  // +16 and +16384
 }
 
 TEST_F(Overview, ChoosingAndTogglingActAsTheWindowDoes) {
   StartWith("Lights");
   form->UserKeyDown(Key::F, {.ctrl = true});
-  EXPECT_TRUE(form->OverviewOpen);
-  const auto parking = form->OverviewLines("parking").at(0);
+  EXPECT_TRUE(View().overview.open);
+  const auto parking = SearchOverview("parking").at(0);
   form->UserChoosesOverviewLine(parking);
-  EXPECT_EQ(form->SelectedByte, 2);
-  EXPECT_EQ(form->Label35.Text(), " Byte 1");
+  EXPECT_EQ(SelectedByte(), 2);
+  EXPECT_EQ(Text(kByteCaption), " Byte 1");
   EXPECT_EQ(Boxes(), "00001111");
-  EXPECT_EQ(form->Focused(), form->CB[5]);
+  EXPECT_EQ(Focused(), BitBox(5));
 
   form->UserTogglesOverviewLine(parking);
   EXPECT_EQ(Coding(), "3D2F0340078002");
@@ -87,27 +87,27 @@ TEST_F(Overview, ChoosingAndTogglingActAsTheWindowDoes) {
   Toggle(5);
   EXPECT_EQ(Coding(), "3D2F0340078002");
   EXPECT_EQ(Boxes(), boxes);
-  EXPECT_EQ(form->ChangeLines(), std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid"});
+  EXPECT_EQ(ChangeLines(), std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid"});
 
   // A short coding's bit goes through its bit field; bits 22 and 23 through the coding field.
   Paste("19");
-  Click(*form->E_Byte[0]);
-  form->UserTogglesOverviewLine(form->OverviewLines("+2").at(0));
+  ClickByte(0);
+  form->UserTogglesOverviewLine(SearchOverview("+2").at(0));
   EXPECT_EQ(Coding(), "17");
-  EXPECT_EQ(form->Focused(), form->E_Byte[20]);
-  form->UserTogglesOverviewLine(form->OverviewLines("+8388608").at(0));
+  EXPECT_EQ(Focused(), ByteField(20));
+  form->UserTogglesOverviewLine(SearchOverview("+8388608").at(0));
   EXPECT_EQ(Coding(), "8388625");
 }
 
 TEST_F(Overview, ARefusedValueFieldKeepsTheOverviewFromActing) {
   StartWith("Lights");
   ClickByte(3);
-  form->UserTypes(*form->E_Byte[3], "ZZ");
+  form->UserTypes(ByteField(3), "ZZ");
   platform.errors.clear();
-  form->UserTogglesOverviewLine(form->OverviewLines("parking").at(0));
+  form->UserTogglesOverviewLine(SearchOverview("parking").at(0));
   EXPECT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(Coding(), "3D0F0340078002");
-  EXPECT_EQ(form->Focused(), form->E_Byte[3]);
+  EXPECT_EQ(Focused(), ByteField(3));
 }
 
 }  // namespace

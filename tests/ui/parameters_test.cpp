@@ -1,7 +1,8 @@
 // Parameters of a label file in the window: their rows and lists, a value chosen in a list or in the
 // overview, undo, the changes view, the log, and files with faulty parameters.
+#include <set>
+
 #include "ui/form_fixture.h"
-#include "ui/form_view.h"
 
 namespace tarvo::testing {
 namespace {
@@ -25,12 +26,19 @@ class Parameters : public FormTest {
     folder.Write("Labels/09-Osvetleni-7Byte.xpl", LabelFile(parameters));
     Start({coding, "09", "Osvetleni"});
   }
-  std::string RowText(int k) const { return form->BitExplanation[static_cast<std::size_t>(k)]->Text(); }
-  DropDown& List(int k) const { return *form->ParameterList[static_cast<std::size_t>(k)]; }
+  std::string RowText(int k) const { return Text(BitText(k)); }
+  ControlView List(int k) const { return Shown(ParameterList(k)); }
   std::vector<std::string> VisibleLists() const {
-    std::vector<std::string> names;
-    for (const DropDown* list : form->ParameterList)
-      if (list->visible) names.push_back(list->Name());
+    std::vector<std::string> ids;
+    for (int k = 0; k < 8; ++k)
+      if (Visible(ParameterList(k))) ids.push_back(ParameterList(k));
+    return ids;
+  }
+  // The parameters that the overview lists values of, by name.
+  std::set<std::string> ParameterNames() const {
+    std::set<std::string> names;
+    for (const OverviewLine& line : View().overview.targets)
+      if (line.value) names.insert(line.text.substr(0, line.text.find(" = ")));
     return names;
   }
 };
@@ -42,19 +50,19 @@ TEST_F(Parameters, TheRowsOfAParameterShowItsNameValueAndList) {
   EXPECT_EQ(RowText(1), "  | Typ svetlometu (" + T(TextKey::SParameterBits) + " 0-2)");
   EXPECT_EQ(RowText(2), RowText(1));
   EXPECT_EQ(RowText(3), "text 1.3");  // not a parameter's bit
-  EXPECT_EQ(VisibleLists(), std::vector<std::string>{"ParameterList0"});
+  EXPECT_EQ(VisibleLists(), std::vector<std::string>{"parameterList0"});
   EXPECT_EQ(List(0).items, (std::vector<std::string>{"Halogen", "Xenon", "LED"}));
   EXPECT_EQ(List(0).selected, 1);
   // The text ends before the list, which stays inside the window on its row.
-  const Place text = form->BitExplanation[0]->place, list = List(0).place;
+  const Place text = PlaceOf(BitText(0)), list = List(0).place;
   EXPECT_LE(text.left + text.width, list.left);
   EXPECT_LE(list.left + list.width, MainForm::kClientWidth);
-  EXPECT_EQ(form->BitExplanation[3]->place.width, MainForm::kBitTextWidth);
+  EXPECT_EQ(PlaceOf(BitText(3)).width, MainForm::kBitTextWidth);
 
   ClickByte(0);  // no parameter: the table's texts, no list
   EXPECT_EQ(RowText(0), "text 0.0");
   EXPECT_TRUE(VisibleLists().empty());
-  EXPECT_EQ(form->BitExplanation[0]->place.width, MainForm::kBitTextWidth);
+  EXPECT_EQ(PlaceOf(BitText(0)).width, MainForm::kBitTextWidth);
 
   Paste("123");  // a short coding: the rows and their lists are hidden
   EXPECT_TRUE(VisibleLists().empty());
@@ -63,18 +71,18 @@ TEST_F(Parameters, TheRowsOfAParameterShowItsNameValueAndList) {
 TEST_F(Parameters, ChoosingAValueSetsExactlyItsBitsAsOneUndoStep) {
   StartWith(kParameters, "03091200000000");
   ClickByte(1);
-  form->UserChoosesDropDownItem(List(0), 2);  // LED
+  form->UserChoosesListItem(ParameterList(0), 2);  // LED
   EXPECT_EQ(Coding(), "030A1200000000");      // bit 3 and every other byte stay
   EXPECT_EQ(Boxes(), "00001010");
   EXPECT_EQ(RowText(0), "Typ svetlometu: LED");
   EXPECT_EQ(List(0).selected, 2);
-  EXPECT_EQ(MakeView(*form).changes.lines[0].text, "Byte 1 Typ svetlometu: Xenon -> LED");
-  EXPECT_EQ(form->ChangeLines().size(), 1u);  // one line for the parameter, none for its bits
-  EXPECT_TRUE(form->BitMark[0]->visible && form->BitMark[1]->visible && !form->BitMark[2]->visible);
+  EXPECT_EQ(View().changes.lines[0].text, "Byte 1 Typ svetlometu: Xenon -> LED");
+  EXPECT_EQ(ChangeLines().size(), 1u);  // one line for the parameter, none for its bits
+  EXPECT_TRUE(Visible(BitMark(0)) && Visible(BitMark(1)) && !Visible(BitMark(2)));
 
-  form->UserChoosesDropDownItem(List(0), 2);  // the value it holds: nothing changes
-  form->UserChoosesDropDownItem(List(0), 3);  // no such item
-  form->UserChoosesDropDownItem(List(0), -1);
+  form->UserChoosesListItem(ParameterList(0), 2);  // the value it holds: nothing changes
+  form->UserChoosesListItem(ParameterList(0), 3);  // no such item
+  form->UserChoosesListItem(ParameterList(0), -1);
   EXPECT_EQ(Coding(), "030A1200000000");
 
   Key(Key::Z, {.ctrl = true});
@@ -84,19 +92,19 @@ TEST_F(Parameters, ChoosingAValueSetsExactlyItsBitsAsOneUndoStep) {
   EXPECT_EQ(Coding(), "030A1200000000");
   form->UserRevertsChange(0);  // the parameter's line restores its bits
   EXPECT_EQ(Coding(), "03091200000000");
-  EXPECT_TRUE(form->ChangeLines().empty());
+  EXPECT_TRUE(ChangeLines().empty());
 }
 
 TEST_F(Parameters, RevertingAParameterGivesBackTheOriginalsDigitsInTheirCase) {
   StartWith(kParameters, "030a1200000000");  // byte 1 holds LED, written in small letters
   ClickByte(1);
-  form->UserChoosesDropDownItem(List(0), 0);  // Halogen
+  form->UserChoosesListItem(ParameterList(0), 0);  // Halogen
   form->UserRevertsChange(0);
   EXPECT_EQ(Coding(), "030a1200000000");
 
-  form->UserChoosesDropDownItem(List(0), 0);
+  form->UserChoosesListItem(ParameterList(0), 0);
   Toggle(3);  // and bit 3: the byte 00 is no original value
-  const auto lines = form->ChangeLines();
+  const auto lines = ChangeLines();
   ASSERT_EQ(lines.size(), 2u);
   const std::size_t parameterLine = lines[0].find("Typ svetlometu") != std::string::npos ? 0 : 1;
   form->UserRevertsChange(parameterLine);  // its bits only: LED again, bit 3 stays off
@@ -110,71 +118,71 @@ TEST_F(Parameters, AValueWithoutANameShowsItsNumberAndNoItem) {
   ClickByte(1);  // 0F: bits 0-2 hold 7
   EXPECT_EQ(RowText(0), "Typ svetlometu: " + T(TextKey::SUnknownValue) + " 7");
   EXPECT_EQ(List(0).selected, -1);
-  form->UserChoosesDropDownItem(List(0), 0);  // Halogen
+  form->UserChoosesListItem(ParameterList(0), 0);  // Halogen
   EXPECT_EQ(Coding(), "03083200000000");
   ClickByte(2);  // 32: bits 4-5 hold 3, which has no name
   EXPECT_EQ(RowText(4), "Zeme: " + T(TextKey::SUnknownValue) + " 3");
-  form->UserChoosesDropDownItem(List(4), 1);  // USA
+  form->UserChoosesListItem(ParameterList(4), 1);  // USA
   EXPECT_EQ(Coding(), "03081200000000");
-  EXPECT_EQ(form->ChangeLines(),
+  EXPECT_EQ(ChangeLines(),
             (std::vector<std::string>{"Byte 1 Typ svetlometu: " + T(TextKey::SUnknownValue) + " 7 -> Halogen",
                                       "Byte 2 Zeme: " + T(TextKey::SUnknownValue) + " 3 -> USA"}));
 }
 
 TEST_F(Parameters, TheOverviewFindsValuesAndTickingOneSetsTheParameter) {
   StartWith(kParameters);
+  EXPECT_EQ(SearchOverview("1.2").size(), 4u);  // the bit's own line and the three values
+  EXPECT_EQ(SearchOverview("zeme").size(), 2u);
   form->UserSearchesOverview("xenon");
-  OverviewView view = MakeView(*form).overview;
+  OverviewView view = View().overview;
   ASSERT_EQ(view.lines.size(), 1u);
   EXPECT_EQ(view.lines[0].text, "  Byte 1  Bits 0-2   Typ svetlometu = Xenon");
   EXPECT_TRUE(view.lines[0].checked);
-  EXPECT_EQ(form->OverviewLines("1.2").size(), 4u);  // the bit's own line and the three values
-  EXPECT_EQ(form->OverviewLines("zeme").size(), 2u);
 
   form->UserTogglesOverviewLine(view.targets[0]);  // unticking the value it holds: nothing to do
   EXPECT_EQ(Coding(), "03091200000000");
 
   form->UserSearchesOverview("led");
-  view = MakeView(*form).overview;
+  view = View().overview;
   ASSERT_EQ(view.lines.size(), 1u);
   form->UserTogglesOverviewLine(view.targets[0]);  // as the list would: byte 1 shown, its list focused
   EXPECT_EQ(Coding(), "030A1200000000");
-  EXPECT_EQ(form->Focused(), &List(0));
-  EXPECT_EQ(form->SelectedByte, 2);
-  view = MakeView(*form).overview;
+  EXPECT_EQ(Focused(), ParameterList(0));
+  EXPECT_EQ(SelectedByte(), 2);
+  view = View().overview;
   EXPECT_TRUE(view.lines[0].checked);
   EXPECT_TRUE(view.lines[0].marked);
   form->UserSearchesOverview("xenon");
-  EXPECT_TRUE(MakeView(*form).overview.lines[0].marked);  // the original value, no longer ticked
+  EXPECT_TRUE(View().overview.lines[0].marked);  // the original value, no longer ticked
 }
 
 TEST_F(Parameters, TheListsComeAfterTheBoxesInTabOrderAndKeepTheirArrowKeys) {
   StartWith(kParameters);
   ClickByte(1);
-  Click(*form->CB[7]);
-  form->UserTabs(true);
-  EXPECT_EQ(form->Focused(), &List(0));
+  Click(BitBox(7));
+  Tab();
+  EXPECT_EQ(Focused(), ParameterList(0));
   EXPECT_FALSE(form->UserKeyDown(Key::Down, {}));  // the list steps its items itself
-  EXPECT_EQ(form->Focused(), &List(0));
-  form->UserTabs(true);
-  EXPECT_EQ(form->Focused(), &form->Button1);
+  EXPECT_EQ(Focused(), ParameterList(0));
+  Tab();
+  EXPECT_EQ(Focused(), kHandOverButton);
 }
 
 TEST_F(Parameters, AFaultyParameterIsSkippedAndNamedOnceTheRestWorks) {
   // Line 35, the third header, overlaps the first parameter; the entries read as without parameters.
   StartWith(std::string(kParameters) + "Byte 01 Bits 2-3 Spatne\n=0 A\n");
   EXPECT_EQ(Status(), T(TextKey::SParameterErrorAtLine) + " 35");
-  EXPECT_EQ(form->Parameters.parameters.size(), 2u);
+  EXPECT_EQ(ParameterNames(), (std::set<std::string>{"Typ svetlometu", "Zeme"}));
   ClickByte(1);
   EXPECT_EQ(RowText(3), "text 1.3");
-  form->UserChoosesDropDownItem(List(0), 0);
+  form->UserChoosesListItem(ParameterList(0), 0);
   EXPECT_EQ(Coding(), "03081200000000");
 }
 
 TEST_F(Parameters, AFileWithoutParametersReadsAsBefore) {
   StartWith("");
   EXPECT_EQ(Status(), "Vysvetlivky");  // the description, no fault named
-  EXPECT_TRUE(form->Parameters.parameters.empty());
+  EXPECT_TRUE(ParameterNames().empty());
   ClickByte(1);
   EXPECT_EQ(RowText(0), "text 1.0");
   EXPECT_TRUE(VisibleLists().empty());
@@ -183,8 +191,8 @@ TEST_F(Parameters, AFileWithoutParametersReadsAsBefore) {
 TEST_F(Parameters, TheLogNamesTheParameterByItsValues) {
   StartWith(kParameters);
   ClickByte(1);
-  form->UserChoosesDropDownItem(List(0), 2);
-  form->UserActivates(form->Button1);
+  form->UserChoosesListItem(ParameterList(0), 2);
+  PressHandOver();
   EXPECT_NE(folder.Read("Tarvo-log.csv").find("Byte 1 Typ svetlometu: Xenon -> LED"), std::string::npos);
 }
 

@@ -8,8 +8,8 @@ class Recomposition : public FormTest {
  protected:
   // Types text into the field of byte n (counted from 1) and leaves it for the coding field.
   void EnterByte(int n, const std::string& text) {
-    TypeInto(*form->E_Byte[static_cast<std::size_t>(n - 1)], text);
-    Click(form->Edit2);
+    TypeInto(ByteField(n - 1), text);
+    Click(kCodingField);
   }
 };
 
@@ -30,48 +30,45 @@ TEST_F(Recomposition, FieldPathOnALongCoding) {
     SCOPED_TRACE(c.coding + " byte " + std::to_string(c.byte) + " " + c.field);
     Start();
     Paste(c.coding);
-    form->SelectedByte = static_cast<std::uint8_t>(c.byte);
-    form->E_Byte[static_cast<std::size_t>(c.byte - 1)]->SetText(c.field);
-    form->E_Byte[static_cast<std::size_t>(c.byte - 1)]->typed = true;
-    form->Button3Click();
+    EnterByte(c.byte, c.field);
     EXPECT_EQ(Coding(), c.expected);
-    EXPECT_EQ(form->CodingText, c.expected);
+    EXPECT_EQ(Text(ByteField(c.byte - 1)), c.expected.substr(2 * static_cast<std::size_t>(c.byte) - 2, 2));
   }
 }
 
 TEST_F(Recomposition, TheBoxesWriteOnlyTheByteTheyShow) {
   Start();
-  Paste("3D0F0340078002");
-  form->EditChange();
-  form->SelectedByte = 10;  // moved on without a refresh: the boxes still show byte 1
-  form->BitEditPending = true;
-  for (int k : {0, 1, 2, 3, 4, 5}) {
-    form->CB[static_cast<std::size_t>(k)]->OnClick = nullptr;  // set the boxes without their handlers
-    form->CB[static_cast<std::size_t>(k)]->SetChecked(true);
-  }
-  form->Button3Click();
-  EXPECT_EQ(Coding(), "3F0F0340078002");
-  EXPECT_FALSE(form->BitEditPending);
+  Paste("3D0F033F078002");
+  Tab();  // byte 1 in the boxes: 3D
+  EXPECT_EQ(Boxes(), "00111101");
+  Toggle(1);
+  EXPECT_EQ(Coding(), "3F0F033F078002");
+  // The box edit is over: a byte typed next is written as typed, not as the boxes show it (byte 4
+  // holds the same bits, so they stay as they are).
+  EnterByte(4, "41");
+  EXPECT_EQ(Coding(), "3F0F0341078002");
 
-  form->EditChange();  // beyond the end: no byte shown, and the boxes write nothing
-  form->BitEditPending = true;
-  form->CB[0]->SetChecked(true);
-  form->Button3Click();
-  EXPECT_EQ(Coding(), "3F0F0340078002");
+  ClickByte(9);  // beyond the end: no byte shown, and the boxes write nothing
+  EXPECT_FALSE(Click(BitBox(0)));
+  form->UserActivates(BitBox(0));
+  EXPECT_EQ(Coding(), "3F0F0341078002");
 }
 
 TEST_F(Recomposition, EmptyFieldsAndTheSelection) {
   Start();
   Paste("3D0F0340078002");
+  // Leaving an empty field from byte 17 on moves the selection to the last byte.
   for (auto [byte, after] : {std::pair{20, 7}, {12, 12}, {17, 7}, {16, 16}}) {
-    form->SelectedByte = static_cast<std::uint8_t>(byte);
-    form->Button3Click();
-    EXPECT_EQ(form->SelectedByte, after) << byte;
+    ClickByte(byte - 1);
+    Click(kCodingField);
+    EXPECT_EQ(SelectedByte(), after) << byte;
     EXPECT_EQ(Coding(), "3D0F0340078002");
   }
-  form->SelectedByte = 30;  // no field at all
-  form->Button3Click();
-  EXPECT_EQ(form->SelectedByte, 30);
+  // No field at all: Page Up on the last byte, byte 30, keeps it.
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  for (int i = 0; i < 6; ++i) Key(Key::PageUp);
+  EXPECT_EQ(SelectedByte(), 30);
 }
 
 // Texts that are no hexadecimal number, and values beyond a byte, which would shift every byte after it.
@@ -88,14 +85,14 @@ TEST_F(Recomposition, RefusedFieldsChangeNothing) {
     Paste("3D0F0340078002");
     ClickByte(1);
     platform.errors.clear();
-    form->UserTypes(*form->E_Byte[1], field);
-    Click(form->Edit2);
+    form->UserTypes(ByteField(1), field);
+    Click(kCodingField);
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(platform.errors[0], message);
     EXPECT_EQ(Coding(), "3D0F0340078002");
-    EXPECT_EQ(form->SelectedByte, 2);
-    EXPECT_EQ(form->E_Byte[1]->Text(), field);
-    EXPECT_EQ(form->Focused(), form->E_Byte[1]);  // the refused exit keeps the focus
+    EXPECT_EQ(SelectedByte(), 2);
+    EXPECT_EQ(Text(ByteField(1)), field);
+    EXPECT_EQ(Focused(), ByteField(1));  // the refused exit keeps the focus
   }
   Start();
   Paste("3D0F0340078002");
@@ -106,7 +103,6 @@ TEST_F(Recomposition, RefusedFieldsChangeNothing) {
 TEST_F(Recomposition, ShortCodingFromTheBitFields) {
   Start();
   Paste("12");
-  form->EditChange();
   EnterByte(22, "1");
   EXPECT_EQ(Coding(), "13");
 
@@ -116,15 +112,13 @@ TEST_F(Recomposition, ShortCodingFromTheBitFields) {
   // A bit field holds one digit: a wider text would shift the weight of every field before it.
   Start();
   Paste("12");
-  form->EditChange();
   EnterByte(22, "10");
   ASSERT_EQ(platform.errors, std::vector<std::string>{T(TextKey::SBitFieldDigit)});
   EXPECT_EQ(Coding(), "12");
-  EXPECT_EQ(form->Focused(), form->E_Byte[21]);
+  EXPECT_EQ(Focused(), ByteField(21));
 
   Start();
   Paste("00012");
-  form->EditChange();
   EnterByte(5, "0");  // typed but unchanged: the coding keeps its leading zeros
   EXPECT_EQ(Coding(), "00012");
   EnterByte(21, "1");  // weight 2 set: still five digits
@@ -135,18 +129,16 @@ TEST_F(Recomposition, ShortCodingFromTheBitFields) {
     platform.errors.clear();
     Start();
     Paste("15");
-    form->EditChange();
     EnterByte(21, typed);
     ASSERT_EQ(platform.errors, std::vector<std::string>{T(TextKey::SBitFieldDigit)}) << typed;
     EXPECT_EQ(Coding(), "15");
-    EXPECT_EQ(form->E_Byte[20]->Text(), typed);
+    EXPECT_EQ(Text(ByteField(20)), typed);
   }
 }
 
 TEST_F(Recomposition, ShortCodingKeepsBitsWithoutAField) {
   Start();
   Paste("12582912");  // bits 22 and 23
-  form->EditChange();
   EnterByte(22, "1");
   EXPECT_EQ(Coding(), "12582913");
 }
@@ -154,14 +146,14 @@ TEST_F(Recomposition, ShortCodingKeepsBitsWithoutAField) {
 TEST_F(Recomposition, ShortCodingFieldsWithoutABitTakeNoTyping) {
   Start();
   Paste("12");
-  form->EditChange();
-  EXPECT_FALSE(form->E_Byte[22]->enabled);  // what was typed there would go nowhere
-  EXPECT_FALSE(form->UserPresses(*form->E_Byte[22]));
-  form->UserTypes(*form->E_Byte[22], "zz");
-  EXPECT_EQ(form->E_Byte[22]->Text(), "");
+  Tab();                                 // the bits shown
+  EXPECT_FALSE(Enabled(ByteField(22)));  // what was typed there would go nowhere
+  EXPECT_FALSE(Click(ByteField(22)));
+  form->UserTypes(ByteField(22), "zz");
+  EXPECT_EQ(Text(ByteField(22)), "");
   EXPECT_EQ(Coding(), "12");
   Paste("3D0F0340078002");  // the long layout: every field takes its byte again
-  EXPECT_TRUE(form->E_Byte[22]->enabled);
+  EXPECT_TRUE(Enabled(ByteField(22)));
 }
 
 }  // namespace

@@ -8,42 +8,48 @@ using StartUp = FormTest;
 
 TEST_F(StartUp, WithoutArguments) {
   Start();
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " ");
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " ");
   EXPECT_EQ(Status(), T(TextKey::SStartHint));
-  EXPECT_EQ(form->Button1.Text(), T(TextKey::SCopyButton));
-  EXPECT_EQ(form->Button2.Text(), T(TextKey::SReadInfoButton));
-  EXPECT_EQ(form->Label22.Text(), T(TextKey::SBinaryCaption));
-  for (Control* label : form->BitExplanation) EXPECT_EQ(label->Text(), std::string(FunctionCaption(0)));
+  EXPECT_EQ(Text(kHandOverButton), T(TextKey::SCopyButton));
+  EXPECT_EQ(Text(kReadLabelsButton), T(TextKey::SReadInfoButton));
+  EXPECT_EQ(Text(kBinaryCaption), T(TextKey::SBinaryCaption));
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(Text(BitText(k)), std::string(FunctionCaption(0)));
   EXPECT_EQ(ByteFields(), std::vector<std::string>(25));
-  EXPECT_FALSE(form->HandOverMode);
-  EXPECT_FALSE(form->ShortCodingMode);
-  EXPECT_EQ(form->SelectedByte, 1);
-  EXPECT_EQ(form->Focused(), &form->Edit2);
-  EXPECT_EQ(form->Left, 200);
-  EXPECT_EQ(form->Top, 320);
+  EXPECT_FALSE(ShortLayout());
+  EXPECT_EQ(SelectedByte(), 1);
+  EXPECT_EQ(Focused(), kCodingField);
+  EXPECT_EQ(View().frame.left, 200);
+  EXPECT_EQ(View().frame.top, 320);
   // Fixed captions of the layout stay as laid out.
-  EXPECT_EQ(form->BitCaption[3]->Text(), "Bit 3");
-  EXPECT_EQ(form->Label26.Text(), "Byte dec:");
-  EXPECT_EQ(form->Label36.Text(), "5)");
+  EXPECT_EQ(Text(BitCaption(3)), "Bit 3");
+  EXPECT_EQ(Text(kDecimalCaption), "Byte dec:");
+  EXPECT_EQ(Text(StepNumber(5)), "5)");
   EXPECT_TRUE(platform.errors.empty());
+  // No coding from the diagnostic program: leaving the empty coding field fills in the example.
+  Tab();
+  EXPECT_EQ(Coding(), MainForm::kExampleCoding);
 }
 
 TEST_F(StartUp, WithALongCodingFromTheDiagnosticProgram) {
   Start({"3D0F0340078002", "19", "CAN Gateway", "ignored"});
-  EXPECT_TRUE(form->HandOverMode);
-  EXPECT_EQ(form->HandOverModuleText, "CAN Gateway");
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " CAN Gateway");
-  EXPECT_EQ(form->Button1.Text(), T(TextKey::STransferButton));
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " CAN Gateway");
+  EXPECT_EQ(Text(kHandOverButton), T(TextKey::STransferButton));
   const std::vector<std::string> fields = ByteFields();
   EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 8),
             (std::vector<std::string>{"3D", "0F", "03", "40", "07", "80", "02", ""}));
-  EXPECT_EQ(form->Label2.Text(), " 7" + T(TextKey::SByteTooLong));
-  EXPECT_EQ(form->Label35.Text(), " Byte 0");
-  EXPECT_EQ(form->Edit1.Text(), "61");
+  EXPECT_EQ(Text(kByteCount), " 7" + T(TextKey::SByteTooLong));
+  EXPECT_EQ(Text(kByteCaption), " Byte 0");
+  EXPECT_EQ(Text(kDecimalField), "61");
   // The label file of a 7-byte coding was looked for, and its absence reported.
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_NE(platform.errors[0].find("19-CAN Gateway-7Byte.xpl"), std::string::npos);
   EXPECT_EQ(Status(), T(TextKey::SFromDiagTool));
+  // The module text goes back out as received.
+  PressHandOver();
+  EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
+  // The diagnostic program's coding stays the original: a coding typed over it is a change.
+  Paste("3D0F0340078003");
+  EXPECT_EQ(Text(kChangesButton), T(TextKey::SChangesButton) + " 1");
 }
 
 TEST_F(StartUp, WithAShortCoding) {
@@ -51,13 +57,13 @@ TEST_F(StartUp, WithAShortCoding) {
   form->Start({"19"});  // the state before the window first gets the focus
   // The short layout applied by the change handler stays in force: the mode is on, the long controls
   // stay hidden, and the example link and rows wait for the first focus.
-  EXPECT_TRUE(form->ShortCodingMode);
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionLong) + " ");
-  EXPECT_FALSE(form->Edit1.visible);
-  EXPECT_FALSE(form->CB[0]->visible);
-  EXPECT_FALSE(form->Label20.visible);
-  EXPECT_FALSE(form->CiaURL2.visible);
-  for (Control* row : form->L_SCode) EXPECT_FALSE(row->visible);
+  EXPECT_TRUE(ShortLayout());
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " ");
+  EXPECT_FALSE(Visible(kDecimalField));
+  EXPECT_FALSE(Visible(BitBox(0)));
+  EXPECT_FALSE(Visible(kExampleHint));
+  EXPECT_FALSE(Visible(kExampleLink));
+  for (int r = 0; r < kShortBits; ++r) EXPECT_FALSE(Visible(ShortRow(r)));
 }
 
 TEST_F(StartUp, DeletesAStaleStopFileAndReadsThePosition) {
@@ -65,8 +71,8 @@ TEST_F(StartUp, DeletesAStaleStopFileAndReadsThePosition) {
   folder.Write("Tarvo.ini", "[software]\r\nscreen-X = -8\r\nScreen-y=abc\r\n");  // y unreadable: its own default only
   Start();
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "stop-lch.txt"));
-  EXPECT_EQ(form->Left, -8);
-  EXPECT_EQ(form->Top, 320);
+  EXPECT_EQ(View().frame.left, -8);
+  EXPECT_EQ(View().frame.top, 320);
   form->TimerTick();
   EXPECT_FALSE(form->CloseRequested());
 }
@@ -78,20 +84,22 @@ TEST_F(StartUp, AnActivationDuringStartUpWaitsForItsEnd) {
   bool focusedInside = false;
   platform.whileModal = [&] {
     form->WindowActivated();
-    focusedInside = form->Focused() != nullptr;
+    focusedInside = !Focused().empty();
   };
   form->Start({"19", "46", "Komfort"});
   EXPECT_FALSE(focusedInside);
-  EXPECT_EQ(form->Focused(), &form->Edit2);
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionShort));  // the coding field's enter handler has run
-  EXPECT_EQ(form->Label22.Text(), T(TextKey::SBinaryCaption));  // after the last step of start-up
+  EXPECT_EQ(Focused(), kCodingField);
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));              // the coding field's enter handler has run
+  EXPECT_EQ(Text(kBinaryCaption), T(TextKey::SBinaryCaption));  // after the last step of start-up
 }
 
 TEST_F(StartUp, AnEmptyFirstArgumentIsNoCoding) {
   Start({"", "19", "CAN"});
-  EXPECT_FALSE(form->HandOverMode);
   EXPECT_EQ(Status(), T(TextKey::SStartHint));
   EXPECT_TRUE(platform.errors.empty());
+  // Not from the diagnostic program: leaving the empty coding field fills in the example.
+  Tab();
+  EXPECT_EQ(Coding(), MainForm::kExampleCoding);
 }
 
 using Layouts = FormTest;
@@ -99,31 +107,35 @@ using Layouts = FormTest;
 TEST_F(Layouts, PastingALongCodingKeepsTheLongLayoutAndShowsBitsOnlyAfterARefresh) {
   Start();
   Paste("3D0F0340078002");
-  EXPECT_FALSE(form->ShortCodingMode);
-  EXPECT_EQ(form->CodingText, "3D0F0340078002");
-  EXPECT_EQ(form->ByteCount, 7);
-  EXPECT_EQ(form->Label2.Text(), " 7" + T(TextKey::SByteTooLong));
-  EXPECT_EQ(form->Label35.Text(), " Byte 0");
+  EXPECT_FALSE(ShortLayout());
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+  // Its 7 bytes in their fields, and the pass after them for a lone last digit (there is none).
+  const std::vector<std::string> fields = ByteFields();
+  EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 9),
+            (std::vector<std::string>{"3D", "0F", "03", "40", "07", "80", "02", "", ""}));
+  EXPECT_EQ(Text(kByteCount), " 7" + T(TextKey::SByteTooLong));
+  EXPECT_EQ(Text(kByteCaption), " Byte 0");
   EXPECT_EQ(Boxes(), "00000000");  // no refresh yet
-  EXPECT_TRUE(form->Edit1.visible);
+  EXPECT_TRUE(Visible(kDecimalField));
 }
 
 TEST_F(Layouts, PastingAShortCodingSwitchesToTheShortLayout) {
   Start();
   Paste("12345");
-  EXPECT_TRUE(form->ShortCodingMode);
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionShort));
-  EXPECT_EQ(form->Label36.place.left, 390);
-  EXPECT_EQ(form->Label36.place.top, 32);
-  EXPECT_EQ(form->Button1.place.left, 407);
-  EXPECT_EQ(form->Button1.place.top, 29);
-  for (const Control* hidden : {static_cast<Control*>(&form->Edit1), static_cast<Control*>(&form->Edit3),
-                                &form->Label35, &form->Label19, &form->Label22, &form->Label26})
-    EXPECT_FALSE(hidden->visible) << hidden->Name();
-  EXPECT_TRUE(form->Label20.visible);
-  EXPECT_EQ(form->Label20.Text(), T(TextKey::SExampleHint));
-  EXPECT_TRUE(form->CiaURL2.visible);
-  EXPECT_EQ(form->Label2.Text(), " ");
+  EXPECT_TRUE(ShortLayout());
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));
+  EXPECT_EQ(PlaceOf(StepNumber(5)).left, 390);
+  EXPECT_EQ(PlaceOf(StepNumber(5)).top, 32);
+  EXPECT_EQ(PlaceOf(kHandOverButton).left, 407);
+  EXPECT_EQ(PlaceOf(kHandOverButton).top, 29);
+  for (const std::string& hidden :
+       {std::string(kDecimalField), std::string(kBinaryField), std::string(kByteCaption), StepNumber(4),
+        std::string(kBinaryCaption), std::string(kDecimalCaption)})
+    EXPECT_FALSE(Visible(hidden)) << hidden;
+  EXPECT_TRUE(Visible(kExampleHint));
+  EXPECT_EQ(Text(kExampleHint), T(TextKey::SExampleHint));
+  EXPECT_TRUE(Visible(kExampleLink));
+  EXPECT_EQ(Text(kByteCount), " ");
   EXPECT_EQ(ByteFields(), std::vector<std::string>(25));
 }
 
@@ -134,49 +146,51 @@ TEST_F(Layouts, TypingALongCodingKeyByKey) {
     Paste(coding.substr(0, n));
     SCOPED_TRACE(n);
     if (n < 14) {
-      EXPECT_TRUE(form->ShortCodingMode);
+      EXPECT_TRUE(ShortLayout());
     }
     if (n == 14) {  // long at once: the layout follows the mode, so no bit field stands for a byte
-      EXPECT_FALSE(form->ShortCodingMode);
-      EXPECT_TRUE(form->Edit1.visible);
-      EXPECT_FALSE(form->Label20.visible);
-      EXPECT_EQ(form->E_Byte[6]->Text(), "02");
+      EXPECT_FALSE(ShortLayout());
+      EXPECT_TRUE(Visible(kDecimalField));
+      EXPECT_FALSE(Visible(kExampleHint));
+      EXPECT_EQ(Text(ByteField(6)), "02");
     }
     if (n == 15) {
-      EXPECT_TRUE(form->Edit1.visible);
-      EXPECT_FALSE(form->Label20.visible);
-      EXPECT_EQ(form->E_Byte[7]->Text(), "F");  // the lone last digit
+      EXPECT_TRUE(Visible(kDecimalField));
+      EXPECT_FALSE(Visible(kExampleHint));
+      EXPECT_EQ(Text(ByteField(7)), "F");  // the lone last digit
     }
   }
-  EXPECT_EQ(form->Caption, T(TextKey::SCaptionShort));  // stays until a label file is loaded
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));  // stays until a label file is loaded
 }
 
 TEST_F(Layouts, PastingALongCodingOverAShortOneAndEmptyingTheField) {
   Start();
   Paste("19");
   Paste("3D0F0340078002");
-  EXPECT_FALSE(form->ShortCodingMode);
-  EXPECT_FALSE(form->Label20.visible);
-  EXPECT_TRUE(form->CB[0]->visible);
-  EXPECT_EQ(form->E_Byte[0]->Text(), "3D");
+  EXPECT_FALSE(ShortLayout());
+  EXPECT_FALSE(Visible(kExampleHint));
+  EXPECT_TRUE(Visible(BitBox(0)));
+  EXPECT_EQ(Text(ByteField(0)), "3D");
   Paste("");
-  EXPECT_TRUE(form->ShortCodingMode);
-  EXPECT_EQ(form->ByteCount, 0);
+  EXPECT_TRUE(ShortLayout());
+  EXPECT_EQ(ByteFields(), std::vector<std::string>(25));  // no byte left
 }
 
 TEST_F(Layouts, VeryLongCodings) {
   Start();
-  std::string coding;
-  for (int i = 0; i < 26; ++i) coding += UpperHex(static_cast<std::uint32_t>(i), 2);
-  Paste(coding);  // 52 characters
-  EXPECT_EQ(form->E_Byte[24]->Text(), "18");
-  EXPECT_EQ(form->Label2.Text(), " 26" + T(TextKey::SByteTooLong));
+  Paste(CountingBytes(26));  // 52 characters
+  EXPECT_EQ(Text(ByteField(24)), "18");
+  EXPECT_EQ(Text(kByteCount), " 26" + T(TextKey::SByteTooLong));
 
+  // 256 bytes count as none (the count is one byte wide): only the pass for a lone digit fills a field,
+  // and a click on byte 0 shows no byte.
   Paste(std::string(512, 'A'));
-  EXPECT_EQ(form->ByteCount, 0);
-  EXPECT_EQ(form->E_Byte[0]->Text(), "AA");
-  EXPECT_EQ(form->E_Byte[1]->Text(), "");
-  EXPECT_EQ(form->Label2.Text(), " 256" + T(TextKey::SByteTooLong));
+  EXPECT_EQ(Text(ByteField(0)), "AA");
+  EXPECT_EQ(Text(ByteField(1)), "");
+  EXPECT_EQ(Text(kByteCount), " 256" + T(TextKey::SByteTooLong));
+  ClickByte(0);
+  EXPECT_EQ(Text(kByteCaption), "");
+  EXPECT_FALSE(Enabled(BitBox(0)));
 }
 
 }  // namespace

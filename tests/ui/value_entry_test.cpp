@@ -12,9 +12,9 @@ class ValueEntry : public FormTest {
     ClickByte(1);  // 0F
   }
   // Types into a field and leaves it for the coding field.
-  void Enter(EditField& field, const std::string& text) {
+  void Enter(std::string_view field, const std::string& text) {
     TypeInto(field, text);
-    Click(form->Edit2);
+    Click(kCodingField);
   }
 };
 
@@ -29,12 +29,12 @@ TEST_F(ValueEntry, DecimalValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Enter(form->Edit1, c.typed);
-    EXPECT_EQ(form->E_Byte[1]->Text(), c.byteField);
-    EXPECT_EQ(form->Edit3.Text(), c.binary);
-    EXPECT_EQ(form->Edit1.Text(), c.decimalAfter);
+    Enter(kDecimalField, c.typed);
+    EXPECT_EQ(Text(ByteField(1)), c.byteField);
+    EXPECT_EQ(Text(kBinaryField), c.binary);
+    EXPECT_EQ(Text(kDecimalField), c.decimalAfter);
     EXPECT_EQ(Coding(), "3D" + c.byteField + "0340078002");
-    EXPECT_EQ(form->Edit1.color, colors::kLime);
+    EXPECT_EQ(Color(kDecimalField), colors::kLime);
   }
   EXPECT_TRUE(platform.errors.empty());
 }
@@ -47,9 +47,9 @@ TEST_F(ValueEntry, BinaryValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Enter(form->Edit3, c.typed);
-    EXPECT_EQ(form->E_Byte[1]->Text(), c.byteField);
-    EXPECT_EQ(form->Edit1.Text(), c.decimal);
+    Enter(kBinaryField, c.typed);
+    EXPECT_EQ(Text(ByteField(1)), c.byteField);
+    EXPECT_EQ(Text(kDecimalField), c.decimal);
     EXPECT_EQ(Coding(), "3D" + c.byteField + "0340078002");
   }
   EXPECT_TRUE(platform.errors.empty());
@@ -57,63 +57,72 @@ TEST_F(ValueEntry, BinaryValues) {
 
 TEST_F(ValueEntry, RefusedValuesChangeNothingAndKeepTheFocus) {
   struct Case {
-    EditField& field;
+    std::string_view field;
     std::string typed, error;
+    std::string byteValue;  // the byte's own value as the field writes it, to leave it again
   } cases[] = {
-      {form->Edit1, "", NotAnIntegerMessage("")},
-      {form->Edit1, "12x", NotAnIntegerMessage("12x")},
-      {form->Edit1, "300", T(TextKey::SValueOutOfRange)},
-      {form->Edit1, "-1", T(TextKey::SValueOutOfRange)},
-      {form->Edit3, "100000000", T(TextKey::SValueOutOfRange)},
+      {kDecimalField, "", NotAnIntegerMessage(""), "15"},
+      {kDecimalField, "12x", NotAnIntegerMessage("12x"), "15"},
+      {kDecimalField, "300", T(TextKey::SValueOutOfRange), "15"},
+      {kDecimalField, "-1", T(TextKey::SValueOutOfRange), "15"},
+      {kBinaryField, "100000000", T(TextKey::SValueOutOfRange), "1111"},
       // Any other character would count as a 0 without a word.
-      {form->Edit3, "", T(TextKey::SBinaryDigits)},
-      {form->Edit3, "x", T(TextKey::SBinaryDigits)},
-      {form->Edit3, "102", T(TextKey::SBinaryDigits)},
+      {kBinaryField, "", T(TextKey::SBinaryDigits), "1111"},
+      {kBinaryField, "x", T(TextKey::SBinaryDigits), "1111"},
+      {kBinaryField, "102", T(TextKey::SBinaryDigits), "1111"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.field.Name() + " " + c.typed);
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
     platform.errors.clear();
     Enter(c.field, c.typed);
     ASSERT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(platform.errors[0], c.error);
     EXPECT_EQ(Coding(), "3D0F0340078002");
-    EXPECT_EQ(form->E_Byte[1]->Text(), "0F");
-    EXPECT_EQ(form->Focused(), &c.field);
-    EXPECT_EQ(c.field.Text(), c.typed);
-    EXPECT_EQ(c.field.color, colors::kYellow);
+    EXPECT_EQ(Text(ByteField(1)), "0F");
+    EXPECT_EQ(Focused(), c.field);
+    EXPECT_EQ(Text(c.field), c.typed);
+    EXPECT_EQ(Color(c.field), colors::kYellow);
     // The click on the hand-over button that tried to leave the field does nothing either.
-    EXPECT_FALSE(form->UserPresses(form->Button1));
-    c.field.SetText("15");
-    Click(form->Edit2);
+    EXPECT_FALSE(Click(kHandOverButton));
+    form->UserTypes(c.field, c.byteValue);
+    Click(kCodingField);
+    ASSERT_EQ(Coding(), "3D0F0340078002");
   }
 }
 
 TEST_F(ValueEntry, LeavingWithoutAChangeKeepsTheCoding) {
-  Click(form->Edit1);
-  EXPECT_EQ(form->Edit1.color, colors::kYellow);
-  Click(form->Edit2);
+  Click(kDecimalField);
+  EXPECT_EQ(Color(kDecimalField), colors::kYellow);
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_TRUE(platform.errors.empty());
 }
 
 TEST_F(ValueEntry, ASecondClickKeepsAPendingValue) {
-  TypeInto(form->Edit1, "99");
-  Click(form->Edit1);
-  EXPECT_EQ(form->Edit1.Text(), "99");
-  Click(form->Edit2);
+  TypeInto(kDecimalField, "99");
+  Click(kDecimalField);
+  EXPECT_EQ(Text(kDecimalField), "99");
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "3D630340078002");
 }
 
 TEST_F(ValueEntry, TabbingInRunsNoClickSteps) {
-  Click(*form->E_Byte[24]);
-  form->UserTabs(true);  // E_Byte24 -> Edit3
-  EXPECT_EQ(form->Focused(), &form->Edit3);
-  EXPECT_EQ(form->Edit3.color, colors::kLime);
+  ClickByte(24);
+  Tab();  // from the last byte field to the binary field
+  EXPECT_EQ(Focused(), kBinaryField);
+  EXPECT_EQ(Color(kBinaryField), colors::kLime);
 }
 
+// Byte 30 selected in a longer coding stays selected when a shorter one is typed in.
 TEST_F(ValueEntry, BeyondTheCodingAndItsFieldsNothingIsWritten) {
-  form->SelectedByte = 30;
-  Enter(form->Edit1, "5");
+  Click(kCodingField);
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  for (int i = 0; i < 5; ++i) Key(Key::PageUp);
+  Click(kCodingField);
+  Paste("3D0F0340078002");
+  ASSERT_EQ(SelectedByte(), 30);
+  Enter(kDecimalField, "5");
   EXPECT_EQ(Coding(), "3D0F0340078002");
 }
 

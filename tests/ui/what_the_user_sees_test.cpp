@@ -7,37 +7,30 @@ namespace {
 
 using WhatTheUserSees = FormTest;
 
-std::string Bytes(int count) {
-  std::string coding;
-  for (int i = 0; i < count; ++i) coding += UpperHex(static_cast<std::uint32_t>(i), 2);
-  return coding;
-}
-
 TEST_F(WhatTheUserSees, ALabelLineWithoutTextNeverStopsEditing) {
   folder.Write("Labels/k.sxp", "+1 Central locking\n+2\n+4 Mirrors\n");
   Start();
   Paste("5");
-  form->EditChange();
-  platform.dialogAnswers.push_back(folder.path() / "Labels" / "k.sxp");
-  form->UserActivates(form->Button2);
+  Tab();  // the bits shown
+  LoadLabels("k.sxp");
   EXPECT_EQ(Status(), T(TextKey::SSxpErrorAtLine) + " 2");  // reported once, at the load
-  TypeInto(*form->E_Byte[20], "1");                         // weight 2
-  Click(form->Edit2);
+  TypeInto(ByteField(20), "1");                             // weight 2
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "7");
   EXPECT_TRUE(platform.errors.empty());
-  EXPECT_EQ(form->ChangeLines().size(), 1u);
-  form->UserActivates(form->Button1);
+  EXPECT_EQ(ChangeLines().size(), 1u);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "7\r\n\r\n\r\n");
 }
 
 TEST_F(WhatTheUserSees, ABoxChangesTheByteWhoseCaptionAndBoxesAreShown) {
-  Start({Bytes(36)});
+  Start({CountingBytes(36)});
   ClickByte(24);
   Key(Key::PageUp);  // byte 26 has no field: the caption and the boxes show it all the same
-  EXPECT_EQ(form->Label35.Text(), " Byte 25");
-  EXPECT_EQ(form->Edit1.Text(), "25");
+  EXPECT_EQ(Text(kByteCaption), " Byte 25");
+  EXPECT_EQ(Text(kDecimalField), "25");
   Toggle(7);
-  std::string expected = Bytes(36);
+  std::string expected = CountingBytes(36);
   expected.replace(50, 2, "99");
   EXPECT_EQ(Coding(), expected);
 
@@ -50,11 +43,11 @@ TEST_F(WhatTheUserSees, ABoxChangesTheByteWhoseCaptionAndBoxesAreShown) {
   folder.Write("Labels/19-CAN Gateway-7Byte.xpl", labels + "\nByte 01 Bits 0-2 Typ\n=0 A\n=7 B\n");
   Start({"3D0F0340078002", "19", "CAN Gateway"});
   ClickByte(1);
-  EXPECT_TRUE(form->ParameterList[0]->visible);
+  EXPECT_TRUE(Visible(ParameterList(0)));
   ClickByte(20);
-  EXPECT_FALSE(form->ParameterList[0]->visible);
-  EXPECT_FALSE(form->UserPresses(*form->CB[3]));
-  form->UserActivates(*form->CB[3]);
+  EXPECT_FALSE(Visible(ParameterList(0)));
+  EXPECT_FALSE(Click(BitBox(3)));
+  form->UserActivates(BitBox(3));
   EXPECT_EQ(Coding(), "3D0F0340078002");
 }
 
@@ -67,25 +60,26 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
       {"redo", [](MainForm& f) { f.UserKeyDown(Key::Y, {.ctrl = true}); }},
       {"revert all", [](MainForm& f) { f.UserRevertsAllChanges(); }},
       {"revert one", [](MainForm& f) { f.UserRevertsChange(0); }},
-      {"hand-over by its accelerator", [](MainForm& f) { f.UserActivates(f.Button1); }},
+      {"hand-over by its accelerator", [](MainForm& f) { f.UserActivates(kHandOverButton); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start({"3D0F0340078002"});
     platform.errors.clear();
-    TypeInto(*form->E_Byte[3], "7F");
+    TypeInto(ByteField(3), "7F");
     c.act(*form);
-    EXPECT_FALSE(form->E_Byte[3]->typed);  // taken: the reverts then act on it
-    EXPECT_EQ(form->E_Byte[3]->Text(), Copy(Coding(), 7, 2));
+    EXPECT_EQ(Text(ByteField(3)), Copy(Coding(), 7, 2));
     EXPECT_TRUE(platform.errors.empty());
+    // Taken: the field holds no typing of its own, so Ctrl+Z in it is the window's undo.
+    EXPECT_TRUE(form->UserKeyDown(Key::Z, {.ctrl = true}));
 
     // A value the field refuses stops the action and stays in its field.
     Start({"3D0F0340078002"});
-    TypeInto(*form->E_Byte[3], "zz");
+    TypeInto(ByteField(3), "zz");
     platform.errors.clear();
     c.act(*form);
     EXPECT_EQ(platform.errors.size(), 1u);
-    EXPECT_EQ(form->E_Byte[3]->Text(), "zz");
+    EXPECT_EQ(Text(ByteField(3)), "zz");
     EXPECT_EQ(Coding(), "3D0F0340078002");
   }
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F037F078002\r\n\r\n\r\n");
@@ -93,11 +87,10 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
   // A second click into the field being typed in keeps the typing, in a short bit field too.
   Start();
   Paste("12");
-  form->EditChange();
-  TypeInto(*form->E_Byte[21], "1");
-  Click(*form->E_Byte[21]);
-  EXPECT_EQ(form->E_Byte[21]->Text(), "1");
-  Click(form->Edit2);
+  TypeInto(ByteField(21), "1");
+  Click(ByteField(21));
+  EXPECT_EQ(Text(ByteField(21)), "1");
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "13");
 }
 
@@ -108,7 +101,7 @@ TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown)
   ClickByte(1);
   Toggle(5);
   Key(Key::Z, {.ctrl = true});
-  TypeInto(*form->E_Byte[3], "7F");
+  TypeInto(ByteField(3), "7F");
   Key(Key::Y, {.ctrl = true});
   EXPECT_EQ(Coding(), "3D0F037F078002");
   Key(Key::Y, {.ctrl = true});  // the step ahead is gone
@@ -118,8 +111,8 @@ TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown)
 
   ClickByte(5);
   Toggle(0);
-  ASSERT_EQ(form->ChangeLines().size(), 1u);  // byte 5 bit 0
-  TypeInto(*form->E_Byte[1], "0E");
+  ASSERT_EQ(ChangeLines().size(), 1u);  // byte 5 bit 0
+  TypeInto(ByteField(1), "0E");
   form->UserRevertsChange(0);
   EXPECT_EQ(Coding(), "3D0E0340078002");
 }
@@ -127,29 +120,29 @@ TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown)
 TEST_F(WhatTheUserSees, AHiddenFieldNeverKeepsTheFocus) {
   Start({"3D0F0340078002"});
   Paste("12");  // a short coding: an undo step to the long one before it
-  Click(form->Edit2);
+  Click(kCodingField);
   form->UserKeyDown(Key::Z, {.ctrl = true});
-  Click(form->Edit1);
-  form->UserKeyDown(Key::Y, {.ctrl = true});  // back to the short coding: Edit1 is hidden
-  EXPECT_FALSE(form->Edit1.visible);
-  EXPECT_EQ(form->Focused(), &form->Edit2);
-  EXPECT_TRUE(form->UserPresses(*form->E_Byte[3]));
+  Click(kDecimalField);
+  form->UserKeyDown(Key::Y, {.ctrl = true});  // back to the short coding: the decimal field is hidden
+  EXPECT_FALSE(Visible(kDecimalField));
+  EXPECT_EQ(Focused(), kCodingField);
+  EXPECT_TRUE(Click(ByteField(3)));
 }
 
 TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
   Start({"04117"});
-  TypeInto(*form->E_Byte[20], "1");  // weight 2
-  Click(form->Edit2);
+  TypeInto(ByteField(20), "1");  // weight 2
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "04119");
   form->UserRevertsChange(0);
   EXPECT_EQ(Coding(), "04117");
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "04117\r\n\r\n\r\n");
 
   Start({"0005"});  // one of two changes reverted: the digits stay
-  TypeInto(*form->E_Byte[20], "1");
-  TypeInto(*form->E_Byte[19], "0");
-  Click(form->Edit2);
+  TypeInto(ByteField(20), "1");
+  TypeInto(ByteField(19), "0");
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "0003");
   form->UserRevertsChange(0);
   EXPECT_EQ(Coding(), "0001");
@@ -158,12 +151,12 @@ TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
 TEST_F(WhatTheUserSees, AShortCodingThatIsNoNumberHasNoBitFieldsToType) {
   Start();
   Paste("12A4");
-  EXPECT_FALSE(form->UserPresses(*form->E_Byte[21]));  // leaving the coding field shows it has no bits
-  EXPECT_FALSE(form->E_Byte[21]->enabled);
-  EXPECT_EQ(form->Focused(), &form->Edit2);
+  EXPECT_FALSE(Click(ByteField(21)));  // leaving the coding field shows it has no bits
+  EXPECT_FALSE(Enabled(ByteField(21)));
+  EXPECT_EQ(Focused(), kCodingField);
   Paste("1204");  // mended: its bits are edited again
-  TypeInto(*form->E_Byte[21], "1");
-  Click(form->Edit2);
+  TypeInto(ByteField(21), "1");
+  Click(kCodingField);
   EXPECT_EQ(Coding(), "1205");
   Key(Key::Escape);
   EXPECT_FALSE(platform.questions.empty());
@@ -172,30 +165,30 @@ TEST_F(WhatTheUserSees, AShortCodingThatIsNoNumberHasNoBitFieldsToType) {
 TEST_F(WhatTheUserSees, ChangesAreCountedInBitsAndRevertAllIsExact) {
   Start({"3D0F0340078002"});
   Paste("3D0F034007800211");  // an added byte 11: two bits
-  EXPECT_EQ(form->ButtonChanges.Text(), T(TextKey::SChangesButton) + " 2");
+  EXPECT_EQ(Text(kChangesButton), T(TextKey::SChangesButton) + " 2");
   Start({"3d0F0340078002"});
-  form->UserTypes(form->Edit2, "3D0F03400780FF");
-  EXPECT_EQ(form->ButtonChanges.Text(), T(TextKey::SChangesButton) + " 7");  // 02 -> FF
+  form->UserTypes(kCodingField, "3D0F03400780FF");
+  EXPECT_EQ(Text(kChangesButton), T(TextKey::SChangesButton) + " 7");  // 02 -> FF
   form->UserRevertsAllChanges();
   EXPECT_EQ(Coding(), "3d0F0340078002");
-  EXPECT_FALSE(MakeView(*form).changes.canRevertAll);
+  EXPECT_FALSE(View().changes.canRevertAll);
 }
 
 TEST_F(WhatTheUserSees, UndoAndTheHandOverGiveBackTheCodingByteForByte) {
   Start({"3d0f0340078002"});
   ClickByte(1);
   ClickByte(3);
-  form->UserActivates(form->Button1);
+  PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3d0f0340078002\r\n\r\n\r\n");
   Toggle(0);
   form->UserKeyDown(Key::Z, {.ctrl = true});
   EXPECT_EQ(Coding(), "3d0f0340078002");
 
   // Two runs of typing in the coding field with an event between them are two steps.
-  Click(form->Edit2);
-  form->UserTypes(form->Edit2, "3d0f03400780021");
-  form->UserMovesMouse(nullptr);
-  form->UserTypes(form->Edit2, "3d0f034007800212");
+  Click(kCodingField);
+  form->UserTypes(kCodingField, "3d0f03400780021");
+  form->UserMovesMouse("");
+  form->UserTypes(kCodingField, "3d0f034007800212");
   form->UserKeyDown(Key::Z, {.ctrl = true});
   EXPECT_EQ(Coding(), "3d0f03400780021");
 }
@@ -217,7 +210,7 @@ TEST_F(WhatTheUserSees, ClosingAsksForChangesNotHandedOver) {
   platform.answers = {true};
   EXPECT_TRUE(form->UserClosesWindow());
 
-  form->UserActivates(form->Button1);  // handed over: nothing left to ask about
+  PressHandOver();  // handed over: nothing left to ask about
   platform.questions.clear();
   EXPECT_TRUE(form->UserClosesWindow());
   EXPECT_TRUE(platform.questions.empty());
