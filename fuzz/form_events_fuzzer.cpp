@@ -495,9 +495,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 20: {  // a line of the overview toggled: its bit, or its parameter's value
         const auto& lines = view.overview.targets;
         if (lines.empty()) break;
-        const auto line = lines[input.Byte() % lines.size()];
+        const std::size_t row = input.Byte() % lines.size();
+        const auto& line = lines[row];
         const Edit edit = line.byte >= 0 ? Edit{.bytes = {line.byte + 1, 0}} : Edit{.bits = {line.bit, -1}};
-        session.Run(edit, [&] { form.UserTogglesOverviewLine(line); });
+        session.Run(edit, [&] { form.UserTogglesOverviewLine(row); });
         break;
       }
     }

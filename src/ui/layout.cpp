@@ -229,7 +229,8 @@ Control* MainForm::AcceleratorTarget(char letter) {
     if (control->Kind() != ControlKind::Button || !control->visible) continue;
     const std::string& caption = control->Text();
     const std::size_t amp = caption.find('&');
-    if (amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter)) return control.get();
+    if (amp != std::string::npos && amp + 1 < caption.size() && lower(caption[amp + 1]) == lower(letter))
+      return control.get();
   }
   return nullptr;
 }

@@ -1,5 +1,4 @@
 // Keyboard commands, status hints and the about box.
-#include <cctype>
 
 #include "ui/form_fixture.h"
 
@@ -104,31 +103,23 @@ TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
   EXPECT_EQ(Focused(), BitBox(1));
 }
 
-// The button whose caption shows this letter underlined (marked by "&"), in either case: Alt and the
-// letter press it. Empty when no visible button marks it.
-std::string ButtonMarking(const FormView& view, char letter) {
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  for (const ControlView& control : view.controls) {
-    const std::size_t amp = control.text.find('&');
-    if (control.kind == ControlKind::Button && control.visible && amp != std::string::npos &&
-        amp + 1 < control.text.size() && lower(control.text[amp + 1]) == lower(letter))
-      return control.id;
-  }
-  return {};
-}
-
-TEST_F(Keyboard, AltLettersFindTheirButtons) {
+TEST_F(Keyboard, AltLettersPressTheirButtons) {
   // "&Kopiruj novy kod" / "&Copy new coding", "&Cti info ze souboru" / "&Read info…", "&About".
   const char copy = T(TextKey::SCopyButton)[1], read = T(TextKey::SReadInfoButton)[1];
-  const FormView view = View();
-  EXPECT_EQ(ButtonMarking(view, copy), kHandOverButton);
-  EXPECT_EQ(ButtonMarking(view, static_cast<char>(read + ('a' - 'A'))), kReadLabelsButton);
-  EXPECT_EQ(ButtonMarking(view, 'A'), kAboutButton);
-  EXPECT_EQ(ButtonMarking(view, 'Q'), "");
+  EXPECT_TRUE(form->UserPressesAccelerator(copy));
+  EXPECT_EQ(platform.clipboard, std::string(MainForm::kExampleCoding));
+  EXPECT_TRUE(form->UserPressesAccelerator(static_cast<char>(read + ('a' - 'A'))));  // either case
+  EXPECT_EQ(platform.dialogs.size(), 1u);
+  EXPECT_TRUE(form->UserPressesAccelerator('A'));
+  EXPECT_EQ(platform.aboutShowings.size(), 1u);
+  EXPECT_FALSE(form->UserPressesAccelerator('Q'));
+  EXPECT_EQ(Focused(), kCodingField);  // a press by its letter leaves the focus where it is
   // The short layout hides no button: each letter still finds its own.
   Paste("19");
-  EXPECT_EQ(ButtonMarking(View(), 'a'), kAboutButton);
-  EXPECT_EQ(ButtonMarking(View(), copy), kHandOverButton);
+  EXPECT_TRUE(form->UserPressesAccelerator('a'));
+  EXPECT_EQ(platform.aboutShowings.size(), 2u);
+  EXPECT_TRUE(form->UserPressesAccelerator(copy));
+  EXPECT_EQ(platform.clipboard, std::string("19"));
 }
 
 TEST_F(Keyboard, EscapeF1AndCtrl) {
@@ -214,7 +205,7 @@ TEST_F(Keyboard, LinksOpenOrBeep) {
   platform.urlsOpen = false;
   Key(Key::F1);  // the about box, and a click on its maker's link
   ASSERT_NE(platform.aboutBox, nullptr);
-  form->UserClicksLink(platform.aboutBox->makerLink);
+  platform.aboutBox->onLinkClicked(platform.aboutBox->makerLink);
   EXPECT_EQ(platform.openedUrls.back(), T(TextKey::SMakerPageUrl));
   EXPECT_EQ(platform.beeps, 1);
 }

@@ -70,7 +70,8 @@ TEST_F(Overview, ChoosingAndTogglingActAsTheWindowDoes) {
   StartWith("Lights");
   form->UserKeyDown(Key::F, {.ctrl = true});
   EXPECT_TRUE(View().overview.open);
-  const auto parking = SearchOverview("parking").at(0);
+  ASSERT_EQ(SearchOverview("parking").size(), 1u);
+  const std::size_t parking = 0;  // the row of the one line found
   form->UserChoosesOverviewLine(parking);
   EXPECT_EQ(SelectedByte(), 2);
   EXPECT_EQ(Text(kByteCaption), " Byte 1");
@@ -92,10 +93,12 @@ TEST_F(Overview, ChoosingAndTogglingActAsTheWindowDoes) {
   // A short coding's bit goes through its bit field; bits 22 and 23 through the coding field.
   Paste("19");
   ClickByte(0);
-  form->UserTogglesOverviewLine(SearchOverview("+2").at(0));
+  ASSERT_FALSE(SearchOverview("+2").empty());
+  form->UserTogglesOverviewLine(0);
   EXPECT_EQ(Coding(), "17");
   EXPECT_EQ(Focused(), ByteField(20));
-  form->UserTogglesOverviewLine(SearchOverview("+8388608").at(0));
+  ASSERT_FALSE(SearchOverview("+8388608").empty());
+  form->UserTogglesOverviewLine(0);
   EXPECT_EQ(Coding(), "8388625");
 }
 
@@ -104,7 +107,8 @@ TEST_F(Overview, ARefusedValueFieldKeepsTheOverviewFromActing) {
   ClickByte(3);
   form->UserTypes(ByteField(3), "ZZ");
   platform.errors.clear();
-  form->UserTogglesOverviewLine(SearchOverview("parking").at(0));
+  ASSERT_FALSE(SearchOverview("parking").empty());
+  form->UserTogglesOverviewLine(0);
   EXPECT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_EQ(Focused(), ByteField(3));

@@ -139,13 +139,13 @@ TEST_F(Parameters, TheOverviewFindsValuesAndTickingOneSetsTheParameter) {
   EXPECT_EQ(view.lines[0].text, "  Byte 1  Bits 0-2   Typ svetlometu = Xenon");
   EXPECT_TRUE(view.lines[0].checked);
 
-  form->UserTogglesOverviewLine(view.targets[0]);  // unticking the value it holds: nothing to do
+  form->UserTogglesOverviewLine(0);  // unticking the value it holds: nothing to do
   EXPECT_EQ(Coding(), "03091200000000");
 
   form->UserSearchesOverview("led");
   view = View().overview;
   ASSERT_EQ(view.lines.size(), 1u);
-  form->UserTogglesOverviewLine(view.targets[0]);  // as the list would: byte 1 shown, its list focused
+  form->UserTogglesOverviewLine(0);  // as the list would: byte 1 shown, its list focused
   EXPECT_EQ(Coding(), "030A1200000000");
   EXPECT_EQ(Focused(), ParameterList(0));
   EXPECT_EQ(SelectedByte(), 2);

@@ -55,16 +55,23 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
   struct Case {
     const char* name;
     std::function<void(MainForm&)> act;
+    bool withChange = false;  // a change in byte 6 comes first: a line the user can choose to revert
   };
   const std::vector<Case> cases = {
       {"redo", [](MainForm& f) { f.UserKeyDown(Key::Y, {.ctrl = true}); }},
       {"revert all", [](MainForm& f) { f.UserRevertsAllChanges(); }},
-      {"revert one", [](MainForm& f) { f.UserRevertsChange(0); }},
+      {"revert one", [](MainForm& f) { f.UserRevertsChange(0); }, true},
       {"hand-over by its accelerator", [](MainForm& f) { f.UserActivates(kHandOverButton); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Start({"3D0F0340078002"});
+    const auto start = [&] {
+      Start({"3D0F0340078002"});
+      if (!c.withChange) return;
+      ClickByte(6);
+      Toggle(0);  // 02 -> 03
+    };
+    start();
     platform.errors.clear();
     TypeInto(ByteField(3), "7F");
     c.act(*form);
@@ -74,13 +81,13 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
     EXPECT_TRUE(form->UserKeyDown(Key::Z, {.ctrl = true}));
 
     // A value the field refuses stops the action and stays in its field.
-    Start({"3D0F0340078002"});
+    start();
     TypeInto(ByteField(3), "zz");
     platform.errors.clear();
     c.act(*form);
     EXPECT_EQ(platform.errors.size(), 1u);
     EXPECT_EQ(Text(ByteField(3)), "zz");
-    EXPECT_EQ(Coding(), "3D0F0340078002");
+    EXPECT_EQ(Coding(), c.withChange ? "3D0F0340078003" : "3D0F0340078002");
   }
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F037F078002\r\n\r\n\r\n");
 
