@@ -1,5 +1,6 @@
 #pragma once
-// Keys of the translatable text table, in the table's order.
+// Keys of the translatable text table, in the table's order; each edition writes its texts beside these
+// keys (texts/text_table.h).
 
 #include <cstddef>
 

@@ -3,12 +3,12 @@
 // page) are in the program; the one built as the default is in force unless start-up selects the
 // other, before anything is shown.
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "texts/code_page.h"
 #include "texts/text_key.h"
+#include "texts/text_table.h"
 
 namespace tarvo {
 
@@ -16,7 +16,7 @@ struct Edition {
   std::string_view name;  // "cs", "en"
   CodePage codePage;      // code page of the texts, the label files and the hand-over file
   char listSeparator;     // between the fields of the coding log, as the edition's spreadsheets expect
-  std::array<std::string_view, kTextCount> texts;
+  TextTable texts;
 };
 
 const Edition& CzechEdition();

@@ -1,86 +1,95 @@
 // Czech edition, written without diacritics.
+#include "texts/text_table.h"
 #include "texts/texts.h"
 
 namespace tarvo {
 
 const Edition& CzechEdition() {
   static const Edition edition{
-      "cs",
-      CodePage::Windows1250,
-      ';',
-      {
-          " O programu TarvoCZ",                                                   // SAboutCaption
-          "Dlouhe kodovani",                                                       // SCaptionLong
-          "Kratke kodovani",                                                       // SCaptionShort
-          "Nacti xpl informaci ze souboru dlouheho kodovani",                      // SOpenXplTitle
-          "Nacti sxp informaci ze souboru kratkeho kodovani",                      // SOpenSxpTitle
-          "Informace ze souboru kodovani (*.xpl)|*.xpl",                           // SXplFilter
-          "Informace ze souboru kodovani (*.sxp)|*.sxp",                           // SSxpFilter
-          "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce", "Funkce",  // SFunction1-8
-          "&Cti info ze souboru",                                                  // SReadInfoButton
-          "Binarni:",                                                              // SBinaryCaption
-          "&Kopiruj novy kod",                                                     // SCopyButton
-          " 1) Vloz dlouhe nebo kratke kodovani z VAG-COM (Ctrl V)",               // SStartHint
-          "Nejdrive vlozte kodovani! Priklad je pro skupinu 19-CAN Gateway",       // SEnterCodingFirst
-          "Tarvo, ceske vydani (CZ)",                                              // STranslationCredit
-          "tarvo.example.org",                                                     // SMakerSite
-          "Tarvo muzete volne pouzivat. Poslete nam prosim na nasi stranku "
-          "modelovy rok a kod motoru sveho vozu, at muzeme doplnit soubory napovedy.",  // SFreeUseNotice
-          " Toto kodovani neni dlouhe",                                            // SNotLongCoding
-          " Byte je dlouhy",                                                       // SByteTooLong
-          " Nacist kodovani z prilozenych souboru (plati i pro kratke kodovani)",  // SReadInfoHint
-          " Oznac nebo odznac pro provedeni zmeny",                                // SCheckBoxHint
-          " Klikni na HEX hodnotu.Tato muze byt zmenena (rozsah 00-FF)",           // SByteFieldHint
-          " Po vlozeni hodnoty se zmeni kodovani",                                 // SCodingFieldHint
-          " Nez vytisknete kodovani, je toto ulozeno v zasobniku Windows",         // SCopyHint
-          "kody.example.org",                                                      // SExampleSiteCaption
-          "https://kody.example.org",                                              // SExampleSiteUrl
-          "https://tarvo.example.org/cz",                                          // SMakerPageUrl
-          "Podivejte se na napovedu (bublinove menu) nebo na priklad Audi A6 (4F) zde:",  // SExampleHint
-          " Zmena dekadicke hodnoty (hodnota 0-254)",                              // SDecimalHint
-          " Zmena binarni hodnoty (hodnota 0-1)",                                  // SBinaryHint
-          " Chyba v xpl souboru!",                                                 // SXplError
-          " Chyba v sxp souboru na radku:",                                        // SSxpErrorAtLine
-          "[Form]",                                                                // SVersionLabel
-          " Pouzivejte cisla kratkeho kodovani!",                                  // SUseShortDigits
-          " Dlouhe kodovani z VAG-COM",                                            // SFromDiagTool
-          "&Prenos kodu",                                                          // STransferButton
-          "Soubor napovedy:",                                                      // SHelpFile
-          " nelze najit.",                                                         // SNotFound
-          "Hodnota mimo rozsah 00-FF (0-255)",                                     // SValueOutOfRange
-          "Bit kratkeho kodovani je jedna cislice: 0 nebo 1",                      // SBitFieldDigit
-          "Dlouhe kodovani ma lichy pocet cislic.",                                // SCheckOddLength
-          "Dlouhe kodovani obsahuje znak, ktery neni sestnactkovou cislici:",      // SCheckNotHex
-          "Pocet bajtu se lisi od puvodniho kodovani:",                            // SCheckByteCount
-          "Kratke kodovani neni desitkove cislo.",                                 // SCheckNotDecimal
-          "Presto predat toto kodovani?",                                          // SCheckQuestion
-          "Cas|Modul|Nazev modulu|Puvodni kodovani|Nove kodovani|Zmeny",           // SLogColumns
-          "Kodovani bylo predano, ale zaznam do protokolu se nezdaril:",           // SLogFailed
-          "&Zmeny:",                                                               // SChangesButton
-          "Zmeny proti puvodnimu kodovani",                                        // SChangesTitle
-          "&Vratit zmenu",                                                         // SRevertButton
-          "Vratit &vse",                                                           // SRevertAllButton
-          "Zadne zmeny",                                                           // SNoChanges
-          "Prehled kodovani",                                                      // SOverviewTitle
-          "Hledat: slovo, 'byte 3' nebo '3.5'",                                    // SSearchHint
-          "'%s' neni platne cele cislo",                                           // SNotAnInteger
-          "Nelze vytvorit soubor",                                                 // SCannotCreateFile
-          "Nelze zapsat soubor",                                                   // SCannotWriteFile
-          "Nelze otevrit soubor",                                                  // SCannotOpenFile
-          "Nelze cist soubor",                                                     // SCannotReadFile
-          "Nelze nahradit soubor",                                                 // SCannotReplaceFile
-          "pristup odepren",                                                       // SReasonAccessDenied
-          "soubor nebo slozka neexistuje",                                         // SReasonNotFound
-          "disk je plny",                                                          // SReasonDiskFull
-          "je to slozka",                                                          // SReasonIsFolder
-          " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)",  // SClipboardBusy
-          "neznama hodnota",                                                       // SUnknownValue
-          " Chybny parametr v xpl souboru na radku:",                              // SParameterErrorAtLine
-          "Zavrit bez predani %d zmen?",                                           // SCloseWithoutHandOver
-          "Binarni pole bere jen cislice 0 a 1",                                   // SBinaryDigits
-          "bity",                                                                  // SParameterBits
-          " Vyberte hodnotu parametru",                                            // SParameterListHint
-      }};
+      "cs", CodePage::Windows1250, ';',
+      MakeTextTable({
+          {TextKey::SAboutCaption, " O programu TarvoCZ"},
+          {TextKey::SCaptionLong, "Dlouhe kodovani"},
+          {TextKey::SCaptionShort, "Kratke kodovani"},
+          {TextKey::SOpenXplTitle, "Nacti xpl informaci ze souboru dlouheho kodovani"},
+          {TextKey::SOpenSxpTitle, "Nacti sxp informaci ze souboru kratkeho kodovani"},
+          {TextKey::SXplFilter, "Informace ze souboru kodovani (*.xpl)|*.xpl"},
+          {TextKey::SSxpFilter, "Informace ze souboru kodovani (*.sxp)|*.sxp"},
+          {TextKey::SFunction1, "Funkce"},
+          {TextKey::SFunction2, "Funkce"},
+          {TextKey::SFunction3, "Funkce"},
+          {TextKey::SFunction4, "Funkce"},
+          {TextKey::SFunction5, "Funkce"},
+          {TextKey::SFunction6, "Funkce"},
+          {TextKey::SFunction7, "Funkce"},
+          {TextKey::SFunction8, "Funkce"},
+          {TextKey::SReadInfoButton, "&Cti info ze souboru"},
+          {TextKey::SBinaryCaption, "Binarni:"},
+          {TextKey::SCopyButton, "&Kopiruj novy kod"},
+          {TextKey::SStartHint, " 1) Vloz dlouhe nebo kratke kodovani z VAG-COM (Ctrl V)"},
+          {TextKey::SEnterCodingFirst, "Nejdrive vlozte kodovani! Priklad je pro skupinu 19-CAN Gateway"},
+          {TextKey::STranslationCredit, "Tarvo, ceske vydani (CZ)"},
+          {TextKey::SMakerSite, "tarvo.example.org"},
+          {TextKey::SFreeUseNotice,
+           "Tarvo muzete volne pouzivat. Poslete nam prosim na nasi stranku "
+           "modelovy rok a kod motoru sveho vozu, at muzeme doplnit soubory napovedy."},
+          {TextKey::SNotLongCoding, " Toto kodovani neni dlouhe"},
+          {TextKey::SByteTooLong, " Byte je dlouhy"},
+          {TextKey::SReadInfoHint, " Nacist kodovani z prilozenych souboru (plati i pro kratke kodovani)"},
+          {TextKey::SCheckBoxHint, " Oznac nebo odznac pro provedeni zmeny"},
+          {TextKey::SByteFieldHint, " Klikni na HEX hodnotu.Tato muze byt zmenena (rozsah 00-FF)"},
+          {TextKey::SCodingFieldHint, " Po vlozeni hodnoty se zmeni kodovani"},
+          {TextKey::SCopyHint, " Nez vytisknete kodovani, je toto ulozeno v zasobniku Windows"},
+          {TextKey::SExampleSiteCaption, "kody.example.org"},
+          {TextKey::SExampleSiteUrl, "https://kody.example.org"},
+          {TextKey::SMakerPageUrl, "https://tarvo.example.org/cz"},
+          {TextKey::SExampleHint,
+           "Podivejte se na napovedu (bublinove menu) nebo na priklad Audi A6 (4F) zde:"},
+          {TextKey::SDecimalHint, " Zmena dekadicke hodnoty (hodnota 0-254)"},
+          {TextKey::SBinaryHint, " Zmena binarni hodnoty (hodnota 0-1)"},
+          {TextKey::SXplError, " Chyba v xpl souboru!"},
+          {TextKey::SSxpErrorAtLine, " Chyba v sxp souboru na radku:"},
+          {TextKey::SVersionLabel, "[Form]"},
+          {TextKey::SUseShortDigits, " Pouzivejte cisla kratkeho kodovani!"},
+          {TextKey::SFromDiagTool, " Dlouhe kodovani z VAG-COM"},
+          {TextKey::STransferButton, "&Prenos kodu"},
+          {TextKey::SHelpFile, "Soubor napovedy:"},
+          {TextKey::SNotFound, " nelze najit."},
+          {TextKey::SValueOutOfRange, "Hodnota mimo rozsah 00-FF (0-255)"},
+          {TextKey::SBitFieldDigit, "Bit kratkeho kodovani je jedna cislice: 0 nebo 1"},
+          {TextKey::SCheckOddLength, "Dlouhe kodovani ma lichy pocet cislic."},
+          {TextKey::SCheckNotHex, "Dlouhe kodovani obsahuje znak, ktery neni sestnactkovou cislici:"},
+          {TextKey::SCheckByteCount, "Pocet bajtu se lisi od puvodniho kodovani:"},
+          {TextKey::SCheckNotDecimal, "Kratke kodovani neni desitkove cislo."},
+          {TextKey::SCheckQuestion, "Presto predat toto kodovani?"},
+          {TextKey::SLogColumns, "Cas|Modul|Nazev modulu|Puvodni kodovani|Nove kodovani|Zmeny"},
+          {TextKey::SLogFailed, "Kodovani bylo predano, ale zaznam do protokolu se nezdaril:"},
+          {TextKey::SChangesButton, "&Zmeny:"},
+          {TextKey::SChangesTitle, "Zmeny proti puvodnimu kodovani"},
+          {TextKey::SRevertButton, "&Vratit zmenu"},
+          {TextKey::SRevertAllButton, "Vratit &vse"},
+          {TextKey::SNoChanges, "Zadne zmeny"},
+          {TextKey::SOverviewTitle, "Prehled kodovani"},
+          {TextKey::SSearchHint, "Hledat: slovo, 'byte 3' nebo '3.5'"},
+          {TextKey::SNotAnInteger, "'%s' neni platne cele cislo"},
+          {TextKey::SCannotCreateFile, "Nelze vytvorit soubor"},
+          {TextKey::SCannotWriteFile, "Nelze zapsat soubor"},
+          {TextKey::SCannotOpenFile, "Nelze otevrit soubor"},
+          {TextKey::SCannotReadFile, "Nelze cist soubor"},
+          {TextKey::SCannotReplaceFile, "Nelze nahradit soubor"},
+          {TextKey::SReasonAccessDenied, "pristup odepren"},
+          {TextKey::SReasonNotFound, "soubor nebo slozka neexistuje"},
+          {TextKey::SReasonDiskFull, "disk je plny"},
+          {TextKey::SReasonIsFolder, "je to slozka"},
+          {TextKey::SClipboardBusy,
+           " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)"},
+          {TextKey::SUnknownValue, "neznama hodnota"},
+          {TextKey::SParameterErrorAtLine, " Chybny parametr v xpl souboru na radku:"},
+          {TextKey::SCloseWithoutHandOver, "Zavrit bez predani %d zmen?"},
+          {TextKey::SBinaryDigits, "Binarni pole bere jen cislice 0 a 1"},
+          {TextKey::SParameterBits, "bity"},
+          {TextKey::SParameterListHint, " Vyberte hodnotu parametru"},
+      })};
   return edition;
 }
 

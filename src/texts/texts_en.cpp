@@ -1,87 +1,94 @@
 // English edition.
+#include "texts/text_table.h"
 #include "texts/texts.h"
 
 namespace tarvo {
 
 const Edition& EnglishEdition() {
   static const Edition edition{
-      "en",
-      CodePage::Windows1252,
-      ',',
-      {
-          " About Tarvo",                                                          // SAboutCaption
-          "Long coding",                                                           // SCaptionLong
-          "Short coding",                                                          // SCaptionShort
-          "Read xpl labels for a long coding",                                     // SOpenXplTitle
-          "Read sxp labels for a short coding",                                    // SOpenSxpTitle
-          "Coding labels (*.xpl)|*.xpl",                                           // SXplFilter
-          "Coding labels (*.sxp)|*.sxp",                                           // SSxpFilter
-          "Function", "Function", "Function", "Function", "Function", "Function", "Function",
-          "Function",                                                              // SFunction1-8
-          "&Read labels from file",                                                // SReadInfoButton
-          "Binary:",                                                               // SBinaryCaption
-          "&Copy new coding",                                                      // SCopyButton
-          " 1) Paste a long or short coding from VAG-COM (Ctrl V)",                // SStartHint
-          "Enter a coding first! The example is for group 19-CAN Gateway",         // SEnterCodingFirst
-          "Tarvo, English edition (EN)",                                           // STranslationCredit
-          "tarvo.example.org",                                                     // SMakerSite
-          "Tarvo is free to use. Please send the model year and engine code of "
-          "your car to our site so that we can extend the label files.",          // SFreeUseNotice
-          " This coding is not a long coding",                                     // SNotLongCoding
-          " bytes long",                                                           // SByteTooLong
-          " Read the labels from the supplied files (short codings too)",          // SReadInfoHint
-          " Tick or untick to change the bit",                                     // SCheckBoxHint
-          " Click a HEX value. It can be changed (range 00-FF)",                   // SByteFieldHint
-          " Pasting a value changes the coding",                                   // SCodingFieldHint
-          " Before you print the coding, it is kept on the Windows clipboard",     // SCopyHint
-          "codes.example.org",                                                     // SExampleSiteCaption
-          "https://codes.example.org",                                              // SExampleSiteUrl
-          "https://tarvo.example.org/en",                                          // SMakerPageUrl
-          "See the hints (hover help) or the example Audi A6 (4F) here:",          // SExampleHint
-          " Change the decimal value (value 0-254)",                               // SDecimalHint
-          " Change the binary value (value 0-1)",                                  // SBinaryHint
-          " Error in xpl file!",                                                   // SXplError
-          " Error in sxp file at line:",                                           // SSxpErrorAtLine
-          "[Form]",                                                                // SVersionLabel
-          " Use the digits of a short coding!",                                    // SUseShortDigits
-          " Long coding from VAG-COM",                                             // SFromDiagTool
-          "&Transfer coding",                                                      // STransferButton
-          "Label file:",                                                           // SHelpFile
-          " cannot be found.",                                                     // SNotFound
-          "Value out of range 00-FF (0-255)",                                      // SValueOutOfRange
-          "A bit of a short coding is one digit: 0 or 1",                          // SBitFieldDigit
-          "The long coding has an odd number of digits.",                          // SCheckOddLength
-          "The long coding holds a character that is no hexadecimal digit:",       // SCheckNotHex
-          "The byte count differs from the original coding's:",                    // SCheckByteCount
-          "The short coding is not a decimal number.",                             // SCheckNotDecimal
-          "Hand this coding over all the same?",                                   // SCheckQuestion
-          "Time|Module|Module text|Original coding|New coding|Changes",            // SLogColumns
-          "The coding was handed over, but the log record could not be written:",  // SLogFailed
-          "C&hanges:",                                                             // SChangesButton
-          "Changes against the original coding",                                   // SChangesTitle
-          "&Revert change",                                                        // SRevertButton
-          "Revert &all",                                                           // SRevertAllButton
-          "No changes",                                                            // SNoChanges
-          "Coding overview",                                                       // SOverviewTitle
-          "Search: a word, 'byte 3' or '3.5'",                                     // SSearchHint
-          "'%s' is not a valid integer value",                                     // SNotAnInteger
-          "Cannot create file",                                                    // SCannotCreateFile
-          "Cannot write file",                                                     // SCannotWriteFile
-          "Cannot open file",                                                      // SCannotOpenFile
-          "Cannot read file",                                                      // SCannotReadFile
-          "Cannot replace file",                                                   // SCannotReplaceFile
-          "access denied",                                                         // SReasonAccessDenied
-          "no such file or folder",                                                // SReasonNotFound
-          "the disk is full",                                                      // SReasonDiskFull
-          "it is a folder",                                                        // SReasonIsFolder
-          " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)",  // SClipboardBusy
-          "unknown value",                                                         // SUnknownValue
-          " Faulty parameter in xpl file at line:",                                // SParameterErrorAtLine
-          "Close without handing over %d changes?",                                // SCloseWithoutHandOver
-          "The binary field takes only the digits 0 and 1",                        // SBinaryDigits
-          "bits",                                                                  // SParameterBits
-          " Choose the parameter's value",                                         // SParameterListHint
-      }};
+      "en", CodePage::Windows1252, ',',
+      MakeTextTable({
+          {TextKey::SAboutCaption, " About Tarvo"},
+          {TextKey::SCaptionLong, "Long coding"},
+          {TextKey::SCaptionShort, "Short coding"},
+          {TextKey::SOpenXplTitle, "Read xpl labels for a long coding"},
+          {TextKey::SOpenSxpTitle, "Read sxp labels for a short coding"},
+          {TextKey::SXplFilter, "Coding labels (*.xpl)|*.xpl"},
+          {TextKey::SSxpFilter, "Coding labels (*.sxp)|*.sxp"},
+          {TextKey::SFunction1, "Function"},
+          {TextKey::SFunction2, "Function"},
+          {TextKey::SFunction3, "Function"},
+          {TextKey::SFunction4, "Function"},
+          {TextKey::SFunction5, "Function"},
+          {TextKey::SFunction6, "Function"},
+          {TextKey::SFunction7, "Function"},
+          {TextKey::SFunction8, "Function"},
+          {TextKey::SReadInfoButton, "&Read labels from file"},
+          {TextKey::SBinaryCaption, "Binary:"},
+          {TextKey::SCopyButton, "&Copy new coding"},
+          {TextKey::SStartHint, " 1) Paste a long or short coding from VAG-COM (Ctrl V)"},
+          {TextKey::SEnterCodingFirst, "Enter a coding first! The example is for group 19-CAN Gateway"},
+          {TextKey::STranslationCredit, "Tarvo, English edition (EN)"},
+          {TextKey::SMakerSite, "tarvo.example.org"},
+          {TextKey::SFreeUseNotice,
+           "Tarvo is free to use. Please send the model year and engine code of "
+           "your car to our site so that we can extend the label files."},
+          {TextKey::SNotLongCoding, " This coding is not a long coding"},
+          {TextKey::SByteTooLong, " bytes long"},
+          {TextKey::SReadInfoHint, " Read the labels from the supplied files (short codings too)"},
+          {TextKey::SCheckBoxHint, " Tick or untick to change the bit"},
+          {TextKey::SByteFieldHint, " Click a HEX value. It can be changed (range 00-FF)"},
+          {TextKey::SCodingFieldHint, " Pasting a value changes the coding"},
+          {TextKey::SCopyHint, " Before you print the coding, it is kept on the Windows clipboard"},
+          {TextKey::SExampleSiteCaption, "codes.example.org"},
+          {TextKey::SExampleSiteUrl, "https://codes.example.org"},
+          {TextKey::SMakerPageUrl, "https://tarvo.example.org/en"},
+          {TextKey::SExampleHint, "See the hints (hover help) or the example Audi A6 (4F) here:"},
+          {TextKey::SDecimalHint, " Change the decimal value (value 0-254)"},
+          {TextKey::SBinaryHint, " Change the binary value (value 0-1)"},
+          {TextKey::SXplError, " Error in xpl file!"},
+          {TextKey::SSxpErrorAtLine, " Error in sxp file at line:"},
+          {TextKey::SVersionLabel, "[Form]"},
+          {TextKey::SUseShortDigits, " Use the digits of a short coding!"},
+          {TextKey::SFromDiagTool, " Long coding from VAG-COM"},
+          {TextKey::STransferButton, "&Transfer coding"},
+          {TextKey::SHelpFile, "Label file:"},
+          {TextKey::SNotFound, " cannot be found."},
+          {TextKey::SValueOutOfRange, "Value out of range 00-FF (0-255)"},
+          {TextKey::SBitFieldDigit, "A bit of a short coding is one digit: 0 or 1"},
+          {TextKey::SCheckOddLength, "The long coding has an odd number of digits."},
+          {TextKey::SCheckNotHex, "The long coding holds a character that is no hexadecimal digit:"},
+          {TextKey::SCheckByteCount, "The byte count differs from the original coding's:"},
+          {TextKey::SCheckNotDecimal, "The short coding is not a decimal number."},
+          {TextKey::SCheckQuestion, "Hand this coding over all the same?"},
+          {TextKey::SLogColumns, "Time|Module|Module text|Original coding|New coding|Changes"},
+          {TextKey::SLogFailed, "The coding was handed over, but the log record could not be written:"},
+          {TextKey::SChangesButton, "C&hanges:"},
+          {TextKey::SChangesTitle, "Changes against the original coding"},
+          {TextKey::SRevertButton, "&Revert change"},
+          {TextKey::SRevertAllButton, "Revert &all"},
+          {TextKey::SNoChanges, "No changes"},
+          {TextKey::SOverviewTitle, "Coding overview"},
+          {TextKey::SSearchHint, "Search: a word, 'byte 3' or '3.5'"},
+          {TextKey::SNotAnInteger, "'%s' is not a valid integer value"},
+          {TextKey::SCannotCreateFile, "Cannot create file"},
+          {TextKey::SCannotWriteFile, "Cannot write file"},
+          {TextKey::SCannotOpenFile, "Cannot open file"},
+          {TextKey::SCannotReadFile, "Cannot read file"},
+          {TextKey::SCannotReplaceFile, "Cannot replace file"},
+          {TextKey::SReasonAccessDenied, "access denied"},
+          {TextKey::SReasonNotFound, "no such file or folder"},
+          {TextKey::SReasonDiskFull, "the disk is full"},
+          {TextKey::SReasonIsFolder, "it is a folder"},
+          {TextKey::SClipboardBusy,
+           " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)"},
+          {TextKey::SUnknownValue, "unknown value"},
+          {TextKey::SParameterErrorAtLine, " Faulty parameter in xpl file at line:"},
+          {TextKey::SCloseWithoutHandOver, "Close without handing over %d changes?"},
+          {TextKey::SBinaryDigits, "The binary field takes only the digits 0 and 1"},
+          {TextKey::SParameterBits, "bits"},
+          {TextKey::SParameterListHint, " Choose the parameter's value"},
+      })};
   return edition;
 }
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "ui/form_fixture.h"
+#include "handover/temp_folder.h"
 
 namespace tarvo::cli {
 namespace {

@@ -12,8 +12,9 @@
 #endif
 
 #include "coding/errors.h"
+#include "handover/temp_folder.h"
+#include "texts/edition_scope.h"
 #include "texts/texts.h"
-#include "ui/form_fixture.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "coding/errors.h"
 #include "handover/command_line.h"
-#include "ui/form_fixture.h"
+#include "handover/temp_folder.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 namespace {

@@ -7,7 +7,8 @@
 
 #include "coding/errors.h"
 #include "handover/program_settings.h"
-#include "ui/form_fixture.h"
+#include "handover/temp_folder.h"
+#include "texts/texts.h"
 
 namespace tarvo::testing {
 namespace {
