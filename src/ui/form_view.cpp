@@ -46,11 +46,12 @@ void WritePlace(JsonWriter& json, const Place& place) {
   json.Key("width").Number(place.width).Key("height").Number(place.height);
 }
 
-void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePage codePage) {
+// Lines with check boxes (the overview's) write their state.
+void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePage codePage, bool checkBoxes) {
   json.Key("lines").BeginArray();
   for (const ListLineView& line : lines) {
     json.BeginObject().Key("text").String(CodePageToUtf8(line.text, codePage));
-    if (line.checkable) json.Key("checked").Bool(line.checked);
+    if (checkBoxes) json.Key("checked").Bool(line.checked);
     json.Key("marked").Bool(line.marked).EndObject();
   }
   json.EndArray();
@@ -83,11 +84,11 @@ std::string ViewJson(const FormView& view) {
   }
   json.EndArray();
   json.Key("changes").BeginObject().Key("open").Bool(view.changes.open);
-  WriteLines(json, view.changes.lines, codePage);
+  WriteLines(json, view.changes.lines, codePage, false);
   json.EndObject();
   json.Key("overview").BeginObject().Key("open").Bool(view.overview.open);
   json.Key("query").String(CodePageToUtf8(view.overview.query, codePage));
-  WriteLines(json, view.overview.lines, codePage);
+  WriteLines(json, view.overview.lines, codePage, true);
   json.Key("current").Number(static_cast<long long>(view.overview.current));
   json.EndObject().EndObject();
   return json.Text();

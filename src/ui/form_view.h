@@ -38,8 +38,8 @@ ControlView ViewOf(const Control& control);
 // One line of a tool window's list.
 struct ListLineView {
   std::string text;
-  bool checkable = false, checked = false;
-  bool marked = false;  // drawn in red: differs from the original
+  bool checked = false;  // overview lines carry a check box
+  bool marked = false;   // drawn in red: differs from the original
   friend bool operator==(const ListLineView&, const ListLineView&) = default;
 };
 

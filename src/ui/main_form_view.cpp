@@ -24,7 +24,7 @@ OverviewView MainForm::MakeOverviewView() const {
   view.query = overview_.Query();
   view.targets = Overview::Lines(coding_, original_, labelTexts_, shortTexts_, overview_.Query(), parameters_);
   for (const OverviewLine& line : view.targets)
-    view.lines.push_back({Overview::Text(line), true, line.set, line.changed});
+    view.lines.push_back({Overview::Text(line), line.set, line.changed});
   view.current = overview_.Current(view.lines.size());
   view.toggles = overviewToggles_;
   return view;

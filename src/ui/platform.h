@@ -1,6 +1,6 @@
 #pragma once
-// What only the desktop can do for the window. The Qt front end implements it; tests use a fake that
-// records the calls and answers dialogs from a script.
+// What only the desktop can do for the window: boxes, the file dialog, the clipboard, links. Each front
+// end implements it; tests use a fake that records the calls and answers dialogs from a script.
 
 #include <filesystem>
 #include <optional>

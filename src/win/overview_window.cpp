@@ -103,6 +103,16 @@ bool OverviewWindow::DialogMessage(MSG& msg) {
   return ToolWindow::DialogMessage(msg);
 }
 
+// A line that differs from the original is drawn in red.
+LRESULT OverviewWindow::DrawLine(NMLVCUSTOMDRAW& draw) const {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  const auto line = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && drawn_ && line < drawn_->lines.size() &&
+      drawn_->lines[line].marked)
+    draw.clrText = RGB(colors::kRed.r, colors::kRed.g, colors::kRed.b);
+  return CDRF_DODEFAULT;
+}
+
 LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -116,6 +126,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->hwndFrom != list_) break;
+      if (header->code == NM_CUSTOMDRAW) return DrawLine(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
       if (header->code == LVN_ITEMACTIVATE) {  // a double click
         ChooseCurrent();
         return 0;

@@ -1,7 +1,11 @@
 #pragma once
 // The overview on Windows: every described bit with its state and text, a search field that filters
 // them, Enter or a double click to go to a bit in the main window, a check box per line that toggles
-// the bit there. It follows the coding as the user edits.
+// the bit there. It follows the coding as the user edits; a line that differs from the original is red.
+
+#include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <functional>
 #include <optional>
@@ -27,6 +31,7 @@ class OverviewWindow : public ToolWindow {
   void Layout(SIZE client) override;
   int CurrentRow() const;
   void ChooseCurrent();
+  LRESULT DrawLine(NMLVCUSTOMDRAW& draw) const;
 
   MainForm& form_;
   std::function<void()> afterEvent_;

@@ -91,7 +91,7 @@ TEST_F(ByteView, SelectingAByteWithOtherBitsLeavesOnlyItsFieldYellow) {
 }
 
 TEST_F(ByteView, OnlyTheSelectedFieldIsYellow) {
-  Start({"3D0F0340078002"});  // the first refresh's box handlers mark E_Byte0 while the focus is in Edit2
+  Start({"3D0F0340078002"});  // the first refresh's box handlers mark byte field 0 while the focus is in the coding field
   EXPECT_EQ(YellowFields(), std::vector<int>{0});
   ClickByte(13);
   EXPECT_EQ(YellowFields(), std::vector<int>{13});
