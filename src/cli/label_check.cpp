@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "coding/integer_conversion.h"
+#include "explain/label_grammar.h"
 #include "explain/label_parameters.h"
 #include "explain/label_readers.h"
 #include "explain/label_tables.h"
@@ -14,8 +15,6 @@
 namespace tarvo::cli {
 
 namespace {
-
-constexpr std::size_t kMarkerMinIndex = 6;  // column 7
 
 class Report {
  public:
@@ -52,15 +51,6 @@ void CheckAfterEnd(LineReader& lines, Report& report) {
     report.Warning(first, std::to_string(count) + " line(s) after the empty line that ends the file are never read");
 }
 
-// The bit of the first "Bit d " marker at column 7 or later, if any.
-std::optional<int> AnyBitMarker(std::string_view line) {
-  for (int bit = 0; bit < kBitsPerByte; ++bit) {
-    const std::size_t at = line.find(BitMarker(bit));
-    if (at != std::string_view::npos && at >= kMarkerMinIndex) return bit;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<Problem> CheckXplFile(std::string_view content) {
@@ -69,47 +59,44 @@ std::vector<Problem> CheckXplFile(std::string_view content) {
   ReadDescriptionLine(lines);
   std::map<std::pair<int, int>, std::size_t> defined;  // (byte, bit) -> line of its text
 
-  while (!lines.Current().empty()) {
+  while (!IsEndOfEntries(lines.Current())) {
     const std::size_t groupLine = lines.LineNumber();
     std::optional<int> groupByte;
     bool mixed = false, cut = false;
     for (int bit = 0; bit < kBitsPerByte; ++bit, lines.Advance()) {
       const std::size_t line = lines.LineNumber();
       const std::string_view text = lines.Current();
-      if (text.empty()) {
+      if (IsEndOfEntries(text)) {
         report.Error(line, std::string(lines.AtEnd() ? "the file ends" : "an empty line stands") +
                                " where the line of Bit " + std::to_string(bit) + " is due");
         cut = true;
         break;
       }
-      XplEntry entry = ParseXplEntry(text, bit);
-      if (entry.markerPos == std::string_view::npos || entry.markerPos < kMarkerMinIndex) {
-        const auto found = AnyBitMarker(text);
+      EntryLine entry = ParseEntryLine(text, bit);
+      if (entry.marker != MarkerPlace::InPlace) {
+        const auto found = BitOfMarkerInPlace(text);
         if (!found || *found == bit) {
-          report.Error(line, entry.markerPos == std::string_view::npos
+          report.Error(line, entry.marker == MarkerPlace::Missing
                                  ? "no marker \"" + BitMarker(bit) + "\" (capital B, a blank after the digit)"
-                                 : "the marker \"" + BitMarker(bit) + "\" begins before column 7");
+                                 : MarkerBeforeColumn7Message(BitMarker(bit)));
           continue;
         }
         report.Error(line, "Bit " + std::to_string(*found) + " where Bit " + std::to_string(bit) + " is due");
         bit = *found;  // go on in step with the file
-        entry = ParseXplEntry(text, bit);
+        entry = ParseEntryLine(text, bit);
       }
-      const auto byte = TryStrToInt(entry.byteText);
-      if (!byte) {
-        report.Error(line, "the byte number '" + entry.byteText + "' is no whole number (write two digits, 00 to 24)");
+      if (!entry.byte.IsRow()) {
+        report.Error(line, entry.byte.Problem());
         continue;
       }
-      if (*byte < 0 || *byte >= kTableBytes) {
-        report.Error(line, "byte " + std::to_string(*byte) + " is out of the range 0 to 24");
-        continue;
-      }
-      mixed = mixed || (groupByte && *groupByte != *byte);
-      groupByte = groupByte.value_or(*byte);
-      const auto [at, fresh] = defined.try_emplace({*byte, bit}, line);
+      const std::int32_t byte = *entry.byte.number;
+      mixed = mixed || (groupByte && *groupByte != byte);
+      groupByte = groupByte.value_or(byte);
+      const auto [at, fresh] = defined.try_emplace({byte, bit}, line);
       if (!fresh)
-        report.Warning(line, "byte " + std::to_string(*byte) + " bit " + std::to_string(bit) +
-                                 " is defined again; this text replaces the one of line " + std::to_string(at->second));
+        report.Warning(line, "byte " + std::to_string(byte) + " bit " + std::to_string(bit) +
+                                 " is defined again; this text replaces the one of line " +
+                                 std::to_string(at->second));
       at->second = line;
     }
     if (mixed) report.Warning(groupLine, "the group starting here names more than one byte");
@@ -131,27 +118,27 @@ std::vector<Problem> CheckSxpFile(std::string_view content) {
   std::optional<std::int32_t> weight;  // none before the first line with a blank (the window's weight 0)
   std::array<std::size_t, kShortSlots> definedAt{};
 
-  for (; !lines.Current().empty(); lines.Advance()) {
+  for (; !IsEndOfEntries(lines.Current()); lines.Advance()) {
     const std::size_t line = lines.LineNumber();
-    const std::string_view text = lines.Current();
-    const bool hasBlank = text.find(' ') != std::string_view::npos;
-    if (hasBlank) {
-      const std::string weightText = ShortWeightText(text);
-      weight = TryStrToInt(weightText);
-      if (!weight) report.Error(line, "the weight '" + weightText + "' is no whole number");
+    const ShortCodingLine parsed = ParseShortCodingLine(lines.Current());
+    if (parsed.hasBlank) {
+      weight = TryStrToInt(parsed.weightText);
+      if (!weight) report.Error(line, "the weight '" + parsed.weightText + "' is no whole number");
     }
-    if (text.find('+') == std::string_view::npos) report.Error(line, "the line holds no \"+\"");
+    if (!parsed.hasPlus) report.Error(line, "the line holds no \"+\"");
     if (!weight) {
-      if (!hasBlank) report.Warning(line, "no blank and no weight before it: the line is stored nowhere");
+      if (!parsed.hasBlank)
+        report.Warning(line, "no blank and no weight before it: the line is stored nowhere");
       continue;
     }
     const auto slot = SlotOfWeight(*weight);
-    if (!hasBlank)
+    if (!parsed.hasBlank)
       report.Warning(line, "no blank: the line is stored under the weight " + std::to_string(*weight) +
                                " of the line before" + (slot ? ", and its row then fails to show" : ""));
     if (!slot) {
-      if (hasBlank) report.Warning(line, "the weight " + std::to_string(*weight) +
-                                             " is no power of two from 1 to 8388608: the line is never shown");
+      if (parsed.hasBlank)
+        report.Warning(line, "the weight " + std::to_string(*weight) +
+                                 " is no power of two from 1 to 8388608: the line is never shown");
       continue;
     }
     std::size_t& previous = definedAt[static_cast<std::size_t>(*slot)];

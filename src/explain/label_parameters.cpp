@@ -1,36 +1,16 @@
 #include "explain/label_parameters.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 
-#include "coding/integer_conversion.h"
+#include "explain/label_grammar.h"
 #include "texts/texts.h"
 
 namespace tarvo {
 
 namespace {
 
-constexpr std::string_view kHeaderMarker = "Bits ";
-constexpr std::size_t kMarkerMinIndex = 6;  // column 7, as for the bit markers of entries
 constexpr int kHighestBit = kBitsPerByte - 1;
-constexpr int kNumberCap = 1'000'000;  // digits beyond this only make a number larger still
-
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// Decimal digits at the start of text, consumed; nothing when there is no digit. Capped, never overflows.
-std::optional<int> TakeNumber(std::string_view& text) {
-  std::size_t i = 0;
-  int number = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i)
-    number = std::min(number * 10 + (text[i] - '0'), kNumberCap);
-  if (i == 0) return std::nullopt;
-  text.remove_prefix(i);
-  return number;
-}
 
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
@@ -40,25 +20,12 @@ std::string BitsText(int low, int high) {
   return std::to_string(low) + "-" + std::to_string(high);
 }
 
-// A header taken apart: what is known of it; byte and bits are set only when they are valid.
+// A header checked: what is known of it; byte and bits are set only when they are valid.
 struct Header {
   std::optional<int> byte;
   std::optional<int> lowBit, highBit;
   std::string name;
 };
-
-// A value line taken apart; nothing when it is malformed.
-struct ValueLine {
-  int value;
-  std::string_view name;
-};
-
-std::optional<ValueLine> ParseValueLine(std::string_view line) {
-  std::string_view rest = line.substr(1);  // after "="
-  const auto value = TakeNumber(rest);
-  if (!value || rest.size() < 2 || rest[0] != ' ') return std::nullopt;
-  return ValueLine{*value, rest.substr(1)};
-}
 
 // The parameter being read, until the next header or skipped line.
 struct PendingParameter {
@@ -78,7 +45,7 @@ class ParameterReader {
       if (IsParameterHeader(line)) {
         Finish();
         StartParameter(line, number);
-      } else if (line.front() == '=' && current_) {
+      } else if (IsValueLine(line) && current_) {
         AddValue(line, number);
       } else {
         Finish();
@@ -108,46 +75,39 @@ class ParameterReader {
     current_.reset();
   }
 
-  Header ParseHeader(std::string_view line, std::size_t number) {
+  Header CheckHeader(std::string_view line, std::size_t number) {
+    const ParameterHeaderLine parsed = ParseParameterHeader(line);
     Header header;
-    const std::string byteText = LabelByteText(line);
-    if (const auto byte = TryStrToInt(byteText); !byte)
-      Fault(number, ParameterFaultKind::MalformedHeader,
-            "the byte number '" + byteText + "' is no whole number (write two digits, 00 to 24)");
-    else if (*byte < 0 || *byte >= kTableBytes)
-      Fault(number, ParameterFaultKind::ByteOutOfRange,
-            "byte " + std::to_string(*byte) + " is out of the range 0 to 24");
+    if (!parsed.byte.number)
+      Fault(number, ParameterFaultKind::MalformedHeader, parsed.byte.Problem());
+    else if (!parsed.byte.IsRow())
+      Fault(number, ParameterFaultKind::ByteOutOfRange, parsed.byte.Problem());
     else
-      header.byte = *byte;
+      header.byte = *parsed.byte.number;
 
-    const std::size_t at = line.find(kHeaderMarker);
-    if (at < kMarkerMinIndex) {
-      Fault(number, ParameterFaultKind::MalformedHeader, "the marker \"Bits \" begins before column 7");
+    if (parsed.marker != MarkerPlace::InPlace) {
+      Fault(number, ParameterFaultKind::MalformedHeader, MarkerBeforeColumn7Message(kParameterMarker));
       return header;
     }
-    std::string_view rest = line.substr(at + kHeaderMarker.size());
-    const auto low = TakeNumber(rest);
-    const bool dash = low && !rest.empty() && rest.front() == '-';
-    if (dash) rest.remove_prefix(1);
-    const auto high = dash ? TakeNumber(rest) : std::nullopt;
-    if (!high || (!rest.empty() && rest.front() != ' ')) {
+    if (!parsed.lowBit) {
       Fault(number, ParameterFaultKind::MalformedHeader,
             "no \"A-B name\" after \"Bits \" (the lowest bit, \"-\", the highest bit, a blank, the name)");
       return header;
     }
-    if (!rest.empty()) header.name = std::string(rest.substr(1));
+    const int low = *parsed.lowBit, high = *parsed.highBit;
+    header.name = parsed.name;
     if (header.name.empty())
       Fault(number, ParameterFaultKind::MalformedHeader,
-            "the parameter has no name after \"Bits " + BitsText(*low, *high) + "\"");
-    if (*low > kHighestBit || *high > kHighestBit)
-      Fault(number, ParameterFaultKind::BitsOutOfRange, "bits " + BitsText(*low, *high) + " go beyond bit 7");
-    else if (*low > *high)
+            "the parameter has no name after \"Bits " + BitsText(low, high) + "\"");
+    if (low > kHighestBit || high > kHighestBit)
+      Fault(number, ParameterFaultKind::BitsOutOfRange, "bits " + BitsText(low, high) + " go beyond bit 7");
+    else if (low > high)
       Fault(number, ParameterFaultKind::BitsReversed,
-            "bits " + BitsText(*low, *high) + ": the lowest bit comes first (write " + BitsText(*high, *low) +
+            "bits " + BitsText(low, high) + ": the lowest bit comes first (write " + BitsText(high, low) +
                 ")");
     else {
-      header.lowBit = *low;
-      header.highBit = *high;
+      header.lowBit = low;
+      header.highBit = high;
     }
     return header;
   }
@@ -155,7 +115,7 @@ class ParameterReader {
   void StartParameter(std::string_view line, std::size_t number) {
     runOpen_ = false;
     current_ = std::make_unique<PendingParameter>();
-    const Header header = ParseHeader(line, number);
+    const Header header = CheckHeader(line, number);
     LabelParameter& parameter = current_->parameter;
     parameter.name = header.name;
     parameter.line = number;
@@ -211,10 +171,6 @@ class ParameterReader {
 };
 
 }  // namespace
-
-bool IsParameterHeader(std::string_view line) {
-  return line.find(kHeaderMarker) != std::string_view::npos;
-}
 
 LabelParameters ReadXplParameters(LineReader& lines) {
   return ParameterReader().Read(lines);

@@ -20,9 +20,6 @@
 
 namespace tarvo {
 
-// Whether a line is meant as a parameter header: it holds the marker "Bits " (well formed or not).
-bool IsParameterHeader(std::string_view line);
-
 // Reads the parameters from the current line to the end of the file. Call it when the entries' reader
 // has reached its normal end (the current line is the empty line that ended it, or the end).
 LabelParameters ReadXplParameters(LineReader& lines);

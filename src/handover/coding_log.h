@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "explain/coding_report.h"
-
 namespace tarvo {
 
 inline constexpr std::string_view kCodingLogFileName = "Tarvo-log.csv";
@@ -20,11 +18,6 @@ struct LogRecord {
   std::string moduleKey, moduleText, original, coding;
   std::vector<std::string> changes;  // one line per changed bit, with its text
 };
-
-// The changes in words, one line each (DiffLines): "byte 1 bit 5: 0 -> 1 Parking aid", "bit 4 (+16): 0 -> 1 …",
-// a changed parameter in place of its bits' lines "Byte 1 Typ svetlometu: Xenon -> LED" (a value without a
-// name: "neznama hodnota 7"), "byte 7: added 11".
-std::vector<std::string> DescribeChanges(const CodingDiff& diff);
 
 // The local date and time now, "2026-12-16T01:30:00".
 std::string LocalTimeNow();

@@ -5,7 +5,7 @@
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/change_reverts.h"
-#include "handover/coding_log.h"
+#include "explain/change_words.h"
 #include "texts/texts.h"
 #include "ui/main_form.h"
 

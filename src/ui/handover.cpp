@@ -1,5 +1,6 @@
 // The hand-over to the diagnostic program, the coding log, the stop request and closing.
 #include "coding/errors.h"
+#include "explain/change_words.h"
 #include "handover/coding_log.h"
 #include "handover/handover_check.h"
 #include "handover/program_files.h"

@@ -1,7 +1,8 @@
 // The changes in words, as the changes view and the coding log show them.
+#include "explain/change_words.h"
+
 #include <gtest/gtest.h>
 
-#include "handover/coding_log.h"
 #include "texts/texts.h"
 
 namespace tarvo {
