@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "qt/link_label.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 
 namespace tarvo {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "qt/control_widgets.h"
+#include "qt/control_set.h"
 #include "ui/about_box.h"
 
 namespace tarvo {

@@ -4,7 +4,7 @@
 
 #include "qt/main_window.h"
 #include "qt/platform.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 #include "handover/program_settings.h"
 
 int main(int argc, char* argv[]) {

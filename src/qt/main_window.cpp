@@ -15,7 +15,7 @@
 #include "qt/changes_window.h"
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 #include "ui/tool_placement.h"
 
 namespace tarvo {

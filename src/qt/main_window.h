@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "qt/control_widgets.h"
+#include "qt/control_set.h"
 #include "ui/form_view.h"
 #include "ui/main_form.h"
 

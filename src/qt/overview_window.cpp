@@ -6,8 +6,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "qt/text_bridge.h"
-#include "qt/tool_placement.h"
+#include "qt/text_conversion.h"
+#include "qt/tool_window.h"
 
 namespace tarvo {
 

@@ -10,7 +10,7 @@
 
 #include "coding/errors.h"
 #include "qt/about_window.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 
 namespace tarvo {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "coding/byte_codec.h"
 #include "coding/errors.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
@@ -15,9 +16,9 @@ namespace {
 
 constexpr int kFirstFieldMovingSelection = 17;  // an empty field from here on moves the selection
 
-[[noreturn]] void RefuseOutOfRange() {
-  throw UserError(std::string(Text(TextKey::SValueOutOfRange)));
-}
+const ByteCodec& hex = ByteCodec::For(ByteBase::Hexadecimal);
+const ByteCodec& binary = ByteCodec::For(ByteBase::Binary);
+const ByteCodec& decimal = ByteCodec::For(ByteBase::Decimal);
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void MainForm::WriteBoxesIntoByte() {
     if (!boxesByte_) return;
     std::string bits;
     for (int k = 7; k >= 0; --k) bits += bitBoxes_[static_cast<std::size_t>(k)]->Checked() ? '1' : '0';
-    WriteByte(*boxesByte_, static_cast<std::uint32_t>(BinaryToValue(bits)));
+    WriteByte(*boxesByte_, binary.Decode(bits).ValueOrThrow());
     return;
   }
   if (n < 1 || n > kByteFields) return;
@@ -64,21 +65,19 @@ void MainForm::WriteBoxesIntoByte() {
     RecomposeShortBit(n - 1);
     return;
   }
-  const auto value = static_cast<std::uint32_t>(HexToInt(field.Text()));
-  if (shortLayout_) return;
-  // Every other part of the program reads a byte as exactly two digits: a wider value would shift
-  // every byte after it.
-  if (value > 0xFF) RefuseOutOfRange();
-  WriteByte(n, value);
+  if (shortLayout_) return;  // the fields after a short coding's bit fields carry no bit
+  // Every other part of the program reads a byte as exactly two digits: a wider value is refused, as
+  // it would shift every byte after it.
+  WriteByte(n, hex.Decode(field.Text()).ValueOrThrow());
 }
 
-void MainForm::WriteByte(int n, std::uint32_t value) {
+void MainForm::WriteByte(int n, std::uint8_t value) {
   // A byte beyond the end goes after the last whole byte, in place of a lone last digit, so that it
   // stays a whole byte and the lone digit is not glued to it.
   const auto length = static_cast<long long>(coding_.size());
   const long long p = std::min(2LL * n - 1, length - length % 2 + 1);
   DeleteText(coding_, p, 2);
-  InsertText(coding_, UpperHex(value, 2), p);
+  InsertText(coding_, hex.Encode(value), p);
   codingField_->SetText(coding_);
   Refresh();
 }
@@ -110,9 +109,8 @@ void MainForm::BinaryFieldPressed() {
 // and on into the coding. Leaving a field the user did not type into changes nothing.
 void MainForm::DecimalFieldLeft() {
   if (decimalField_->typed) {
-    const std::int32_t value = StrToInt(decimalField_->Text());
-    if (value < 0 || value > 0xFF) RefuseOutOfRange();
-    binaryField_->SetText(ByteToBinary(value));
+    const std::uint8_t value = decimal.Decode(decimalField_->Text()).ValueOrThrow();
+    binaryField_->SetText(binary.Encode(value));
     CommitTypedByte(value, *decimalField_);
   }
   Refresh();
@@ -121,27 +119,22 @@ void MainForm::DecimalFieldLeft() {
 
 void MainForm::BinaryFieldLeft() {
   if (binaryField_->typed) {
-    // Any other character would count as a 0 without a word.
-    const std::string& digits = binaryField_->Text();
-    if (digits.empty() || digits.find_first_not_of("01") != std::string::npos)
-      throw UserError(std::string(Text(TextKey::SBinaryDigits)));
-    const std::int32_t value = BinaryToValue(digits);
-    if (value > 0xFF) RefuseOutOfRange();
-    decimalField_->SetText(std::to_string(value));
+    const std::uint8_t value = binary.Decode(binaryField_->Text()).ValueOrThrow();
+    decimalField_->SetText(decimal.Encode(value));
     CommitTypedByte(value, *binaryField_);
   }
   Refresh();
   binaryField_->color = colors::kLime;
 }
 
-void MainForm::CommitTypedByte(std::int32_t value, EditField& from) {
+void MainForm::CommitTypedByte(std::uint8_t value, EditField& from) {
   if (SelectedByteHasField()) {
     EditField& field = *byteFields_[selectedByte_ - 1u];
-    field.SetText(UpperHex(static_cast<std::uint32_t>(value), 2));
+    field.SetText(hex.Encode(value));
     field.typed = true;
     WriteBoxesIntoByte();
   } else if (!shortLayout_ && selectedByte_ <= byteCount_) {
-    WriteByte(selectedByte_, static_cast<std::uint32_t>(value));  // a byte beyond the fields
+    WriteByte(selectedByte_, value);  // a byte beyond the fields
   }
   from.typed = false;
 }

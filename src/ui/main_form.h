@@ -225,10 +225,10 @@ class MainForm {
   void BinaryFieldPressed();
   void DecimalFieldLeft();
   void BinaryFieldLeft();
-  void CommitTypedByte(std::int32_t value, EditField& from);
+  void CommitTypedByte(std::uint8_t value, EditField& from);
   void RecomposeShortBit(int fieldIndex);
   // Puts a byte (counted from 1) into the coding and shows it.
-  void WriteByte(int n, std::uint32_t value);
+  void WriteByte(int n, std::uint8_t value);
 
   // ---- Parameters in the window: their rows for the shown byte, their lists, and setting a value.
   void ShowParameterRows();

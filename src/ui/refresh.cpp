@@ -1,4 +1,5 @@
 // The display refresh: rebuilds what the window shows from the coding state.
+#include "coding/byte_codec.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/short_rows.h"
@@ -55,9 +56,10 @@ void MainForm::Refresh() {
 // belong to.
 void MainForm::ShowSelectedByte() {
   selectedPair_ = selectedByte_ <= byteCount_ ? Copy(coding_, 2 * selectedByte_ - 1, 2) : std::string();
-  const std::optional<std::int32_t> value =
-      selectedPair_.empty() ? std::nullopt : TryHexToInt(selectedPair_);
-  if (!value) {
+  const ByteCodec& hex = ByteCodec::For(ByteBase::Hexadecimal);
+  const std::optional<DecodedByte> byte =
+      selectedPair_.empty() ? std::nullopt : std::optional<DecodedByte>(hex.Decode(selectedPair_));
+  if (!byte || !byte->HasByte()) {
     if (selectedByte_ <= byteCount_ && selectedPair_.empty())
       SetStatus(std::string(Text(TextKey::SNotLongCoding)));
     SetBoxes(std::nullopt, 0);
@@ -65,15 +67,15 @@ void MainForm::ShowSelectedByte() {
     // start-up captions stay.
     if (!coding_.empty()) ShowBitTexts();
     byteCaption_->SetText("");
-    if (!selectedPair_.empty())
-      StrToInt(HexNumberText(selectedPair_));  // reports the pair that is no number
+    if (byte) byte->ValueOrThrow();  // reports the pair that is no number
     return;
   }
+  const std::uint8_t value = byte->ValueOrThrow();
   if (selectedByte_ >= 7) SetStatus("");
   selectedPair_ = HexNumberText(selectedPair_);
-  decimalField_->SetText(std::to_string(*value));
-  binaryField_->SetText(ByteToBinary(*value));
-  SetBoxes(selectedByte_, *value);
+  decimalField_->SetText(ByteCodec::For(ByteBase::Decimal).Encode(value));
+  binaryField_->SetText(ByteCodec::For(ByteBase::Binary).Encode(value));
+  SetBoxes(selectedByte_, value);
   ShowBitTexts();
   byteCaption_->SetText(" Byte " + std::to_string(selectedByte_ - 1));
   codingField_->SetText(coding_);

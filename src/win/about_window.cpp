@@ -1,6 +1,6 @@
 #include "win/about_window.h"
 
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

@@ -1,7 +1,7 @@
 #include "win/changes_window.h"
 
 #include "texts/texts.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

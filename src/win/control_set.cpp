@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

@@ -12,7 +12,7 @@
 #include "ui/main_form.h"
 #include "win/main_window.h"
 #include "win/platform.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace {
 

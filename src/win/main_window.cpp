@@ -4,7 +4,7 @@
 #include <windowsx.h>
 
 #include "ui/tool_placement.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "texts/texts.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

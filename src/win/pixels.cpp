@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "win/system_function.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

@@ -6,7 +6,7 @@
 #include "texts/texts.h"
 #include "win/clipboard.h"
 #include "win/system_function.h"
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 namespace tarvo::win {
 

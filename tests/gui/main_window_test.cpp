@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "qt/control_widgets.h"
+#include "qt/control_set.h"
 #include "qt/platform.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 #include "texts/texts.h"
 
 using namespace tarvo;

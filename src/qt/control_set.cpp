@@ -1,4 +1,4 @@
-#include "qt/control_widgets.h"
+#include "qt/control_set.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "qt/link_label.h"
-#include "qt/text_bridge.h"
+#include "qt/text_conversion.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 #include <windows.h>
 

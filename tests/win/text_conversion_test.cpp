@@ -1,6 +1,6 @@
 // Texts between the core and the Windows API: the command line in UTF-8 exactly, and the core's code
 // pages as Windows' own conversion has them.
-#include "win/wide_text.h"
+#include "win/text_conversion.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
