@@ -1,18 +1,14 @@
 // The floor for Tarvo's start-up with Qt: a bare Qt window holding the same widgets as Tarvo's main window
 // started with the example module (`tarvo 3D0F0340078002 19 "CAN Gateway"`): the same kinds and numbers,
-// fonts, palettes, texts, places, window size and flags, hidden where Tarvo's are hidden, and the two hidden
-// tool windows Tarvo makes at start-up; each widget is made once with what it shows. Nothing else: no model,
-// no label file, no settings. scripts/measure-startup.sh compares Tarvo with it.
+// fonts, palettes, texts, places, window size and flags, hidden where Tarvo's are hidden; each widget is made
+// once with what it shows. Nothing else: no model, no label file, no settings, and no tool windows (Tarvo
+// makes them when they first open). scripts/measure-startup.sh compares Tarvo with it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -224,29 +220,6 @@ void AddChildren(QWidget* window) {
     add({.kind = Kind::DropDown, .place = {480, 112 + 16 * k, 196, 16}, .visible = false});
 }
 
-// The changes view and the overview, hidden until the user opens them.
-void AddToolWindows(QWidget* window) {
-  auto* changes = new QDialog(window, Qt::Tool);
-  changes->setWindowTitle("Zmeny proti puvodnimu kodovani");
-  changes->resize(520, 220);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QPushButton("&Vratit zmenu", changes));
-  buttons->addWidget(new QPushButton("Vratit &vse", changes));
-  buttons->addStretch();
-  auto* changesLayout = new QVBoxLayout(changes);
-  changesLayout->addWidget(new QListWidget(changes));
-  changesLayout->addLayout(buttons);
-
-  auto* overview = new QDialog(window, Qt::Tool);
-  overview->setWindowTitle("Prehled kodovani");
-  overview->resize(560, 420);
-  auto* search = new QLineEdit(overview);
-  search->setPlaceholderText("Hledat: slovo, 'byte 3' nebo '3.5'");
-  auto* overviewLayout = new QVBoxLayout(overview);
-  overviewLayout->addWidget(search);
-  overviewLayout->addWidget(new QListWidget(overview));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -263,7 +236,6 @@ int main(int argc, char* argv[]) {
   window.setAutoFillBackground(true);
   window.setFont(MakeFont(Font::Bold));
   AddChildren(&window);
-  AddToolWindows(&window);
   window.move(200, 320);
   window.show();
   return QApplication::exec();

@@ -105,9 +105,6 @@ MainWindow::MainWindow(MainForm& form)
     if (!control.canFocus) widget->setFocusPolicy(Qt::NoFocus);
   }
 
-  changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
-  overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
-
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
     form_.TimerTick();
@@ -151,8 +148,11 @@ void MainWindow::Render() {
     const bool selectAll = view.focusByKeyboard && focused->selectAllOnKeyboardEntry;
     wanted->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
   }
-  changes_->Render(view.changes);
-  overview_->Render(view.overview);
+  // The tool windows are made when they first open, which keeps them off the window's start-up.
+  if (view.changes.open && !changes_) changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
+  if (changes_) changes_->Render(view.changes);
+  if (view.overview.open && !overview_) overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
+  if (overview_) overview_->Render(view.overview);
   drawn_ = std::move(view);
 }
 
