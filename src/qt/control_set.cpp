@@ -13,13 +13,9 @@
 
 namespace tarvo {
 
-namespace {
-
 QColor ToQColor(Rgb rgb) {
   return QColor(rgb.r, rgb.g, rgb.b);
 }
-
-}  // namespace
 
 QFont ToQFont(const FontSpec& spec) {
   QFont font(QString::fromStdString(spec.face));
@@ -43,7 +39,8 @@ void ApplyColors(QWidget* widget, const ControlView& control) {
     if (control.background) p.setColor(QPalette::Window, ToQColor(*control.background));
   }
   widget->setAutoFillBackground(control.background.has_value() && control.kind != ControlKind::Edit);
-  widget->setPalette(p);
+  // A widget whose colours are those it inherits is spared a palette of its own.
+  if (p != widget->palette()) widget->setPalette(p);
   if (auto* link = qobject_cast<QtLinkLabel*>(widget); link && control.highlight)
     link->SetColors(text, ToQColor(*control.highlight));
 }

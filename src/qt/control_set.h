@@ -2,6 +2,7 @@
 // One Qt widget per control of the view, and the drawing that puts a control's view onto its widget,
 // changing only what differs from the view drawn before.
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ namespace tarvo {
 
 QWidget* CreateWidget(const ControlView& view, QWidget* parent);
 QFont ToQFont(const FontSpec& spec);
+QColor ToQColor(Rgb rgb);
 
 // Draws now onto the widget with its signals blocked; before is the view drawn last (none: the first
 // drawing, which sets everything).

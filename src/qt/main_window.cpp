@@ -59,6 +59,22 @@ Key KeyOf(int qtKey) {
   }
 }
 
+// The value most controls have (a font, a colour); of values had equally often, the first had.
+template <class T>
+T MostUsed(const std::vector<ControlView>& controls, T ControlView::*member) {
+  std::vector<std::pair<T, int>> uses;  // a handful of values, in the order of first use
+  for (const ControlView& control : controls) {
+    const T& value = control.*member;
+    const auto found = std::find_if(uses.begin(), uses.end(), [&value](const auto& use) { return use.first == value; });
+    if (found == uses.end())
+      uses.emplace_back(value, 1);
+    else
+      ++found->second;
+  }
+  return std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form)
@@ -66,19 +82,19 @@ MainWindow::MainWindow(MainForm& form)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       form_(form) {
   setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b));
-  setPalette(p);
   setAutoFillBackground(true);
   setMouseTracking(true);
 
-  // The font most controls use becomes the window's, so that they inherit it.
+  // The font and the text colour most controls use become the window's, so that those controls inherit
+  // them and need none of their own.
   const FormView view = form_.View();
-  std::vector<FontSpec> fonts;
-  for (const ControlView& control : view.controls) fonts.push_back(control.font);
-  setFont(ToQFont(*std::max_element(fonts.begin(), fonts.end(), [&fonts](const FontSpec& a, const FontSpec& b) {
-    return std::count(fonts.begin(), fonts.end(), a) < std::count(fonts.begin(), fonts.end(), b);
-  })));
+  setFont(ToQFont(MostUsed(view.controls, &ControlView::font)));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(colors::kWindow));
+  const QColor text = ToQColor(MostUsed(view.controls, &ControlView::color));
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::ButtonText, text);
+  setPalette(p);
 
   for (const ControlView& control : view.controls) {
     QWidget* widget = CreateWidget(control, this);
@@ -107,9 +123,6 @@ MainWindow::MainWindow(MainForm& form)
     }
     if (!control.canFocus) widget->setFocusPolicy(Qt::NoFocus);
   }
-
-  changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
-  overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
 
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
@@ -154,8 +167,11 @@ void MainWindow::Render() {
     const bool selectAll = view.focusByKeyboard && focused->selectAllOnKeyboardEntry;
     wanted->setFocus(selectAll ? Qt::TabFocusReason : Qt::OtherFocusReason);
   }
-  changes_->Render(view.changes);
-  overview_->Render(view.overview);
+  // The tool windows are made when they first open, which keeps them off the window's start-up.
+  if (view.changes.open && !changes_) changes_ = new ChangesWindow(form_, this, [this] { AfterEvent(); });
+  if (changes_) changes_->Render(view.changes);
+  if (view.overview.open && !overview_) overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
+  if (overview_) overview_->Render(view.overview);
   drawn_ = std::move(view);
 }
 

@@ -52,7 +52,7 @@ class MainWindow : public QWidget, public FrontWindow {
   std::optional<FormView> drawn_;
   std::optional<QPoint> shownAt_;  // where the window was first shown
   QTimer stopTimer_;
-  class ChangesWindow* changes_ = nullptr;  // children of the window, which owns them
+  class ChangesWindow* changes_ = nullptr;  // made when first opened; children of the window, which owns them
   class OverviewWindow* overview_ = nullptr;
 };
 
