@@ -1,6 +1,7 @@
 // The main window's controls: places, fonts, colours, the captions the layout carries, and the
 // handlers of what the user does to each.
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "texts/texts.h"
@@ -93,28 +94,29 @@ void MainForm::BuildLayout() {
   YellowOnBlack(*byteCaption_);
   byteCaption_->layouts = Layouts::LongOnly;
 
-  binaryCaption_ = &Add<Control>(std::string(kBinaryCaption), {153, 78, 40, 13});
-  binaryCaption_->font = Bold(11);
-  binaryCaption_->align = Align::Right;
-  binaryCaption_->layouts = Layouts::LongOnly;
-  binaryCaption_->SetText("Binaer:");
-  binaryField_ = &Add<EditField>(std::string(kBinaryField), {195, 76, 68, 19},
-                                 {.left = [this] { BinaryFieldLeft(); },
-                                  .pressed = [this] { BinaryFieldPressed(); },
-                                  .hint = TextKey::SBinaryHint});
-  ValueField(*binaryField_);
-  binaryField_->layouts = Layouts::LongOnly;
-  decimalCaption_ = &Add<Control>(std::string(kDecimalCaption), {272, 78, 54, 13});
-  decimalCaption_->font = Bold(11);
-  decimalCaption_->align = Align::Right;
-  decimalCaption_->layouts = Layouts::LongOnly;
-  decimalCaption_->SetText("Byte dec:");
-  decimalField_ = &Add<EditField>(std::string(kDecimalField), {328, 76, 33, 19},
-                                  {.left = [this] { DecimalFieldLeft(); },
-                                   .pressed = [this] { DecimalFieldPressed(); },
-                                   .hint = TextKey::SDecimalHint});
-  ValueField(*decimalField_);
-  decimalField_->layouts = Layouts::LongOnly;
+  // A value field of the long layout with its right-aligned caption before it.
+  auto valueField = [this](std::string_view captionId, Place captionPlace, const char* caption,
+                           std::string_view fieldId, Place fieldPlace, ControlHandlers handlers) {
+    Control& label = Add<Control>(std::string(captionId), captionPlace);
+    label.font = Bold(11);
+    label.align = Align::Right;
+    label.layouts = Layouts::LongOnly;
+    label.SetText(caption);
+    EditField& field = Add<EditField>(std::string(fieldId), fieldPlace, std::move(handlers));
+    ValueField(field);
+    field.layouts = Layouts::LongOnly;
+    return std::pair<Control*, EditField*>(&label, &field);
+  };
+  std::tie(binaryCaption_, binaryField_) =
+      valueField(kBinaryCaption, {153, 78, 40, 13}, "Binaer:", kBinaryField, {195, 76, 68, 19},
+                 {.left = [this] { BinaryFieldLeft(); },
+                  .pressed = [this] { BinaryFieldPressed(); },
+                  .hint = TextKey::SBinaryHint});
+  std::tie(decimalCaption_, decimalField_) =
+      valueField(kDecimalCaption, {272, 78, 54, 13}, "Byte dec:", kDecimalField, {328, 76, 33, 19},
+                 {.left = [this] { DecimalFieldLeft(); },
+                  .pressed = [this] { DecimalFieldPressed(); },
+                  .hint = TextKey::SDecimalHint});
 
   exampleHint_ = &Add<Control>(std::string(kExampleHint), {8, 79, 466, 13});
   exampleHint_->font = Bold(11);
