@@ -216,8 +216,8 @@ void MainForm::UserChoosesListItem(std::string_view id, int index) {
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
-  if (key == Key::Tab) {  // with Ctrl or Alt it belongs to the focused control or the system
-    if (modifiers.ctrl || modifiers.alt) return false;
+  // Tab and Shift+Tab move the focus; with Ctrl or Alt it is a key like any other.
+  if (key == Key::Tab && !modifiers.ctrl && !modifiers.alt) {
     UserTabs(!modifiers.shift);
     return true;
   }
