@@ -180,8 +180,31 @@ void CheckOverviewShowsTheCoding(const FormView& view) {
   }
 }
 
+int ShownByte(const FormView& view);
+
+// Boxes that take a click show the bits of the byte in the caption, and that byte is in the coding;
+// where no byte is shown, neither the boxes nor the value fields take anything.
+void CheckBoxesShowTheCaptionsByte(const FormView& view) {
+  if (ShortLayout(view)) return;
+  const std::string coding = CodingOf(view);
+  const int byte = ShownByte(view);
+  const auto value = byte > 0 && static_cast<std::size_t>(2 * byte) <= coding.size()
+                         ? tarvo::TryHexToInt(coding.substr(2 * static_cast<std::size_t>(byte) - 2, 2))
+                         : std::nullopt;
+  for (int k = 0; k < 8; ++k) {
+    const tarvo::ControlView& box = Shown(view, Numbered(kBitBox, k));
+    if (!box.enabled) continue;
+    if (!value) Violated("a box takes a click while no byte of the coding is shown", coding, std::to_string(byte));
+    if (box.checked != (((*value >> k) & 1) != 0))
+      Violated("a box that takes a click shows a bit its byte does not hold", coding, std::to_string(byte));
+  }
+  if (!value && (Shown(view, kDecimalField).enabled || Shown(view, kBinaryField).enabled))
+    Violated("a value field takes typing while no byte is shown", coding);
+}
+
 void CheckInvariants(const FormView& view) {
   CheckOverviewShowsTheCoding(view);
+  CheckBoxesShowTheCaptionsByte(view);
   // The long layout shows the coding's byte count (nothing before the first coding).
   const std::string coding = CodingOf(view), count = Shown(view, kByteCount).text;
   if (!ShortLayout(view) && !(coding.empty() && count.empty()) &&
@@ -332,7 +355,7 @@ class Session {
     pendingText_ = std::string(tarvo::FirstLine(text));
     pending_ = {};
     if (const int i = ByteFieldIndex(field); i < 0) {
-      pending_.bytes[0] = before.selectedByte;  // the decimal or binary field: the byte selected now
+      pending_.bytes[0] = ShownByte(before);  // the decimal or binary field: the byte on screen
     } else if (!ShortLayout(before)) {
       pending_.bytes[0] = i + 1;
     } else if (i < MainForm::kShortBitFields) {

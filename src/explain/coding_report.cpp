@@ -179,4 +179,20 @@ std::vector<DiffLine> DiffLines(const CodingDiff& diff) {
   return lines;
 }
 
+DiffLinePlace PlaceOf(const CodingDiff& diff, const DiffLine& line) {
+  switch (line.kind) {
+    case DiffLine::Kind::Bit: {
+      const BitChange& change = diff.changes[line.index];
+      return {line.kind, change.byte.value_or(-1), change.bit};
+    }
+    case DiffLine::Kind::Parameter: {
+      const LabelParameter& parameter = diff.parameters[line.index].parameter;
+      return {line.kind, parameter.byte, parameter.lowBit};
+    }
+    case DiffLine::Kind::Byte:
+      break;
+  }
+  return {line.kind, diff.bytes[line.index].byte, -1};
+}
+
 }  // namespace tarvo

@@ -104,4 +104,14 @@ struct DiffLine {
 };
 std::vector<DiffLine> DiffLines(const CodingDiff& diff);
 
+// Where a line's change lies: its kind, its byte (-1 for a short coding's bit) and its bit (a
+// parameter's lowest; -1 for a whole byte). It stays when the line's words change, as a parameter's
+// do with its new value.
+struct DiffLinePlace {
+  DiffLine::Kind kind;
+  int byte, bit;
+  friend bool operator==(const DiffLinePlace&, const DiffLinePlace&) = default;
+};
+DiffLinePlace PlaceOf(const CodingDiff& diff, const DiffLine& line);
+
 }  // namespace tarvo

@@ -69,6 +69,7 @@ enum class TextKey : std::size_t {
   SRevertButton,
   SRevertAllButton,
   SNoChanges,
+  SChangeAlreadyGone,
   // The overview and its search.
   SOverviewTitle,
   SSearchHint,

@@ -106,14 +106,15 @@ void MainForm::BinaryFieldPressed() {
 }
 
 // Leaving the decimal or the binary field: a value the user typed goes into the selected byte's field
-// and on into the coding. Leaving a field the user did not type into changes nothing.
+// and on into the coding. Leaving a field the user did not type into changes and checks nothing: it
+// shows what the refresh put there.
 void MainForm::DecimalFieldLeft() {
   if (decimalField_->typed) {
     const std::uint8_t value = decimal.Decode(decimalField_->Text()).ValueOrThrow();
     binaryField_->SetText(binary.Encode(value));
     CommitTypedByte(value, *decimalField_);
+    Refresh();
   }
-  Refresh();
   decimalField_->color = colors::kLime;
 }
 
@@ -122,12 +123,17 @@ void MainForm::BinaryFieldLeft() {
     const std::uint8_t value = binary.Decode(binaryField_->Text()).ValueOrThrow();
     decimalField_->SetText(decimal.Encode(value));
     CommitTypedByte(value, *binaryField_);
+    Refresh();
   }
-  Refresh();
   binaryField_->color = colors::kLime;
 }
 
+// The fields take a value only while they show a byte: it goes to that byte.
 void MainForm::CommitTypedByte(std::uint8_t value, EditField& from) {
+  if (!boxesByte_) {
+    from.typed = false;
+    return;
+  }
   if (SelectedByteHasField()) {
     EditField& field = *byteFields_[selectedByte_ - 1u];
     field.SetText(hex.Encode(value));

@@ -8,7 +8,9 @@ void MainForm::ByteFieldChosen(int i) {
   // Yellow marks the selected byte alone: a box handler may have marked a field that never had the focus.
   UnmarkByteFields();
   byteFields_[static_cast<std::size_t>(i)]->color = colors::kYellow;
-  if (!codingField_->Text().empty()) Refresh();
+  if (codingField_->Text().empty()) return;
+  Refresh();
+  ReportSelectedPair();
 }
 
 void MainForm::StepByte(int direction) {
@@ -21,6 +23,7 @@ void MainForm::StepByte(int direction) {
   if (direction < 0 && selectedByte_ > 1) --selectedByte_;
   if (!SelectedByteHasField()) {  // a byte without a field: the caption and the boxes show it all the same
     Refresh();
+    ReportSelectedPair();
     return;
   }
   const int i = selectedByte_ - 1;

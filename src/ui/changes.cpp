@@ -71,15 +71,22 @@ void MainForm::SetCoding(const std::string& coding) {
 // the original's own digits, a parameter with its original value. A value still pending in a field
 // is taken first.
 void MainForm::RevertChange(std::size_t line) {
-  const std::vector<std::string> shown = ChangeLines();
+  const auto shown = Changes();
+  if (!shown || line >= DiffLines(*shown).size()) return;
+  const DiffLinePlace chosen = PlaceOf(*shown, DiffLines(*shown)[line]);
   TakePendingValue();
-  if (line >= shown.size()) return;
-  // The value taken may have added a line before the chosen one: the change is the line the user saw.
-  const std::vector<std::string> now = ChangeLines();
-  const auto chosen = std::find(now.begin(), now.end(), shown[line]);
+  // The value taken may have added a line before the chosen one, or changed its words: the change is
+  // the one at the place of the line the user chose.
   const auto diff = Changes();
-  if (chosen == now.end() || !diff) return;
-  const DiffLine change = DiffLines(*diff)[static_cast<std::size_t>(chosen - now.begin())];
+  if (!diff) return;
+  const std::vector<DiffLine> now = DiffLines(*diff);
+  const auto found = std::find_if(now.begin(), now.end(),
+                                  [&](const DiffLine& candidate) { return PlaceOf(*diff, candidate) == chosen; });
+  if (found == now.end()) {
+    SetStatus(std::string(Text(TextKey::SChangeAlreadyGone)));
+    return;
+  }
+  const DiffLine change = *found;
   if (change.kind == DiffLine::Kind::Parameter) {
     SetCoding(CodingWithParameterReverted(*diff, diff->parameters[change.index]));
     return;

@@ -22,19 +22,9 @@ void MainForm::CodingEdited() {
   for (int i = 0; i <= byteCount_ && i < kByteFields; ++i)
     byteFields_[static_cast<std::size_t>(i)]->SetText(Copy(coding_, 2 * i + 1, 2));
   byteCountLabel_->SetText(" " + std::to_string(coding_.size() / 2) + std::string(Text(TextKey::SByteTooLong)));
-  byteCaption_->SetText(" Byte " + std::to_string(selectedByte_ - 1));
-  ForgetStaleBoxes();
-}
-
-// Boxes that show bits the new coding no longer holds at their byte, or a byte other than the one the
-// caption names, show no byte until the next refresh: a click on them would write those bits back.
-void MainForm::ForgetStaleBoxes() {
-  if (!boxesByte_) return;
-  const std::uint8_t byte = *boxesByte_;
-  const auto value = byte <= byteCount_ ? TryHexToInt(Copy(coding_, 2 * byte - 1, 2)) : std::nullopt;
-  std::int32_t shown = 0;
-  for (std::size_t k = 0; k < bitBoxes_.size(); ++k) shown |= bitBoxes_[k]->Checked() ? 1 << k : 0;
-  if (byte != selectedByte_ || value != shown) SetBoxes(std::nullopt, 0);
+  // Every keystroke's coding shows in the caption and the boxes, so that a box never holds bits the
+  // coding no longer has at its byte.
+  ShowBitsOfSelectedByte();
 }
 
 void MainForm::CodingFieldEntered() {
@@ -58,6 +48,7 @@ void MainForm::CodingFieldLeft() {
     original_ = coding_;
   }
   Refresh();
+  ReportSelectedPair();  // the coding typed is said to hold a pair that is no number
 }
 
 }  // namespace tarvo

@@ -202,11 +202,12 @@ class MainForm {
   void ShowShortLayout();
   void ShowLongLayout();
   void ResetShortRows();
-  void ForgetStaleBoxes();
 
   // ---- The refresh: what the window shows of the coding.
   void Refresh();
   void ShowSelectedByte();
+  bool ShowBitsOfSelectedByte();
+  void ReportSelectedPair() const;
   void ShowBitTexts();
   void ShowShortRowText(std::uint8_t row, const std::string& weightText);
   void UnmarkByteFields();

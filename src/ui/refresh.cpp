@@ -51,41 +51,54 @@ void MainForm::Refresh() {
 }
 
 // The selected byte in the value fields, the boxes (from bit 7 down) and the caption. A selection
-// beyond the coding's end, or a pair that is no number, leaves no byte shown: no caption, the boxes
-// cleared and taking no clicks, so that no bits on screen can be written into a byte they do not
-// belong to.
+// beyond the coding's end, or a pair that is no number, leaves no byte shown: no caption, no values,
+// and boxes cleared and taking no clicks, so that no bits on screen can be written into a byte they do
+// not belong to.
 void MainForm::ShowSelectedByte() {
+  if (ShowBitsOfSelectedByte()) {
+    if (selectedByte_ >= 7) SetStatus("");
+    codingField_->SetText(coding_);
+  } else if (selectedByte_ <= byteCount_ && selectedPair_.empty()) {
+    SetStatus(std::string(Text(TextKey::SNotLongCoding)));
+  }
+}
+
+// Shows the selected byte, or no byte; true when a byte is shown. It reports nothing, so that the
+// coding field can show every keystroke's coding this way.
+bool MainForm::ShowBitsOfSelectedByte() {
   selectedPair_ = selectedByte_ <= byteCount_ ? Copy(coding_, 2 * selectedByte_ - 1, 2) : std::string();
-  const ByteCodec& hex = ByteCodec::For(ByteBase::Hexadecimal);
-  const std::optional<DecodedByte> byte =
-      selectedPair_.empty() ? std::nullopt : std::optional<DecodedByte>(hex.Decode(selectedPair_));
-  if (!byte || !byte->HasByte()) {
-    if (selectedByte_ <= byteCount_ && selectedPair_.empty())
-      SetStatus(std::string(Text(TextKey::SNotLongCoding)));
+  const DecodedByte byte = ByteCodec::For(ByteBase::Hexadecimal).Decode(selectedPair_);
+  if (selectedPair_.empty() || !byte.HasByte()) {
     SetBoxes(std::nullopt, 0);
     // The texts of the selected byte and no parameter list to choose from; before any coding, the
     // start-up captions stay.
     if (!coding_.empty()) ShowBitTexts();
     byteCaption_->SetText("");
-    if (byte) byte->ValueOrThrow();  // reports the pair that is no number
-    return;
+    return false;
   }
-  const std::uint8_t value = byte->ValueOrThrow();
-  if (selectedByte_ >= 7) SetStatus("");
+  const std::uint8_t value = byte.ValueOrThrow();
   selectedPair_ = HexNumberText(selectedPair_);
   decimalField_->SetText(ByteCodec::For(ByteBase::Decimal).Encode(value));
   binaryField_->SetText(ByteCodec::For(ByteBase::Binary).Encode(value));
   SetBoxes(selectedByte_, value);
   ShowBitTexts();
   byteCaption_->SetText(" Byte " + std::to_string(selectedByte_ - 1));
-  codingField_->SetText(coding_);
+  return true;
+}
+
+// A byte the user selects whose pair is no number is said so: the window shows no byte for it.
+void MainForm::ReportSelectedPair() const {
+  if (shortLayout_ || selectedByte_ > byteCount_) return;
+  const std::string pair = Copy(coding_, 2 * selectedByte_ - 1, 2);
+  if (!pair.empty()) ByteCodec::For(ByteBase::Hexadecimal).Decode(pair).ValueOrThrow();
 }
 
 void MainForm::SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value) {
   boxesByte_ = byte;
-  if (!byte) {
-    decimalField_->SetText("");
-    binaryField_->SetText("");
+  // The value fields, like the boxes, take a value only for a byte on screen.
+  for (EditField* field : {decimalField_, binaryField_}) {
+    if (!byte) field->SetText("");
+    field->enabled = byte.has_value();
   }
   settingBoxes_ = true;
   for (std::size_t k = 0; k < bitBoxes_.size(); ++k) {

@@ -96,14 +96,14 @@ TEST_F(Integrity, LeavingAFieldWithoutTypingNeverChangesTheCoding) {
   for (std::string_view valueField : {kDecimalField, kBinaryField}) {
     Start();
     Paste("3D0F0340078002");
-    ClickByte(8);  // beyond the end: the value fields still show byte 0
-    Click(valueField);
+    ClickByte(8);  // beyond the end: the value fields show no byte and take no value
+    EXPECT_FALSE(Click(valueField));
     SCOPED_TRACE(valueField);
     Click(kCodingField);
     EXPECT_EQ(Coding(), "3D0F0340078002");
   }
-  // Typing beyond the end is the user's own lengthening.
-  TypeInto(kDecimalField, "255");
+  // Typing into the empty field beyond the end is the user's own lengthening.
+  TypeInto(ByteField(7), "FF");
   Click(kCodingField);
   EXPECT_EQ(Coding(), "3D0F0340078002FF");
 

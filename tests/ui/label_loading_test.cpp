@@ -81,7 +81,7 @@ TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
 }
 
 // The window stands behind a box of start-up: it already shows the edition's captions, never the
-// layout's own.
+// layout's own, and the byte's label texts (none: the file failed).
 TEST_F(LabelLoading, AConversionErrorEndsStartUpBehindTheEditionsCaptions) {
   folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
   std::vector<std::string> captionsBehindTheBox;
@@ -92,7 +92,7 @@ TEST_F(LabelLoading, AConversionErrorEndsStartUpBehindTheEditionsCaptions) {
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("3 "));
   EXPECT_EQ(captionsBehindTheBox,
-            (std::vector<std::string>{T(TextKey::SBinaryCaption), T(TextKey::SReadInfoButton), "Funkce"}));
+            (std::vector<std::string>{T(TextKey::SBinaryCaption), T(TextKey::SReadInfoButton), ""}));
 }
 
 TEST_F(LabelLoading, ThroughTheDialogInLongMode) {

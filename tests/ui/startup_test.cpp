@@ -104,7 +104,7 @@ TEST_F(StartUp, AnEmptyFirstArgumentIsNoCoding) {
 
 using Layouts = FormTest;
 
-TEST_F(Layouts, PastingALongCodingKeepsTheLongLayoutAndShowsBitsOnlyAfterARefresh) {
+TEST_F(Layouts, PastingALongCodingKeepsTheLongLayoutAndShowsTheSelectedBytesBits) {
   Start();
   Paste("3D0F0340078002");
   EXPECT_FALSE(ShortLayout());
@@ -115,7 +115,8 @@ TEST_F(Layouts, PastingALongCodingKeepsTheLongLayoutAndShowsBitsOnlyAfterARefres
             (std::vector<std::string>{"3D", "0F", "03", "40", "07", "80", "02", "", ""}));
   EXPECT_EQ(Text(kByteCount), " 7" + T(TextKey::SByteTooLong));
   EXPECT_EQ(Text(kByteCaption), " Byte 0");
-  EXPECT_EQ(Boxes(), "00000000");  // no refresh yet
+  EXPECT_EQ(Boxes(), "00111101");
+  EXPECT_EQ(Text(kDecimalField), "61");
   EXPECT_TRUE(Visible(kDecimalField));
 }
 

@@ -107,6 +107,8 @@ TEST_F(ValueEntry, ASecondClickKeepsAPendingValue) {
 }
 
 TEST_F(ValueEntry, TabbingInRunsNoClickSteps) {
+  Click(kCodingField);
+  Paste(CountingBytes(25));
   ClickByte(24);
   Tab();  // from the last byte field to the binary field
   EXPECT_EQ(Focused(), kBinaryField);

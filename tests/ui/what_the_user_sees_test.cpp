@@ -124,6 +124,107 @@ TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown)
   EXPECT_EQ(Coding(), "3D0E0340078002");
 }
 
+// Whatever path changes the coding text, the caption and the boxes show the selected byte's bits, or
+// no byte with boxes that take no click.
+TEST_F(WhatTheUserSees, TheBoxesShowTheBitsOfTheCaptionsByteAfterEveryCodingChange) {
+  Start({"0"});
+  Click(kCodingField);
+  Paste("3D0F0340078002");
+  EXPECT_EQ(Text(kByteCaption), " Byte 0");
+  EXPECT_EQ(Boxes(), "00111101");
+  EXPECT_TRUE(Enabled(BitBox(0)));
+  Toggle(0);  // shown ticked: the click clears it
+  EXPECT_EQ(Coding(), "3C0F0340078002");
+
+  Start({"3D0F034007800211223344"});
+  ClickByte(9);
+  Click(kCodingField);
+  platform.errors.clear();  // no label file for an unnamed module
+  struct Case {
+    const char* typed;
+    const char* caption;
+    const char* boxes = nullptr;
+  };
+  for (const Case& c : {Case{"3D0F0340078002", ""}, Case{"3D0F03400780021122zz44", ""},
+                        Case{"3D0F03400780021122FF44", " Byte 9", "11111111"}, Case{"3D0F034007800211223", ""},
+                        Case{"3D0F034007800211223344", " Byte 9", "00110011"}}) {
+    SCOPED_TRACE(c.typed);
+    form->UserTypes(kCodingField, c.typed);
+    EXPECT_EQ(Text(kByteCaption), c.caption);
+    EXPECT_EQ(Enabled(BitBox(6)), c.boxes != nullptr);
+    EXPECT_EQ(Boxes(), c.boxes ? c.boxes : "00000000");
+    EXPECT_TRUE(platform.errors.empty());  // typing in the coding field reports no byte
+  }
+}
+
+// A field the user did not type into is left without a word, whatever byte it showed.
+TEST_F(WhatTheUserSees, TheFocusLeavesAFieldNobodyTypedIn) {
+  Start({"3Dzz0340078002"});
+  platform.errors.clear();  // no label file for an unnamed module
+  Click(kBinaryField);
+  Key(Key::PageUp);  // onto byte 1, whose pair is no number: said once
+  EXPECT_EQ(SelectedByte(), 2);
+  EXPECT_EQ(platform.errors.size(), 1u);
+  platform.errors.clear();
+  const std::string before = Focused();
+  Tab();
+  EXPECT_NE(Focused(), before);
+  ClickByte(3);
+  EXPECT_EQ(Focused(), ByteField(3));
+  Click(kDecimalField);
+  Click(kBinaryField);
+  Key(Key::Z, {.ctrl = true});
+  Tab();
+  EXPECT_NE(Focused(), std::string(kBinaryField));
+  EXPECT_TRUE(platform.errors.empty());
+  EXPECT_EQ(Coding(), "3Dzz0340078002");
+}
+
+// Where the window shows no byte, the value fields show no value and take none.
+TEST_F(WhatTheUserSees, AValueFieldTakesNoValueWhileNoByteIsShown) {
+  Start();
+  ClickByte(14);  // beyond the example's 7 bytes
+  EXPECT_EQ(Text(kByteCaption), "");
+  for (std::string_view field : {kDecimalField, kBinaryField}) {
+    EXPECT_EQ(Text(field), "");
+    EXPECT_FALSE(Enabled(field));
+    EXPECT_FALSE(Click(field));
+  }
+  form->UserTypes(kBinaryField, "1");
+  Key(Key::PageUp);
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+  ClickByte(2);  // a byte shown: the fields take its value again
+  EXPECT_TRUE(Enabled(kBinaryField));
+  TypeInto(kBinaryField, "1");
+  Key(Key::PageUp);
+  EXPECT_EQ(Coding(), "3D0F0140078002");
+}
+
+// A revert acts on the bit or the parameter of the line the user chose, also when taking a pending
+// value first changed that line's text; where the value took the change away, it says so.
+TEST_F(WhatTheUserSees, ARevertActsOnTheLineChosenAfterAPendingValue) {
+  std::string labels;
+  for (int k = 0; k < 8; ++k) labels += "Byte 01 Bit " + std::to_string(k) + " t" + std::to_string(k) + "\n";
+  folder.Write("Labels/19-CAN Gateway-7Byte.xpl", labels + "\nByte 01 Bits 0-2 Typ\n=0 A\n=7 B\n=5 C\n");
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  ClickByte(1);
+  form->UserChoosesListItem(ParameterList(0), 0);  // Typ B -> A: 0F -> 08
+  ASSERT_EQ(Coding(), "3D080340078002");
+  ASSERT_EQ(ChangeLines().size(), 1u);
+  TypeInto(ByteField(1), "0D");  // Typ C: the line now reads otherwise
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+  EXPECT_TRUE(platform.errors.empty());
+
+  ClickByte(1);
+  Toggle(5);  // 0F -> 2F
+  ASSERT_EQ(ChangeLines().size(), 1u);
+  TypeInto(ByteField(1), "0F");  // the typed value takes the change away
+  form->UserRevertsChange(0);
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+  EXPECT_EQ(Status(), T(TextKey::SChangeAlreadyGone));
+}
+
 TEST_F(WhatTheUserSees, AHiddenFieldNeverKeepsTheFocus) {
   Start({"3D0F0340078002"});
   Paste("12");  // a short coding: an undo step to the long one before it
