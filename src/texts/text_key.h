@@ -70,6 +70,7 @@ enum class TextKey : std::size_t {
   SRevertAllButton,
   SNoChanges,
   SChangeAlreadyGone,
+  SChangesHint,
   // The overview and its search.
   SOverviewTitle,
   SSearchHint,

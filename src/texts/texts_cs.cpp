@@ -69,6 +69,7 @@ const Edition& CzechEdition() {
           {TextKey::SRevertButton, "&Vratit zmenu"},
           {TextKey::SRevertAllButton, "Vratit &vse"},
           {TextKey::SNoChanges, "Zadne zmeny"},
+          {TextKey::SChangesHint, " Zmeny proti puvodnimu kodovani, kazdou lze vratit (Ctrl+D)"},
           {TextKey::SChangeAlreadyGone, " Zvolena zmena uz neni: zadana hodnota ji vratila"},
           {TextKey::SOverviewTitle, "Prehled kodovani"},
           {TextKey::SSearchHint, "Hledat: slovo, 'byte 3' nebo '3.5'"},

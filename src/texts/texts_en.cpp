@@ -68,6 +68,7 @@ const Edition& EnglishEdition() {
           {TextKey::SRevertButton, "&Revert change"},
           {TextKey::SRevertAllButton, "Revert &all"},
           {TextKey::SNoChanges, "No changes"},
+          {TextKey::SChangesHint, " Changes against the original coding, each can be reverted (Ctrl+D)"},
           {TextKey::SChangeAlreadyGone, " The chosen change is gone: the value typed took it back"},
           {TextKey::SOverviewTitle, "Coding overview"},
           {TextKey::SSearchHint, "Search: a word, 'byte 3' or '3.5'"},

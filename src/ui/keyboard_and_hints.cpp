@@ -27,11 +27,20 @@ void MainForm::KeyPreview(Key key, Modifiers modifiers) {
 // Under the mouse, an input control puts its hint into the status bar. Labels, links and the status
 // bar have none.
 void MainForm::ShowHint(const Control& control) {
-  if (control.handlers.hint) SetStatus(std::string(Text(*control.handlers.hint)));
+  if (control.handlers.hint && !messageStands_) statusBar_->SetText(std::string(Text(*control.handlers.hint)));
+}
+
+// A user of the keyboard reads the hint of the control the focus arrives at; one without a hint leaves
+// none of another control standing.
+void MainForm::ShowFocusHint(const Control& control) {
+  if (control.handlers.hint)
+    ShowHint(control);
+  else
+    MouseOverWindow();
 }
 
 void MainForm::MouseOverWindow() {
-  if (!statusBar_->Text().starts_with(";")) SetStatus("");
+  if (!messageStands_ && !statusBar_->Text().starts_with(";")) statusBar_->SetText("");
 }
 
 void MainForm::ShowAbout() {

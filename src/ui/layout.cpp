@@ -134,7 +134,7 @@ void MainForm::BuildLayout() {
   // Beside the designed layout: the changes against the original coding. The button names how many
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
   // changed bit beside its box.
-  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }});
+  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }, .hint = TextKey::SChangesHint});
 
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
@@ -199,15 +199,16 @@ void MainForm::BuildLayout() {
     parameterLists_[static_cast<std::size_t>(k)] = &list;
   }
   caption_ = EditionToUtf8(kApplicationTitle);
+  SetBoxes(std::nullopt, 0);  // before any coding no byte is shown: the boxes and value fields take nothing
 
-  // The Tab order: the coding field, the read-labels button, the byte fields, the value fields, the
-  // boxes and lists, the hand-over and about buttons, and the changes button at its end.
+  // The Tab order follows the screen: the coding field, the read-labels and changes buttons beside each
+  // other, the byte fields, the value fields, the boxes and lists, the hand-over and about buttons.
   int position = 0;
   for (Control* control : TabOrder()) control->tabPosition = position++;
 }
 
 std::vector<Control*> MainForm::TabOrder() {
-  std::vector<Control*> order = {codingField_, readLabelsButton_};
+  std::vector<Control*> order = {codingField_, readLabelsButton_, changesButton_};
   order.insert(order.end(), byteFields_.begin(), byteFields_.end());
   order.push_back(binaryField_);
   order.push_back(decimalField_);
@@ -215,7 +216,6 @@ std::vector<Control*> MainForm::TabOrder() {
   order.insert(order.end(), parameterLists_.begin(), parameterLists_.end());
   order.push_back(handOverButton_);
   order.push_back(aboutButton_);
-  order.push_back(changesButton_);
   return order;
 }
 

@@ -14,7 +14,10 @@ MainForm::MainForm(Platform& platform, std::filesystem::path programFolder)
     : platform_(platform), programFolder_(std::move(programFolder)) {
   BuildLayout();
   // A box of the program, start-up's among them, finds the window shown at its place, and stands over it.
-  platform_.SetBeforeModal([this] { ShowWindow(); });
+  platform_.SetBeforeModal([this] {
+    ShowChanges();  // the changes button's count too, although the event that opens the box still runs
+    ShowWindow();
+  });
   aboutBox_.onLinkClicked = [this](const LinkLabel& link) { UserClicksLink(link); };
 }
 
@@ -52,6 +55,12 @@ void MainForm::RunEvent(Handler&& handler) {
   }
 }
 
+template <class Handler>
+void MainForm::RunUserAction(Handler&& handler) {
+  if (eventDepth_ == 0) messageStands_ = false;  // the user has seen the last message
+  RunEvent(std::forward<Handler>(handler));
+}
+
 void MainForm::Start(const std::vector<std::string>& args) {
   RunEvent([&] { StartUp(args); });
   history_.Start({coding_, original_});
@@ -74,7 +83,7 @@ void MainForm::UserTypes(std::string_view id, std::string text) {
   auto* field = dynamic_cast<EditField*>(Find(id));
   if (!field || !field->visible || !field->enabled) return;  // a field the user cannot reach takes no typing
   typingInCodingField_ = field == codingField_;
-  RunEvent([&] {
+  RunUserAction([&] {
     // Every field is one line: a paste keeps its first line, as a single-line field does.
     field->SetText(std::string(FirstLine(text)));
     field->typed = true;
@@ -90,7 +99,7 @@ bool MainForm::UserPresses(std::string_view id) {
   // would show the byte's own value over what was typed.
   if (control == focus_ && IsPendingValue(*control)) return true;
   const int modalsBefore = platform_.ModalsShown();
-  RunEvent([&] {
+  RunUserAction([&] {
     MoveFocus(control, false);
     if (control->handlers.pressed) control->handlers.pressed();
   });
@@ -100,7 +109,7 @@ bool MainForm::UserPresses(std::string_view id) {
 void MainForm::UserActivates(std::string_view id) {
   Control* control = Find(id);
   if (!control || !control->visible || !control->enabled || !control->handlers.activated) return;
-  RunEvent([&] { control->handlers.activated(); });
+  RunUserAction([&] { control->handlers.activated(); });
 }
 
 bool MainForm::UserPressesAccelerator(char letter) {
@@ -112,7 +121,7 @@ bool MainForm::UserPressesAccelerator(char letter) {
 
 bool MainForm::UserClosesWindow() {
   bool close = false;
-  RunEvent([&] { close = ConfirmClose(); });
+  RunUserAction([&] { close = ConfirmClose(); });
   return close;
 }
 
@@ -160,7 +169,7 @@ void MainForm::KeepFocusVisible() {
 }
 
 void MainForm::UserTabs(bool forward) {
-  RunEvent([&] { MoveFocusInTabOrder(forward); });
+  RunUserAction([&] { MoveFocusInTabOrder(forward); });
 }
 
 void MainForm::MoveFocusInTabOrder(bool forward) {
@@ -180,11 +189,11 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
 
 void MainForm::UserRevertsChange(std::size_t line) {
   if (line >= ChangeLines().size()) return;  // no line of a change: nothing to revert
-  RunEvent([&] { RevertChange(line); });
+  RunUserAction([&] { RevertChange(line); });
 }
 
 void MainForm::UserRevertsAllChanges() {
-  RunEvent([&] { RevertAllChanges(); });
+  RunUserAction([&] { RevertAllChanges(); });
 }
 
 void MainForm::UserClosesChangesView() {
@@ -192,14 +201,14 @@ void MainForm::UserClosesChangesView() {
 }
 
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
-  if (const auto line = OverviewLineAt(row)) RunEvent([&] { ChooseOverviewLine(*line); });
+  if (const auto line = OverviewLineAt(row)) RunUserAction([&] { ChooseOverviewLine(*line); });
 }
 
 void MainForm::UserTogglesOverviewLine(std::size_t row) {
   const auto line = OverviewLineAt(row);
   if (!line) return;
   ++overviewToggles_;
-  RunEvent([&] { ToggleOverviewLine(*line); });
+  RunUserAction([&] { ToggleOverviewLine(*line); });
 }
 
 bool MainForm::UserKeyInOverviewSearch(Key key) {
@@ -212,7 +221,7 @@ void MainForm::UserChoosesListItem(std::string_view id, int index) {
   const auto row = std::find_if(parameterLists_.begin(), parameterLists_.end(),
                                 [id](const DropDown* list) { return list->Id() == id; });
   if (row == parameterLists_.end()) return;
-  RunEvent([&] { ListItemChosen(static_cast<int>(row - parameterLists_.begin()), index); });
+  RunUserAction([&] { ListItemChosen(static_cast<int>(row - parameterLists_.begin()), index); });
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
@@ -222,7 +231,7 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     return true;
   }
   bool used = false;
-  RunEvent([&] {
+  RunUserAction([&] {
     KeyPreview(key, modifiers);  // the key preview sees every key first
     used = ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
   });
@@ -311,6 +320,7 @@ void MainForm::MoveFocus(Control* target, bool byKeyboard) {
   focus_ = target;
   focusByKeyboard_ = byKeyboard;
   if (target && target->handlers.entered) target->handlers.entered();
+  if (target && byKeyboard && focus_ == target) ShowFocusHint(*target);
 }
 
 }  // namespace tarvo

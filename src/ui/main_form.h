@@ -183,6 +183,9 @@ class MainForm {
   // ---- The running of events and the focus.
   template <class Handler>
   void RunEvent(Handler&& handler);
+  // An event the user made with a key, a click or typing (not a mouse move, nor the timer).
+  template <class Handler>
+  void RunUserAction(Handler&& handler);
   bool ConfirmClose();
   bool IsPendingValue(const Control& control) const;
   void TakePendingValue();
@@ -246,13 +249,19 @@ class MainForm {
   // ---- Keys, hints, the about box, the hand-over, the stop file.
   void KeyPreview(Key key, Modifiers modifiers);
   void ShowHint(const Control& control);
+  void ShowFocusHint(const Control& control);
   void MouseOverWindow();
   void ShowAbout();
   void HandOver();
   void LogHandOver(const std::string& coding);
   void CheckStopFile();
   void StoreWindowPlace();
-  void SetStatus(std::string text) { statusBar_->SetText(std::move(text)); }
+  // A message of a handler: it stands in the status bar until the next user action, whatever the mouse
+  // moves over; a hint then takes its place again.
+  void SetStatus(std::string text) {
+    messageStands_ = !text.empty();
+    statusBar_->SetText(std::move(text));
+  }
 
   // ---- Changes, undo and redo.
   std::optional<CodingDiff> Changes() const;
@@ -312,6 +321,7 @@ class MainForm {
   int left_ = 0, top_ = 0;
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
+  bool messageStands_ = false;  // the status bar holds a handler's message, not a hint
   bool activatedOnce_ = false;
   bool activationPending_ = false;
   int eventDepth_ = 0;

@@ -309,7 +309,12 @@ class MainWindowTest : public QObject {
 
   void aHintFollowsARealMouseMove() {
     Open();
-    QTest::mouseMove(window->windowHandle(), Widget<QPushButton>(ids::kReadLabelsButton)->geometry().center());
+    const QPoint readLabels = Widget<QPushButton>(ids::kReadLabelsButton)->geometry().center();
+    QTest::mouseMove(window->windowHandle(), readLabels);  // the start text stands until the user acts
+    QTest::qWait(50);
+    QCOMPARE(Widget<QLabel>(ids::kStatusBar)->text(), ToQString(Text(TextKey::SStartHint)));
+    QTest::mouseClick(Widget<QLineEdit>(ids::kCodingField), Qt::LeftButton);
+    QTest::mouseMove(window->windowHandle(), readLabels + QPoint(1, 1));
     QTRY_COMPARE(Widget<QLabel>(ids::kStatusBar)->text(), ToQString(Text(TextKey::SReadInfoHint)));
     QTest::mouseMove(window->windowHandle(), QPoint(500, 100));  // the bare window area
     QTRY_COMPARE(Widget<QLabel>(ids::kStatusBar)->text(), QString());

@@ -182,6 +182,32 @@ TEST_F(Keyboard, HintsFollowTheMouse) {
   EXPECT_EQ(Status(), ";kept");
 }
 
+// A message stands until the next user action, whatever the mouse moves over; then the hints follow
+// the mouse and, for a user of the keyboard, the focus.
+TEST_F(Keyboard, AMessageStandsUntilTheNextUserActionAndHintsFollowTheFocus) {
+  platform.clipboardHeldElsewhere = true;
+  PressHandOver();
+  ASSERT_EQ(Status(), T(TextKey::SClipboardBusy));
+  form->UserMovesMouse(ByteField(2));
+  form->UserMovesMouse("");
+  EXPECT_EQ(Status(), T(TextKey::SClipboardBusy));
+
+  Click(kCodingField);  // the Tab order follows the screen, the changes button beside the read-labels one
+  for (const auto& [control, hint] : std::vector<std::pair<std::string, TextKey>>{
+           {std::string(kReadLabelsButton), TextKey::SReadInfoHint},
+           {std::string(kChangesButton), TextKey::SChangesHint},
+           {ByteField(0), TextKey::SByteFieldHint}}) {
+    Tab();
+    EXPECT_EQ(Focused(), control);
+    EXPECT_EQ(Status(), T(hint)) << control;
+  }
+  Tab(false);
+  Tab(false);
+  EXPECT_EQ(Status(), T(TextKey::SReadInfoHint));
+  form->UserMovesMouse(kDecimalField);
+  EXPECT_EQ(Status(), T(TextKey::SDecimalHint));
+}
+
 TEST_F(Keyboard, TheAboutBoxShowsTheSameTextsEveryTime) {
   platform.whileAboutShown = [](AboutBox& box) { box.productName.SetText("changed"); };
   Click(kAboutButton);

@@ -81,18 +81,21 @@ TEST_F(LabelLoading, NamesThatWouldLeaveTheLabelsFolderAreNotOpened) {
 }
 
 // The window stands behind a box of start-up: it already shows the edition's captions, never the
-// layout's own, and the byte's label texts (none: the file failed).
+// layout's own, and its real state: the byte's values, its label texts (none: the file failed) and the
+// count of changes.
 TEST_F(LabelLoading, AConversionErrorEndsStartUpBehindTheEditionsCaptions) {
   folder.Write("Labels/19-CAN-7Byte.xpl", "Byte 3 Bit 0 x\n");
   std::vector<std::string> captionsBehindTheBox;
   platform.whileModal = [&] {
-    captionsBehindTheBox = {Text(kBinaryCaption), Text(kReadLabelsButton), Text(BitText(0))};
+    captionsBehindTheBox = {Text(kBinaryCaption), Text(kReadLabelsButton), Text(BitText(0)),
+                            Text(kDecimalField),  Text(kBinaryField),      Text(kChangesButton)};
   };
   Start({"3D0F0340078002", "19", "CAN"});
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0], NotAnIntegerMessage("3 "));
   EXPECT_EQ(captionsBehindTheBox,
-            (std::vector<std::string>{T(TextKey::SBinaryCaption), T(TextKey::SReadInfoButton), ""}));
+            (std::vector<std::string>{T(TextKey::SBinaryCaption), T(TextKey::SReadInfoButton), "", "61",
+                                      "00111101", T(TextKey::SChangesButton) + " 0"}));
 }
 
 TEST_F(LabelLoading, ThroughTheDialogInLongMode) {
