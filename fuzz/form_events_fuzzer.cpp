@@ -286,6 +286,7 @@ class Session {
       pendingField_.clear();
       pending_ = {};
     }
+    errorShown_ = !platform_.errors.empty();
     platform_.errors.clear();
   }
 
@@ -312,6 +313,14 @@ class Session {
     // A byte beyond the end is appended after the last whole byte: its place is not its number.
     if (now && *now != *value && static_cast<std::size_t>(2 * pending_.bytes[0]) <= coding.size() - 2)
       Violated("a typed value was not taken into its byte", typed, coding);
+  }
+
+  // A revert of a listed line takes that line's change away, or says why it cannot (a refused value,
+  // or a value taken first that took the change away).
+  void CheckRevertActed(const std::string& chosen) const {
+    if (errorShown_ || Shown(view_, kStatusBar).text == tarvo::Text(tarvo::TextKey::SChangeAlreadyGone)) return;
+    for (const tarvo::ListLineView& line : view_.changes.lines)
+      if (line.text == chosen) Violated("a revert left the chosen line without a word", chosen);
   }
 
   // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
@@ -370,6 +379,7 @@ class Session {
   std::string pendingText_;   // what the user typed there
   Edit pending_;
   FormView view_, before_;  // the views after and before the last event
+  bool errorShown_ = false;  // the last event showed an error box
 };
 
 }  // namespace
@@ -494,8 +504,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 17: {  // the changes view: revert one line or all
         const std::size_t line = input.Byte() % 4;
+        const tarvo::ChangesView changes = view.changes;
         session.Run({.anything = true},
                     [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
+        if (line < 3 && changes.canRevertLine && line < changes.lines.size())
+          session.CheckRevertActed(changes.lines[line].text);
         break;
       }
       case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
