@@ -316,11 +316,16 @@ class Session {
   }
 
   // A revert of a listed line takes that line's change away, or says why it cannot (a refused value,
-  // or a value taken first that took the change away).
-  void CheckRevertActed(const std::string& chosen) const {
+  // or a value taken first that took the change away). Two parameters of one name in one byte make
+  // lines of the same words: one of them goes.
+  void CheckRevertActed(const tarvo::ChangesView& before, std::size_t chosen) const {
     if (errorShown_ || Shown(view_, kStatusBar).text == tarvo::Text(tarvo::TextKey::SChangeAlreadyGone)) return;
-    for (const tarvo::ListLineView& line : view_.changes.lines)
-      if (line.text == chosen) Violated("a revert left the chosen line without a word", chosen);
+    const std::string& text = before.lines[chosen].text;
+    const auto count = [&](const tarvo::ChangesView& changes) {
+      return std::count_if(changes.lines.begin(), changes.lines.end(),
+                           [&](const tarvo::ListLineView& line) { return line.text == text; });
+    };
+    if (count(view_.changes) >= count(before)) Violated("a revert left the chosen line without a word", text);
   }
 
   // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
@@ -508,7 +513,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run({.anything = true},
                     [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
         if (line < 3 && changes.canRevertLine && line < changes.lines.size())
-          session.CheckRevertActed(changes.lines[line].text);
+          session.CheckRevertActed(changes, line);
         break;
       }
       case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
