@@ -60,7 +60,7 @@ std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
   std::string coding = diff.newCoding;
   const std::size_t place = 2 * static_cast<std::size_t>(byte.byte);
   if (byte.added) {
-    coding.erase(place, 2);
+    coding.erase(place);  // the added bytes after it would move into its place
   } else {
     const std::size_t end = std::min(diff.oldCoding.size(), place + 2);
     coding += diff.oldCoding.substr(coding.size(), end - coding.size());

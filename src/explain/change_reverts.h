@@ -22,7 +22,8 @@ int ChangedBitCount(const CodingDiff& diff);
 //   original's text;
 // - a removed byte: the original's digits come back at its place, together with the original's digits
 //   before it that are missing too (a byte has its place only after them);
-// - an added byte: its digits are deleted.
+// - an added byte: its digits are deleted, together with the added digits after it (which would
+//   otherwise move into its place).
 // Turning back every change is the original text itself, byte for byte.
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line);
 

@@ -69,7 +69,8 @@ TEST(CodingDiff, RevertingOneChangeTouchesOnlyItsDigitsAndKeepsTheOriginalsCase)
       {"3d0f0340078002", "3d2E0340078002", 1, "3d0E0340078002"},      // 1.5 back: only the high digit changes
       {"3D0F0340078002ab", "3D0F0340078002", 0, "3D0F0340078002ab"},  // a removed byte comes back as it was
       {"3D0F0340078002abcd", "3D0F0340078002", 1, "3D0F0340078002abcd"},  // with the missing byte before it
-      {"3D0F0340078002", "3D0F03400780021122", 0, "3D0F034007800222"},    // an added byte goes
+      {"3D0F0340078002", "3D0F03400780021122", 1, "3D0F034007800211"},    // an added byte goes
+      {"3D0F0340078002", "3D0F03400780021122", 0, "3D0F0340078002"},      // with the added ones after it
       {"3D0F03400780021", "3D0F0340078002", 0, "3D0F03400780021"},        // a removed lone digit comes back
       {"3D0F0340078002A", "3D0F0340078002AB", 0, "3D0F0340078002AA"},     // the added low digit loses bit 0
       {"3D0F0340078002A", "3D0F0340078002A1", 0, "3D0F0340078002A"},      // and goes when it is 0 again
