@@ -30,6 +30,18 @@ Pixels Pixels::ForWindow(HWND hwnd) {
   return Pixels(dpi > 0 ? dpi : kBaseDpi);
 }
 
+Pixels Pixels::Fitting(int monitorDpi, SIZE clientAt96, DWORD style, DWORD extendedStyle, HMONITOR monitor) {
+  const Pixels atMonitor(monitorDpi);
+  const SIZE frame = atMonitor.Frame(clientAt96, style, extendedStyle);
+  const PixelSize frameExtra{frame.cx - atMonitor.Length(clientAt96.cx), frame.cy - atMonitor.Length(clientAt96.cy)};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return atMonitor;
+  const RECT& work = info.rcWork;
+  return Pixels(FittingDpi(monitorDpi, {clientAt96.cx, clientAt96.cy}, frameExtra,
+                           {work.right - work.left, work.bottom - work.top}));
+}
+
 RECT Pixels::Rect(const Place& place, POINT offset) const {
   const int left = Length(place.left + offset.x), top = Length(place.top + offset.y);
   return {left, top, left + Length(place.width), top + Length(place.height)};

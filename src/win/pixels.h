@@ -5,16 +5,20 @@
 #include <windows.h>
 
 #include "ui/controls.h"
+#include "ui/display_scale.h"
 
 namespace tarvo::win {
 
 class Pixels {
  public:
-  static constexpr int kBaseDpi = 96;
   explicit Pixels(int dpi = kBaseDpi) : dpi_(dpi) {}
   // The scale the window is shown at: its monitor's where the system knows per-window scales
   // (Windows 10 1607 on), the screen's otherwise.
   static Pixels ForWindow(HWND hwnd);
+  // The scale for a window of this style and client area (at 96 dpi) on monitor, shown at monitorDpi
+  // there: that one while the frame fits the monitor's work area, else the largest whole step below
+  // at which it does.
+  static Pixels Fitting(int monitorDpi, SIZE clientAt96, DWORD style, DWORD extendedStyle, HMONITOR monitor);
 
   int Dpi() const { return dpi_; }
   int Length(int at96) const { return MulDiv(at96, dpi_, kBaseDpi); }
