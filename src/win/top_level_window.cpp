@@ -20,14 +20,14 @@ void TopLevelWindow::Create(const wchar_t* className, DWORD style, DWORD extende
   RegisterClassExW(&windowClass);  // a second registration of the same name fails harmlessly
 
   // An owned window opens on its owner's monitor at its owner's scale, the main window on the primary one.
-  const int startDpi = owner ? ScaleOf(owner).Dpi() : Pixels::ForWindow(nullptr).Dpi();
+  const Pixels start = owner ? ScaleOf(owner) : Pixels::ForWindow(nullptr);
   HMONITOR monitor =
       owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST) : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  pixels_ = Pixels::Fitting(startDpi, clientAt96, style, extendedStyle, monitor);
+  pixels_ = Pixels::Fitting(start, clientAt96, style, extendedStyle, monitor);
   const SIZE frame = pixels_.Frame(clientAt96, style, extendedStyle);
   hwnd_ = CreateWindowExW(extendedStyle, className, title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                           frame.cx, frame.cy, owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (const int actual = Pixels::ForWindow(hwnd_).Dpi(); !owner && actual != startDpi) {
+  if (const Pixels actual = Pixels::ForWindow(hwnd_); !owner && actual != start) {
     pixels_ = Pixels::Fitting(actual, clientAt96, style, extendedStyle,
                               MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST));
     const SIZE scaled = pixels_.Frame(clientAt96, style, extendedStyle);
@@ -50,7 +50,7 @@ void TopLevelWindow::FollowDpi(int monitorDpi, const RECT& suggested) {
   const SIZE clientAt96{MulDiv(client.right, kBaseDpi, pixels_.Dpi()), MulDiv(client.bottom, kBaseDpi, pixels_.Dpi())};
   const auto style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   const auto extendedStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
-  pixels_ = Pixels::Fitting(monitorDpi, clientAt96, style, extendedStyle,
+  pixels_ = Pixels::Fitting(Pixels(monitorDpi), clientAt96, style, extendedStyle,
                             MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
   const SIZE frame = pixels_.Frame(clientAt96, style, extendedStyle);
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
