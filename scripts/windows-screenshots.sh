@@ -8,7 +8,7 @@ exe=$1
 docs=${2:-docs}
 root=$(cd "$(dirname "$0")/.." && pwd)
 docs=$(cd "$docs" && pwd)
-export TARVO_E2E_SCREEN=1280x1024
+export TARVO_E2E_SCREEN=${TARVO_E2E_SCREEN:-1280x1024}
 # shellcheck source=../tests/e2e/x11_session.sh
 source "$root/tests/e2e/x11_session.sh"
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
