@@ -35,7 +35,8 @@ void AboutBox::FillTexts() {
 }
 
 std::vector<Control*> AboutBox::FrameControls() {
-  return {&logoStart, &logoEnd, &productName, &version, &makerLink, &versionLabel, &comments, &exampleSiteLink, &keyList};
+  return {&logoStart,    &logoEnd,  &productName,     &version, &makerLink,
+          &versionLabel, &comments, &exampleSiteLink, &keyList};
 }
 
 }  // namespace tarvo

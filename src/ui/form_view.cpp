@@ -18,8 +18,8 @@ std::string TooltipOf(const Control& control) {
   std::string name, altKey;
   for (std::size_t i = 0; i < caption.size() && caption[i] != ':'; ++i) {
     if (caption[i] == '&' && i + 1 < caption.size()) {
-      ++i;
-      altKey = "Alt+" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i]))));
+      const auto letter = static_cast<unsigned char>(caption[++i]);
+      altKey = std::string("Alt+") + static_cast<char>(std::toupper(letter));
     }
     name += caption[i];
   }

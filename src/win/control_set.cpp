@@ -229,7 +229,8 @@ void ControlSet::UpdateTooltip(Binding& binding) {
   if (wanted == binding.tip && (binding.windowed || EqualRect(&binding.rect, &binding.tipRect))) return;
   if (!tooltips_ && wanted.empty()) return;
   if (!tooltips_) {
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_NOFADE | TTS_NOANIMATE,
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_NOFADE | TTS_NOANIMATE,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, binding.parent,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, pixels_.Length(600));  // a long text wraps

@@ -30,7 +30,8 @@ Pixels Pixels::ForWindow(HWND hwnd) {
   return Pixels(dpi > 0 ? dpi : kBaseDpi);
 }
 
-Pixels Pixels::Fitting(const Pixels& start, SIZE clientAt96, DWORD style, DWORD extendedStyle, HMONITOR monitor) {
+Pixels Pixels::Fitting(const Pixels& start, SIZE clientAt96, DWORD style, DWORD extendedStyle,
+                       HMONITOR monitor) {
   const SIZE frame = start.Frame(clientAt96, style, extendedStyle);
   const PixelSize frameExtra{frame.cx - start.Length(clientAt96.cx), frame.cy - start.Length(clientAt96.cy)};
   MONITORINFO info{};

@@ -20,7 +20,8 @@ class Pixels {
   // The scale for a window of this style and client area (at 96 dpi) on monitor, starting from start:
   // that one while the frame fits the monitor's work area, else the largest whole step below at which
   // it does. The frame keeps the start's.
-  static Pixels Fitting(const Pixels& start, SIZE clientAt96, DWORD style, DWORD extendedStyle, HMONITOR monitor);
+  static Pixels Fitting(const Pixels& start, SIZE clientAt96, DWORD style, DWORD extendedStyle,
+                        HMONITOR monitor);
 
   int Dpi() const { return dpi_; }
   int FrameDpi() const { return frameDpi_; }

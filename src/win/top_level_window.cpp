@@ -21,8 +21,8 @@ void TopLevelWindow::Create(const wchar_t* className, DWORD style, DWORD extende
 
   // An owned window opens on its owner's monitor at its owner's scale, the main window on the primary one.
   const Pixels start = owner ? ScaleOf(owner) : Pixels::ForWindow(nullptr);
-  HMONITOR monitor =
-      owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST) : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  HMONITOR monitor = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                           : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
   pixels_ = Pixels::Fitting(start, clientAt96, style, extendedStyle, monitor);
   const SIZE frame = pixels_.Frame(clientAt96, style, extendedStyle);
   hwnd_ = CreateWindowExW(extendedStyle, className, title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -47,13 +47,15 @@ void TopLevelWindow::FollowDpi(int monitorDpi, const RECT& suggested) {
   // and above, where each pixel at 96 dpi is at least one on the screen.
   RECT client;
   GetClientRect(hwnd_, &client);
-  const SIZE clientAt96{MulDiv(client.right, kBaseDpi, pixels_.Dpi()), MulDiv(client.bottom, kBaseDpi, pixels_.Dpi())};
+  const SIZE clientAt96{MulDiv(client.right, kBaseDpi, pixels_.Dpi()),
+                        MulDiv(client.bottom, kBaseDpi, pixels_.Dpi())};
   const auto style = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE));
   const auto extendedStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
   pixels_ = Pixels::Fitting(Pixels(monitorDpi), clientAt96, style, extendedStyle,
                             MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
   const SIZE frame = pixels_.Frame(clientAt96, style, extendedStyle);
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   Rescaled();
 }
 

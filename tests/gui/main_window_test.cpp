@@ -277,8 +277,9 @@ class MainWindowTest : public QObject {
     auto* label = qobject_cast<QLabel*>(CreateWidget(shortText, &parent));
     DrawControl(label, shortText, nullptr);
     ControlView longText = shortText;
-    longText.text = "All-wheel drive with the electronically controlled centre differential, the torque vectoring "
-                    "rear axle and its own fault memory";
+    longText.text =
+        "All-wheel drive with the electronically controlled centre differential, the torque vectoring "
+        "rear axle and its own fault memory";
     DrawControl(label, longText, &shortText);
     QVERIFY(label->text().endsWith(QChar(0x2026)));
     QVERIFY(label->geometry().right() < parent.width());

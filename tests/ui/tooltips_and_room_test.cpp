@@ -29,7 +29,8 @@ TEST_F(Tooltips, EveryButtonNamesItsShortcutAndAltLetterInBothEditions) {
     Start();
     Paste("3D0F0340078002");
     Toggle(3);  // the changes button's count changes; its name does not
-    for (const auto& [id, tooltip] : c.tooltips) EXPECT_EQ(Shown(id).tooltip, tooltip) << c.edition << " " << id;
+    for (const auto& [id, tooltip] : c.tooltips)
+      EXPECT_EQ(Shown(id).tooltip, tooltip) << c.edition << " " << id;
   }
 }
 
