@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,19 +56,32 @@ void ApplyText(QWidget* widget, const ControlView& control) {
     button->setText(text);
 }
 
-// A one-line label wider than its place overflows it, to the left when it is right-aligned, so that
-// its text is never cut ("Binarni:" in a bolder font than the layout's).
-QRect UncutPlace(const QWidget* widget, const ControlView& c) {
+// Puts the widget at its place. A one-line label wider than its place overflows it, to the left when it
+// is right-aligned, so that its text is never cut ("Binarni:" in a bolder font than the layout's); where
+// it would run beyond the edge of the window (or panel) it stands in, it stops there, ends in "…" and
+// shows its whole text in its tooltip.
+void PlaceUncut(QWidget* widget, const ControlView& c) {
   QRect place(c.place.left, c.place.top, c.place.width, c.place.height);
-  const auto* label = qobject_cast<const QLabel*>(widget);
-  if (c.kind != ControlKind::Label || c.wordWrap || !label) return place;
-  const int needed = label->fontMetrics().horizontalAdvance(label->text());
-  if (needed <= place.width()) return place;
-  if (c.align == Align::Right)
-    place.setLeft(place.right() + 1 - needed);
-  else
-    place.setWidth(needed);
-  return place;
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (c.kind != ControlKind::Label || c.wordWrap || !label) {
+    widget->setGeometry(place);
+    return;
+  }
+  const QString text = ToQString(c.text);
+  const QFontMetrics metrics = label->fontMetrics();
+  const int needed = metrics.horizontalAdvance(text);
+  if (needed > place.width()) {
+    if (c.align == Align::Right)
+      place.setLeft(place.right() + 1 - needed);
+    else
+      place.setWidth(needed);
+  }
+  const QRect edges = label->parentWidget()->rect();
+  const bool cut = !edges.contains(place.topLeft()) || place.right() > edges.right();
+  if (cut) place = place.intersected(QRect(0, place.top(), edges.width(), place.height()));
+  label->setText(cut ? metrics.elidedText(text, Qt::ElideRight, place.width()) : text);
+  label->setToolTip(cut ? text : QString());
+  label->setGeometry(place);
 }
 
 void ApplyItems(QComboBox* list, const ControlView& control) {
@@ -137,8 +151,11 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
   if (growsWithText) {
     if (first || before->place != c.place) widget->move(c.place.left, c.place.top);
   } else if (first || before->place != c.place || textChanged || fontChanged) {
-    widget->setGeometry(UncutPlace(widget, c));
+    PlaceUncut(widget, c);
   }
+  // Labels show a tooltip of their own only when cut.
+  if ((first || before->tooltip != c.tooltip) && c.kind != ControlKind::Label)
+    widget->setToolTip(ToQString(c.tooltip));
   if (growsWithText && (textChanged || fontChanged)) widget->adjustSize();
   if (auto* box = qobject_cast<QCheckBox*>(widget); box && (first || before->checked != c.checked))
     box->setChecked(c.checked);

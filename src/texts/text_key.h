@@ -97,6 +97,8 @@ enum class TextKey : std::size_t {
   // The other rows of a parameter in the window: "bity 0-2".
   SParameterBits,
   SParameterListHint,
+  // The about box's list of the keys that have no control of their own, one a line.
+  SKeyList,
   Count
 };
 

@@ -91,6 +91,9 @@ const Edition& CzechEdition() {
           {TextKey::SBinaryDigits, "Binarni pole bere jen cislice 0 a 1"},
           {TextKey::SParameterBits, "bity"},
           {TextKey::SParameterListHint, " Vyberte hodnotu parametru"},
+          {TextKey::SKeyList,
+           "Ctrl+F: prehled kodovani a hledani\nCtrl+Z / Ctrl+Y: zpet / znovu\n"
+           "Page Up / Page Down: dalsi / predchozi bajt\nF1: o programu"},
       })};
   return edition;
 }

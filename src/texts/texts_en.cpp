@@ -90,6 +90,9 @@ const Edition& EnglishEdition() {
           {TextKey::SBinaryDigits, "The binary field takes only the digits 0 and 1"},
           {TextKey::SParameterBits, "bits"},
           {TextKey::SParameterListHint, " Choose the parameter's value"},
+          {TextKey::SKeyList,
+           "Ctrl+F: overview of the coding and search\nCtrl+Z / Ctrl+Y: undo / redo\n"
+           "Page Up / Page Down: next / previous byte\nF1: about"},
       })};
   return edition;
 }

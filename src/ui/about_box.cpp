@@ -14,6 +14,8 @@ AboutBox::AboutBox() {
   productName.SetText("Product Name");
   version.SetText("Version");
   versionLabel.SetText("");
+  versionLabel.align = Align::Right;
+  keyList.wordWrap = true;
   comments.SetText("Comments");
   comments.wordWrap = true;
   okButton.SetText("&Ok");
@@ -29,10 +31,12 @@ void AboutBox::FillTexts() {
   exampleSiteLink.SetText(std::string(Text(TextKey::SExampleSiteCaption)));
   exampleSiteLink.url = std::string(Text(TextKey::SExampleSiteUrl));
   versionLabel.SetText(std::string(Text(TextKey::SVersionLabel)));
+  keyList.SetText(std::string(Text(TextKey::SKeyList)));
 }
 
 std::vector<Control*> AboutBox::FrameControls() {
-  return {&logoStart, &logoEnd, &productName, &version, &makerLink, &versionLabel, &comments, &exampleSiteLink};
+  return {&logoStart,    &logoEnd,  &productName,     &version, &makerLink,
+          &versionLabel, &comments, &exampleSiteLink, &keyList};
 }
 
 }  // namespace tarvo

@@ -89,6 +89,7 @@ class Control {
   bool wordWrap = false;
   Layouts layouts = Layouts::Both;
   int tabPosition = -1;  // its place in the Tab order; -1: Tab passes it by
+  std::string shortcut;  // a key that works it besides its Alt letter ("Ctrl+D"), named in its tooltip
   ControlHandlers handlers;
 
  protected:

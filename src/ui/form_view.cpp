@@ -1,10 +1,36 @@
 #include "ui/form_view.h"
 
+#include <cctype>
+
 #include "texts/code_page.h"
 #include "texts/json_writer.h"
 #include "texts/texts.h"
 
 namespace tarvo {
+
+namespace {
+
+// A button's name and the keys that press it: its caption without the Alt letter's mark, up to a colon
+// (the changes button's count follows it), and its shortcut and Alt letter. Empty for other controls.
+std::string TooltipOf(const Control& control) {
+  if (control.Kind() != ControlKind::Button) return {};
+  const std::string& caption = control.Text();
+  std::string name, altKey;
+  for (std::size_t i = 0; i < caption.size() && caption[i] != ':'; ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      const auto letter = static_cast<unsigned char>(caption[++i]);
+      altKey = std::string("Alt+") + static_cast<char>(std::toupper(letter));
+    }
+    name += caption[i];
+  }
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  std::string keys = control.shortcut;
+  if (!altKey.empty()) keys += (keys.empty() ? "" : ", ") + altKey;
+  return keys.empty() ? name : name + " (" + keys + ")";
+}
+
+}  // namespace
 
 ControlView ViewOf(const Control& control) {
   ControlView view;
@@ -12,6 +38,7 @@ ControlView ViewOf(const Control& control) {
   view.kind = control.Kind();
   view.place = control.place;
   view.text = control.Text();
+  view.tooltip = TooltipOf(control);
   view.font = control.font;
   view.color = control.color;
   view.background = control.background;
@@ -72,6 +99,7 @@ std::string ViewJson(const FormView& view) {
     json.BeginObject().Key("id").String(control.id);
     WritePlace(json, control.place);
     json.Key("text").String(CodePageToUtf8(control.text, codePage));
+    if (!control.tooltip.empty()) json.Key("tooltip").String(CodePageToUtf8(control.tooltip, codePage));
     json.Key("visible").Bool(control.visible).Key("enabled").Bool(control.enabled);
     if (control.kind == ControlKind::CheckBox) json.Key("checked").Bool(control.checked);
     if (control.focused) json.Key("focused").Bool(true);

@@ -18,6 +18,7 @@ struct ControlView {
   ControlKind kind = ControlKind::Label;
   Place place;
   std::string text;  // code page
+  std::string tooltip;  // code page; buttons: their name and keys, "Zmeny (Ctrl+D, Alt+Z)"
   FontSpec font;
   Rgb color;
   std::optional<Rgb> background;

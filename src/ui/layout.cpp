@@ -88,9 +88,12 @@ void MainForm::BuildLayout() {
   aboutButton_ = &button(kAboutButton, {544, 29, 115, 21},
                          {.activated = [this] { ShowAbout(); }, .hint = TextKey::SAboutCaption});
   aboutButton_->SetText("&About");
+  aboutButton_->shortcut = "F1";
   stepNumber(3, {13, 55, 15, 13});
 
-  byteCaption_ = &Add<Control>(std::string(kByteCaption), {35, 76, 115, 17});
+  // The byte's black box leaves room for the binary field's caption, which grows to the left: a bold
+  // text is a little wider at 120 and 144 dpi than its box scaled from 96 dpi.
+  byteCaption_ = &Add<Control>(std::string(kByteCaption), {35, 76, 100, 17});
   YellowOnBlack(*byteCaption_);
   byteCaption_->layouts = Layouts::LongOnly;
 
@@ -108,7 +111,7 @@ void MainForm::BuildLayout() {
     return std::pair<Control*, EditField*>(&label, &field);
   };
   std::tie(binaryCaption_, binaryField_) =
-      valueField(kBinaryCaption, {153, 78, 40, 13}, "Binaer:", kBinaryField, {195, 76, 68, 19},
+      valueField(kBinaryCaption, {137, 78, 56, 13}, "Binaer:", kBinaryField, {195, 76, 68, 19},
                  {.left = [this] { BinaryFieldLeft(); },
                   .pressed = [this] { BinaryFieldPressed(); },
                   .hint = TextKey::SBinaryHint});
@@ -135,6 +138,7 @@ void MainForm::BuildLayout() {
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
   // changed bit beside its box.
   changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }, .hint = TextKey::SChangesHint});
+  changesButton_->shortcut = "Ctrl+D";
 
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
@@ -148,7 +152,7 @@ void MainForm::BuildLayout() {
 
   for (int k = 0; k < 8; ++k) {
     const auto bit = static_cast<std::size_t>(k);
-    Control& caption = Add<Control>(Numbered(kBitCaption, k), {4, 113 + 16 * k, 32, 13});
+    Control& caption = Add<Control>(Numbered(kBitCaption, k), {4, 113 + 16 * k, 30, 13});
     caption.font = Bold(11);
     caption.layouts = Layouts::LongOnly;
     caption.SetText("Bit " + std::to_string(k));

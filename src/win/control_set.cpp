@@ -69,9 +69,10 @@ HWND ControlSet::Add(const ControlView& view, HWND parent, int id, POINT offset)
   parent_ = parent;
   Binding& binding = bindings_.emplace_back(Binding{view, HasWindow(view.kind), nullptr, parent, id, offset});
   if (!binding.windowed)
-    binding.rect = RectOf(binding);
+    Measure(binding);
   else if (view.visible)
     MakeWindow(binding);
+  UpdateTooltip(binding);
   return binding.hwnd;
 }
 
@@ -99,7 +100,8 @@ void ControlSet::Rescale(const Pixels& pixels) {
   pixels_ = pixels;
   for (Binding& binding : bindings_) {
     if (!binding.windowed) {
-      binding.rect = RectOf(binding);
+      Measure(binding);
+      UpdateTooltip(binding);
       continue;
     }
     if (!binding.hwnd) continue;  // made at the new scale when first shown
@@ -151,6 +153,7 @@ void ControlSet::Render(const std::vector<ControlView>& views) {
     } else {
       binding.drawn = views[i];
       if (views[i].visible) MakeWindow(binding);
+      UpdateTooltip(binding);
     }
   }
   rendering_ = false;
@@ -186,35 +189,72 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   if (before.enabled != c.enabled) EnableWindow(hwnd, c.enabled);
   if (before.visible != c.visible) ShowWindow(hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
   binding.drawn = c;
+  UpdateTooltip(binding);
 }
 
-RECT ControlSet::RectOf(const Binding& binding) const {
+void ControlSet::Measure(Binding& binding) const {
   const ControlView& c = binding.drawn;
   RECT rect = pixels_.Rect(c.place, binding.offset);
-  if (c.kind == ControlKind::Panel || c.wordWrap) return rect;
-  // A line of text is never cut: wider than its box, it runs on beyond the side it is not aligned to,
-  // as the original class library draws its labels.
-  static HDC measuring = CreateCompatibleDC(nullptr);
-  SIZE size{};
-  HGDIOBJ old = SelectObject(measuring, pixels_.Font(c.font));
-  const std::wstring text = ToWide(c.text);
-  GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(measuring, old);
-  if (size.cx > rect.right - rect.left) {
-    if (c.align == Align::Right)
-      rect.left = rect.right - size.cx;
-    else
-      rect.right = rect.left + size.cx;
+  binding.cut = false;
+  if (c.kind != ControlKind::Panel && !c.wordWrap) {
+    // A line of text is never cut: wider than its box, it runs on beyond the side it is not aligned to,
+    // as the original class library draws its labels; up to the window's edge, where it ends in "…".
+    static HDC measuring = CreateCompatibleDC(nullptr);
+    SIZE size{};
+    HGDIOBJ old = SelectObject(measuring, pixels_.Font(c.font));
+    const std::wstring text = ToWide(c.text);
+    GetTextExtentPoint32W(measuring, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(measuring, old);
+    if (size.cx > rect.right - rect.left) {
+      if (c.align == Align::Right)
+        rect.left = rect.right - size.cx;
+      else
+        rect.right = rect.left + size.cx;
+    }
+    rect.bottom = std::max(rect.bottom, rect.top + size.cy);
+    RECT client{};
+    GetClientRect(binding.parent, &client);
+    binding.cut = rect.left < 0 || rect.right > client.right;
+    rect.left = std::max(rect.left, LONG{0});
+    rect.right = std::min(rect.right, client.right);
   }
-  rect.bottom = std::max(rect.bottom, rect.top + size.cy);
-  return rect;
+  binding.rect = rect;
+}
+
+void ControlSet::UpdateTooltip(Binding& binding) {
+  const ControlView& c = binding.drawn;
+  const std::wstring tip = ToWide(binding.cut ? c.text : c.tooltip);
+  const bool shown = c.visible && (!binding.windowed || binding.hwnd);
+  const std::wstring wanted = shown ? tip : std::wstring();
+  if (wanted == binding.tip && (binding.windowed || EqualRect(&binding.rect, &binding.tipRect))) return;
+  if (!tooltips_ && wanted.empty()) return;
+  if (!tooltips_) {
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_NOFADE | TTS_NOANIMATE,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, binding.parent,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, pixels_.Length(600));  // a long text wraps
+  }
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = binding.parent;
+  tool.uFlags = TTF_SUBCLASS | (binding.windowed ? TTF_IDISHWND : 0);
+  tool.uId = binding.windowed ? reinterpret_cast<UINT_PTR>(binding.hwnd) : static_cast<UINT_PTR>(binding.id);
+  tool.rect = binding.rect;
+  SendMessageW(tooltips_, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+  binding.tip = wanted;
+  binding.tipRect = binding.rect;
+  if (wanted.empty()) return;
+  tool.lpszText = binding.tip.data();
+  SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void ControlSet::RenderWindowless(Binding& binding, const ControlView& now) {
   if (binding.drawn == now) return;
   InvalidateRect(binding.parent, &binding.rect, TRUE);  // where it was
   binding.drawn = now;
-  binding.rect = RectOf(binding);
+  Measure(binding);
+  UpdateTooltip(binding);
   InvalidateRect(binding.parent, &binding.rect, TRUE);
 }
 
@@ -234,7 +274,7 @@ void ControlSet::Paint(HDC dc) {
     HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
     const std::wstring text = ToWide(c.text);
     const UINT format = DT_NOPREFIX | (c.align == Align::Right ? DT_RIGHT : DT_LEFT) |
-                        (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+                        (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (binding.cut ? DT_END_ELLIPSIS : 0);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     SelectObject(dc, old);
   }

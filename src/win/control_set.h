@@ -5,7 +5,9 @@
 // painted by their parent, as the original class library does with its graphic controls (and a window with a
 // hundred child windows starts slowly). A control that is hidden when it is added gets its window when it is
 // first shown: the parameter lists of a label file without parameters never cost a window. Hyperlink
-// labels get the hand cursor and their highlight colour under the mouse.
+// labels get the hand cursor and their highlight colour under the mouse. A control's tooltip shows its
+// view's (a button's name and keys); a label cut at its window's edge ends in "…" and its tooltip shows
+// the whole text.
 
 #include <windows.h>
 // commctrl.h needs windows.h first.
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/form_view.h"
@@ -67,7 +70,10 @@ class ControlSet {
     int id;
     POINT offset;
     RECT rect{};  // where a control without a window was painted, in the parent
+    bool cut = false;  // painted up to the parent's edge, ending in "…"
     bool hovered = false;
+    std::wstring tip = {};  // the tooltip registered for it
+    RECT tipRect{};
   };
   // Makes the child window of binding in the state of its drawn view.
   void MakeWindow(Binding& binding) const;
@@ -76,7 +82,10 @@ class ControlSet {
   void Paint(HDC dc);
   // Links under the mouse (none: it left) turn to their highlight colour. True when it is over one.
   bool Hover(std::optional<POINT> point);
-  RECT RectOf(const Binding& binding) const;
+  // Where a control without a window is painted, and whether its text is cut there.
+  void Measure(Binding& binding) const;
+  // Registers the binding's tooltip anew where its text or place changed.
+  void UpdateTooltip(Binding& binding);
   // The child window's place in its parent, at the parent's scale.
   RECT WindowRect(const Binding& binding) const;
   void FitClosedDropDown(const Binding& binding) const;
@@ -86,6 +95,7 @@ class ControlSet {
   Pixels pixels_;
   std::vector<Binding> bindings_;
   HWND parent_ = nullptr;
+  HWND tooltips_ = nullptr;  // made with the first tooltip
   std::function<void(const std::string& id)> onLinkClicked_;
   bool rendering_ = false;
 };

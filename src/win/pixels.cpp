@@ -30,6 +30,19 @@ Pixels Pixels::ForWindow(HWND hwnd) {
   return Pixels(dpi > 0 ? dpi : kBaseDpi);
 }
 
+Pixels Pixels::Fitting(const Pixels& start, SIZE clientAt96, DWORD style, DWORD extendedStyle,
+                       HMONITOR monitor) {
+  const SIZE frame = start.Frame(clientAt96, style, extendedStyle);
+  const PixelSize frameExtra{frame.cx - start.Length(clientAt96.cx), frame.cy - start.Length(clientAt96.cy)};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return start;
+  const RECT& work = info.rcWork;
+  return Pixels(FittingDpi(start.Dpi(), {clientAt96.cx, clientAt96.cy}, frameExtra,
+                           {work.right - work.left, work.bottom - work.top}),
+                start.FrameDpi());
+}
+
 RECT Pixels::Rect(const Place& place, POINT offset) const {
   const int left = Length(place.left + offset.x), top = Length(place.top + offset.y);
   return {left, top, left + Length(place.width), top + Length(place.height)};
@@ -40,7 +53,7 @@ SIZE Pixels::Frame(SIZE clientAt96, DWORD style, DWORD extendedStyle) const {
   static const auto adjustForDpi =
       SystemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
   RECT frame{0, 0, Length(clientAt96.cx), Length(clientAt96.cy)};
-  if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi_)))
+  if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(frameDpi_)))
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What every top-level window of the program does alike: a window class in the window colour, the
-// window made with a client area given at 96 dpi and scaled to its monitor, a new scale followed when
-// the window moves to another monitor, and one window procedure that hands each message to the object
+// window made with a client area given at 96 dpi and scaled to its monitor (or to its owner's scale),
+// a step smaller where it would not fit the monitor's work area, a new scale followed when the window
+// moves to another monitor, and one window procedure that hands each message to the object
 // that made the window.
 
 #include <windows.h>
@@ -23,7 +24,7 @@ class TopLevelWindow {
  protected:
   TopLevelWindow() = default;
   // Registers the class once and makes the window, hidden, with a client area of clientAt96 at its
-  // monitor's scale.
+  // owner's scale, or at its monitor's for a window without an owner; smaller where it would not fit.
   void Create(const wchar_t* className, DWORD style, DWORD extendedStyle, const std::wstring& title,
               SIZE clientAt96, HWND owner);
   // The window's messages once it has been made; the few before go to the default procedure.
@@ -36,6 +37,10 @@ class TopLevelWindow {
   Pixels pixels_;
 
  private:
+  // The scale a window draws at: its own where it is one of these, else its monitor's.
+  static Pixels ScaleOf(HWND window);
+  // The scale changed to monitorDpi: the frame keeps its client area (at 96 dpi) and goes to place.
+  void FollowDpi(int monitorDpi, const RECT& suggested);
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 

@@ -215,6 +215,18 @@ place_of "$window"
 [ "$WIDTH,$HEIGHT" = "1026,423" ] || fail "client area at 144 dpi ${WIDTH}x$HEIGHT"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window at 144 dpi"
+
+# --- At 192 dpi the window would be 1368 pixels wide: it steps down to 168 dpi and its frame lies on
+# the 1280-wide screen.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+wineserver -w
+rm -f "$prog/stop-lch.txt"
+start_app 3D0F0340078002 19 "CAN Gateway"
+place_of "$window"
+[ "$WIDTH,$HEIGHT" = "1197,494" ] && [ "$FX" -ge 0 ] && [ $((X + WIDTH + X - FX)) -le 1280 ] ||
+  fail "at 192 dpi the client area is ${WIDTH}x$HEIGHT at $X, the frame from $FX"
+touch "$prog/stop-lch.txt"
+wait_closed "the stop file did not close the window at 192 dpi"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 wineserver -w
 

@@ -20,9 +20,9 @@ fail() {
   exit 1
 }
 
-# A display of our own: Xvfb picks a free number itself and tells it, so that runs side by side never
-# take the same one.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A display of our own (1280 x 800 unless TARVO_E2E_SCREEN says otherwise): Xvfb picks a free number
+# itself and tells it, so that runs side by side never take the same one.
+Xvfb -displayfd 3 -screen 0 "${TARVO_E2E_SCREEN:-1280x800}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"

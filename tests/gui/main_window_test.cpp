@@ -264,6 +264,31 @@ class MainWindowTest : public QObject {
     QVERIFY(caption->width() > drawn.place.width);
   }
 
+  // A text that would run beyond the window's edge stops there in "…" and shows the whole text in its
+  // tooltip; the same label with a short text again shows it whole, without a tooltip. Buttons show the
+  // model's tooltip with their keys.
+  void aTextBeyondTheWindowsEdgeEndsInAnEllipsis() {
+    Open();
+    QCOMPARE(Widget<QPushButton>(ids::kChangesButton)->toolTip(), QString("Zmeny (Ctrl+D, Alt+Z)"));
+    ControlView shortText = *form->View().Find(ids::Numbered(ids::kBitText, 7));
+    shortText.text = "Level control";
+    QWidget parent;
+    parent.setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
+    auto* label = qobject_cast<QLabel*>(CreateWidget(shortText, &parent));
+    DrawControl(label, shortText, nullptr);
+    ControlView longText = shortText;
+    longText.text =
+        "All-wheel drive with the electronically controlled centre differential, the torque vectoring "
+        "rear axle and its own fault memory";
+    DrawControl(label, longText, &shortText);
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->geometry().right() < parent.width());
+    QCOMPARE(label->toolTip(), QString::fromStdString(longText.text));
+    DrawControl(label, shortText, &longText);
+    QCOMPARE(label->text(), QString("Level control"));
+    QCOMPARE(label->toolTip(), QString());
+  }
+
   // Ctrl+F opens the overview with the cursor in its search field; typing filters, Enter goes to the
   // bit in the main window, and a line's check box toggles the bit there.
   void theOverviewFindsAndActs() {

@@ -51,7 +51,7 @@ class FakePlatform : public Platform {
     aboutBox = &box;
     aboutShowings.push_back({box.caption, box.productName.Text(), box.version.Text(), box.comments.Text(),
                              box.makerLink.Text(), box.makerLink.url, box.exampleSiteLink.Text(),
-                             box.exampleSiteLink.url, box.versionLabel.Text()});
+                             box.exampleSiteLink.url, box.versionLabel.Text(), box.keyList.Text()});
     if (whileAboutShown) whileAboutShown(box);
   }
 

@@ -222,6 +222,7 @@ TEST_F(Keyboard, TheAboutBoxShowsTheSameTextsEveryTime) {
   EXPECT_EQ(shown[5], T(TextKey::SMakerPageUrl));
   EXPECT_EQ(shown[7], T(TextKey::SExampleSiteUrl));
   EXPECT_EQ(shown[8], "[Form]");
+  EXPECT_EQ(shown[9], T(TextKey::SKeyList));
 }
 
 TEST_F(Keyboard, LinksOpenOrBeep) {
