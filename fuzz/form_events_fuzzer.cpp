@@ -507,7 +507,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tarvo::ChangesView changes = view.changes;
         session.Run({.anything = true},
                     [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
-        if (line < 3 && changes.canRevertLine && line < changes.lines.size())
+        if (line < 3 && changes.canRevertAll && line < changes.lines.size())
           session.CheckRevertActed(changes.lines[line].text);
         break;
       }

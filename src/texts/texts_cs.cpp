@@ -67,7 +67,7 @@ const Edition& CzechEdition() {
           {TextKey::SChangesButton, "&Zmeny:"},
           {TextKey::SChangesTitle, "Zmeny proti puvodnimu kodovani"},
           {TextKey::SRevertButton, "&Vratit zmenu"},
-          {TextKey::SRevertAllButton, "Vratit &vse"},
+          {TextKey::SRevertAllButton, "Vratit v&se"},
           {TextKey::SNoChanges, "Zadne zmeny"},
           {TextKey::SChangesHint, " Zmeny proti puvodnimu kodovani, kazdou lze vratit (Ctrl+D)"},
           {TextKey::SChangeAlreadyGone, " Zvolena zmena uz neni: zadana hodnota ji vratila"},

@@ -134,7 +134,7 @@ void MainForm::BuildLayout() {
   // Beside the designed layout: the changes against the original coding. The button names how many
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
   // changed bit beside its box.
-  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }, .hint = TextKey::SChangesHint});
+  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
 
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
