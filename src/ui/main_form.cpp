@@ -252,6 +252,7 @@ void MainForm::UserChoosesListItem(std::string_view id, int index) {
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
+  activeWindow_ = FormWindow::Main;  // the key came from there, whatever the model heard last
   // Tab and Shift+Tab move the focus; with Ctrl or Alt it is a key like any other.
   if (key == Key::Tab && !modifiers.ctrl && !modifiers.alt) {
     UserTabs(!modifiers.shift);
