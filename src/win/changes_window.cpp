@@ -1,5 +1,7 @@
 #include "win/changes_window.h"
 
+#include <utility>
+
 #include "texts/texts.h"
 #include "win/text_conversion.h"
 
@@ -42,10 +44,12 @@ void ChangesWindow::Render(const ChangesView& view) {
       SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
   }
   SendMessageW(list_, LB_SETCURSEL, view.chosen ? static_cast<WPARAM>(*view.chosen) : static_cast<WPARAM>(-1), 0);
-  // A button about to be disabled gives the keyboard to the list, which always takes it.
-  if (!view.canRevertLine && GetFocus() == revert_) SetFocus(list_);
-  EnableWindow(revert_, view.canRevertLine);
-  EnableWindow(revertAll_, view.canRevertAll);
+  // A button about to be disabled (pressed by its Alt letter, it has the focus) gives the keyboard to
+  // the list, which always takes it.
+  for (const auto& [button, enabled] : {std::pair{revert_, view.canRevertLine}, std::pair{revertAll_, view.canRevertAll}}) {
+    if (!enabled && GetFocus() == button) SetFocus(list_);
+    EnableWindow(button, enabled);
+  }
   drawn_ = view;
   Show();
 }
