@@ -1,6 +1,8 @@
 // The keyboard reaches every window: Ctrl+D and Ctrl+F bring up a tool window, F6 goes round the open
 // ones, Escape closes one and gives the keyboard back to the main window; the changes list chooses and
 // reverts by the keys.
+#include <cctype>
+
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -148,6 +150,31 @@ TEST_F(ToolWindows, TheWindowsOwnKeysAreNotPassedOnToTheFocusedControl) {
   for (const Case& c : {Case{Key::PageUp, false, true}, Case{Key::PageDown, false, true}, Case{Key::F6, false, true},
                         Case{Key::F6, true, true}, Case{Key::Other, false, false}})
     EXPECT_EQ(form->UserKeyDown(c.key, {.shift = c.shift}), c.used) << static_cast<int>(c.key);
+}
+
+// Alt with a letter presses the view's buttons: each has a letter of its own, none of the main window's
+// (whose buttons answer from a tool window too, in the Qt front end).
+TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
+  auto letterOf = [](std::string_view caption) {
+    const std::size_t at = caption.find('&');
+    return at == std::string_view::npos || at + 1 == caption.size()
+               ? '\0'
+               : static_cast<char>(std::toupper(static_cast<unsigned char>(caption[at + 1])));
+  };
+  for (const char* edition : {"cs", "en"}) {
+    SCOPED_TRACE(edition);
+    const EditionScope scope(edition);
+    Start();
+    std::string taken;
+    for (const ControlView& control : View().controls)
+      if (control.kind == ControlKind::Button && letterOf(control.text)) taken += letterOf(control.text);
+    for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton}) {
+      const char letter = letterOf(T(button));
+      ASSERT_NE(letter, '\0') << T(button);
+      EXPECT_EQ(taken.find(letter), std::string::npos) << T(button) << " beside " << taken;
+      taken += letter;
+    }
+  }
 }
 
 }  // namespace
