@@ -205,7 +205,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress:
       if (watched == windowHandle()) return HandleKeyPress(static_cast<QKeyEvent*>(event));
-      if (const auto tool = ToolWindowOf(watched)) return HandleToolKeyPress(*tool, static_cast<QKeyEvent*>(event));
+      // A key a tool window's control leaves comes by again for the window's widget: only once, here.
+      if (const auto tool = ToolWindowOf(watched); tool && qobject_cast<QWindow*>(watched))
+        return HandleToolKeyPress(*tool, static_cast<QKeyEvent*>(event));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -46,7 +46,8 @@ void ChangesWindow::Render(const ChangesView& view) {
   SendMessageW(list_, LB_SETCURSEL, view.chosen ? static_cast<WPARAM>(*view.chosen) : static_cast<WPARAM>(-1), 0);
   // A button about to be disabled (pressed by its Alt letter, it has the focus) gives the keyboard to
   // the list, which always takes it.
-  for (const auto& [button, enabled] : {std::pair{revert_, view.canRevertLine}, std::pair{revertAll_, view.canRevertAll}}) {
+  for (const auto& [button, enabled] :
+       {std::pair{revert_, view.canRevertLine}, std::pair{revertAll_, view.canRevertAll}}) {
     if (!enabled && GetFocus() == button) SetFocus(list_);
     EnableWindow(button, enabled);
   }
