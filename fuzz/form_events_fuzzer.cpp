@@ -416,7 +416,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
 
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 21;
+    const int event = input.Byte() % 22;
     const FormView& view = session.View();  // what the user sees before the event
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, CodingOf(view).c_str(),
@@ -512,7 +512,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tarvo::ChangesView changes = view.changes;
         session.Run({.anything = true},
                     [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
-        if (line < 3 && changes.canRevertLine && line < changes.lines.size())
+        if (line < 3 && changes.canRevertAll && line < changes.lines.size())
           session.CheckRevertActed(changes, line);
         break;
       }
@@ -540,6 +540,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& line = lines[row];
         const Edit edit = line.byte >= 0 ? Edit{.bytes = {line.byte + 1, 0}} : Edit{.bits = {line.bit, -1}};
         session.Run(edit, [&] { form.UserTogglesOverviewLine(row); });
+        break;
+      }
+      case 21: {  // the keys of the changes list and of the tool windows: Enter reverts the chosen line only
+        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Up, tarvo::Key::Down, tarvo::Key::Enter,
+                                               tarvo::Key::Escape, tarvo::Key::F6};
+        const tarvo::Key key = kKeys[input.Byte() % std::size(kKeys)];
+        const tarvo::ChangesView changes = view.changes;
+        const bool reverts = key == tarvo::Key::Enter && changes.chosen;
+        session.Run(reverts ? Edit{.anything = true} : none, [&] {
+          if (!form.UserKeyInChangesList(key)) form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, {});
+        });
+        if (reverts) session.CheckRevertActed(changes.lines[*changes.chosen].text);
         break;
       }
     }

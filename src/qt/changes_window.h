@@ -1,6 +1,7 @@
 #pragma once
 // The changes view: a window beside the main window that lists every bit that differs from the
-// original coding, kept up to date while the user edits; a line or all of them can be reverted.
+// original coding, kept up to date while the user edits; a line or all of them can be reverted. Up
+// and Down choose a line, Enter reverts the chosen one; the buttons are no default buttons.
 
 #include <QDialog>
 #include <functional>
@@ -21,11 +22,16 @@ class ChangesWindow : public QDialog {
   ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
   // Shows, hides and fills the window as the view says.
   void Render(const ChangesView& view);
+  // Brings the window up with the keyboard in its list.
+  void Activate();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
 
  private:
+  void Revert(int row);
+
   MainForm& form_;
   std::function<void()> afterEvent_;
   QListWidget* list_;

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "qt/changes_window.h"
+#include "qt/key_conversion.h"
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
 #include "qt/text_conversion.h"
@@ -21,43 +22,6 @@
 namespace tarvo {
 
 namespace {
-
-Key KeyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return Key::Tab;
-    case Qt::Key_Escape:
-      return Key::Escape;
-    case Qt::Key_PageUp:
-      return Key::PageUp;
-    case Qt::Key_PageDown:
-      return Key::PageDown;
-    case Qt::Key_F1:
-      return Key::F1;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return Key::Enter;
-    case Qt::Key_Left:
-      return Key::Left;
-    case Qt::Key_Up:
-      return Key::Up;
-    case Qt::Key_Right:
-      return Key::Right;
-    case Qt::Key_Down:
-      return Key::Down;
-    case Qt::Key_D:
-      return Key::D;
-    case Qt::Key_F:
-      return Key::F;
-    case Qt::Key_Y:
-      return Key::Y;
-    case Qt::Key_Z:
-      return Key::Z;
-    default:
-      return Key::Other;
-  }
-}
 
 // The value most controls have (a font, a colour); of values had equally often, the first had.
 template <class T>
@@ -172,7 +136,26 @@ void MainWindow::Render() {
   if (changes_) changes_->Render(view.changes);
   if (view.overview.open && !overview_) overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
   if (overview_) overview_->Render(view.overview);
+  // The window the model gives the keyboard is activated once, when it changes; the render that the
+  // activation itself brings finds the view drawn already.
+  const bool switchWindow = before && before->activeWindow != view.activeWindow;
   drawn_ = std::move(view);
+  if (switchWindow) Activate(drawn_->activeWindow);
+}
+
+void MainWindow::Activate(FormWindow window) {
+  switch (window) {
+    case FormWindow::Main:
+      raise();
+      activateWindow();
+      break;
+    case FormWindow::Changes:
+      if (changes_) changes_->Activate();
+      break;
+    case FormWindow::Overview:
+      if (overview_) overview_->Activate();
+      break;
+  }
 }
 
 void MainWindow::AfterEvent() {
@@ -213,12 +196,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (watched == this) {
+        form_.UserActivatesWindow(FormWindow::Main);
         form_.WindowActivated();
         if (!form_.Busy()) AfterEvent();
+      } else if (const auto tool = ToolWindowOf(watched); tool && form_.UserActivatesWindow(*tool)) {
+        AfterEvent();
       }
       break;
     case QEvent::KeyPress:
       if (watched == windowHandle()) return HandleKeyPress(static_cast<QKeyEvent*>(event));
+      // A key a tool window's control leaves comes by again for the window's widget: only once, here.
+      if (const auto tool = ToolWindowOf(watched); tool && qobject_cast<QWindow*>(watched))
+        return HandleToolKeyPress(*tool, static_cast<QKeyEvent*>(event));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -239,15 +228,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::HandleKeyPress(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
-  // Qt reports Shift+Tab as a key of its own.
-  const bool shift = (mods & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
-  const bool used = form_.UserKeyDown(KeyOf(event->key()), Modifiers{shift,
-                                                                     (mods & Qt::AltModifier) != 0,
-                                                                     (mods & Qt::ControlModifier) != 0});
+  const bool used = form_.UserKeyDown(KeyOf(event->key()), ModifiersOf(*event));
   AfterEvent();
   // Alt with a letter that no button carries is no typing, as in any Windows dialog.
   const bool altLetter = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
   return used || altLetter;  // otherwise the focused control still gets the key
+}
+
+// A tool window's keys reach the model where they enter the window, before its focused control.
+bool MainWindow::HandleToolKeyPress(FormWindow tool, QKeyEvent* event) {
+  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event))) return false;
+  AfterEvent();
+  return true;
+}
+
+// The tool window that watched is (its widget) or enters by (its QWindow).
+std::optional<FormWindow> MainWindow::ToolWindowOf(const QObject* watched) const {
+  auto is = [watched](const QWidget* tool) { return tool && (watched == tool || watched == tool->windowHandle()); };
+  if (is(changes_)) return FormWindow::Changes;
+  if (is(overview_)) return FormWindow::Overview;
+  return std::nullopt;
 }
 
 bool MainWindow::HandleMousePress(QObject* watched, QMouseEvent* event) {

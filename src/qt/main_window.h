@@ -42,6 +42,9 @@ class MainWindow : public QWidget, public FrontWindow {
   std::string ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
   bool HandleKeyPress(QKeyEvent* event);
+  bool HandleToolKeyPress(FormWindow tool, QKeyEvent* event);
+  std::optional<FormWindow> ToolWindowOf(const QObject* watched) const;
+  void Activate(FormWindow window);
   bool IsUnderMouse(QObject* watched, QMouseEvent* event) const;
   bool HandleMousePress(QObject* watched, QMouseEvent* event);
   void HandleMouseMove(QObject* watched, QMouseEvent* event);

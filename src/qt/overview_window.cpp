@@ -66,6 +66,9 @@ void OverviewWindow::Render(const OverviewView& view) {
   if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
   placed_ = true;
   show();
+}
+
+void OverviewWindow::Activate() {
   raise();
   activateWindow();
   search_->setFocus();
@@ -76,8 +79,7 @@ void OverviewWindow::ChooseCurrent() {
   const int row = list_->currentRow();
   if (row < 0) return;
   form_.UserChoosesOverviewLine(static_cast<std::size_t>(row));
-  parentWidget()->activateWindow();  // the focus is on the bit's box there now
-  afterEvent_();
+  afterEvent_();  // the main window takes the keyboard: the focus is on the bit's box there now
 }
 
 // Down in the search field takes the keyboard into the list, onto its first line; there the list's own
@@ -92,9 +94,10 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void OverviewWindow::reject() {  // Escape or the close box
+void OverviewWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
   form_.UserClosesOverview();
   QDialog::reject();
+  afterEvent_();
 }
 
 }  // namespace tarvo

@@ -21,9 +21,10 @@ class OverviewWindow : public QDialog {
  public:
   // afterEvent runs after each action, as after any other user event of the main window.
   OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent);
-  // Shows, hides and fills the window as the view says; a newly opened window gets the focus in its
-  // search field.
+  // Shows, hides and fills the window as the view says.
   void Render(const OverviewView& view);
+  // Brings the window up with the keyboard in its search field, its text selected.
+  void Activate();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

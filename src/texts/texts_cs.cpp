@@ -67,7 +67,7 @@ const Edition& CzechEdition() {
           {TextKey::SChangesButton, "&Zmeny:"},
           {TextKey::SChangesTitle, "Zmeny proti puvodnimu kodovani"},
           {TextKey::SRevertButton, "&Vratit zmenu"},
-          {TextKey::SRevertAllButton, "Vratit &vse"},
+          {TextKey::SRevertAllButton, "Vratit v&se"},
           {TextKey::SNoChanges, "Zadne zmeny"},
           {TextKey::SChangesHint, " Zmeny proti puvodnimu kodovani, kazdou lze vratit (Ctrl+D)"},
           {TextKey::SChangeAlreadyGone, " Zvolena zmena uz neni: zadana hodnota ji vratila"},
@@ -93,7 +93,7 @@ const Edition& CzechEdition() {
           {TextKey::SParameterListHint, " Vyberte hodnotu parametru"},
           {TextKey::SKeyList,
            "Ctrl+F: prehled kodovani a hledani\nCtrl+Z / Ctrl+Y: zpet / znovu\n"
-           "Page Up / Page Down: dalsi / predchozi bajt\nF1: o programu"},
+           "Page Up / Page Down: dalsi / predchozi bajt\nF6: dalsi okno (Zmeny, Prehled)\nF1: o programu"},
       })};
   return edition;
 }

@@ -65,8 +65,8 @@ const Edition& EnglishEdition() {
           {TextKey::SLogFailed, "The coding was handed over, but the log record could not be written:"},
           {TextKey::SChangesButton, "C&hanges:"},
           {TextKey::SChangesTitle, "Changes against the original coding"},
-          {TextKey::SRevertButton, "&Revert change"},
-          {TextKey::SRevertAllButton, "Revert &all"},
+          {TextKey::SRevertButton, "Re&vert change"},
+          {TextKey::SRevertAllButton, "Revert a&ll"},
           {TextKey::SNoChanges, "No changes"},
           {TextKey::SChangesHint, " Changes against the original coding, each can be reverted (Ctrl+D)"},
           {TextKey::SChangeAlreadyGone, " The chosen change is gone: the value typed took it back"},
@@ -92,7 +92,7 @@ const Edition& EnglishEdition() {
           {TextKey::SParameterListHint, " Choose the parameter's value"},
           {TextKey::SKeyList,
            "Ctrl+F: overview of the coding and search\nCtrl+Z / Ctrl+Y: undo / redo\n"
-           "Page Up / Page Down: next / previous byte\nF1: about"},
+           "Page Up / Page Down: next / previous byte\nF6: next window (changes, overview)\nF1: about"},
       })};
   return edition;
 }

@@ -18,7 +18,7 @@ class AboutBox {
   void FillTexts();
 
   static constexpr int kClientWidth = 334;
-  static constexpr int kClientHeight = 256;
+  static constexpr int kClientHeight = 270;
   static constexpr std::string_view kVersionText = "Version 510.4";
 
   std::string caption = "About";
@@ -27,7 +27,7 @@ class AboutBox {
   std::optional<Place> lastPlace;
   // A click on one of its links.
   std::function<void(const LinkLabel&)> onLinkClicked;
-  Control frame{"frame", ControlKind::Panel, {10, 10, 312, 214}};
+  Control frame{"frame", ControlKind::Panel, {10, 10, 312, 228}};
   Control logoStart{"logoStart", ControlKind::Label, {12, 13, 24, 24}};
   Control logoEnd{"logoEnd", ControlKind::Label, {35, 13, 47, 24}};
   Control productName{"productName", ControlKind::Label, {102, 14, 0, 13}};
@@ -37,8 +37,8 @@ class AboutBox {
   Control versionLabel{"versionLabel", ControlKind::Label, {230, 44, 70, 13}};
   Control comments{"comments", ControlKind::Label, {13, 65, 287, 65}};
   LinkLabel exampleSiteLink{"exampleSiteLink", {102, 131, 119, 13}};
-  Control keyList{"keyList", ControlKind::Label, {13, 150, 287, 56}};
-  Control okButton{"okButton", ControlKind::Button, {129, 227, 75, 25}};
+  Control keyList{"keyList", ControlKind::Label, {13, 150, 287, 70}};
+  Control okButton{"okButton", ControlKind::Button, {129, 241, 75, 25}};
 
   // The controls inside the frame, in drawing order.
   std::vector<Control*> FrameControls();

@@ -27,13 +27,22 @@ ChangesView MainForm::MakeChangesView() const {
   ChangesView view;
   view.open = changesViewOpen_;
   for (std::string& line : ChangeLines()) view.lines.push_back({std::move(line)});
-  view.canRevertLine = view.canRevertAll = !view.lines.empty();
+  view.chosen = ChosenChange();
+  view.canRevertLine = view.chosen.has_value();
+  view.canRevertAll = !view.lines.empty();
   // Without lines, the view says why: no changes, or the codings cannot be compared.
   if (view.lines.empty()) {
     const std::string problem = ChangesProblem();
     view.lines.push_back({problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem});
   }
   return view;
+}
+
+std::optional<std::size_t> MainForm::ChosenChange() const {
+  if (!chosenChange_) return std::nullopt;
+  const std::vector<std::string> lines = ChangeLines();
+  if (*chosenChange_ >= lines.size() || lines[*chosenChange_] != chosenChangeText_) return std::nullopt;
+  return chosenChange_;
 }
 
 std::vector<std::string> MainForm::ChangeLines() const {
@@ -111,10 +120,10 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
     case Key::Y:
       return Redo();
     case Key::D:
-      changesViewOpen_ = true;
+      OpenChangesView();
       return true;
     case Key::F:
-      overviewOpen_ = true;
+      OpenOverview();
       return true;
     default:
       return false;

@@ -113,12 +113,16 @@ std::string ViewJson(const FormView& view) {
   json.EndArray();
   json.Key("changes").BeginObject().Key("open").Bool(view.changes.open);
   WriteLines(json, view.changes.lines, codePage, false);
+  if (view.changes.chosen) json.Key("chosen").Number(static_cast<long long>(*view.changes.chosen));
   json.EndObject();
   json.Key("overview").BeginObject().Key("open").Bool(view.overview.open);
   json.Key("query").String(CodePageToUtf8(view.overview.query, codePage));
   WriteLines(json, view.overview.lines, codePage, true);
   json.Key("current").Number(static_cast<long long>(view.overview.current));
-  json.EndObject().EndObject();
+  json.EndObject();
+  constexpr const char* kWindowNames[] = {"main", "changes", "overview"};
+  json.Key("activeWindow").String(kWindowNames[static_cast<int>(view.activeWindow)]);
+  json.EndObject();
   return json.Text();
 }
 

@@ -13,6 +13,9 @@
 
 namespace tarvo {
 
+// The windows that take the keyboard: the main window and its two tool windows.
+enum class FormWindow { Main, Changes, Overview };
+
 struct ControlView {
   std::string id;
   ControlKind kind = ControlKind::Label;
@@ -49,7 +52,8 @@ struct ChangesView {
   static constexpr int kWidth = 520, kHeight = 220;  // its client area when first opened, at 96 dpi
   bool open = false;
   std::vector<ListLineView> lines;
-  bool canRevertLine = false, canRevertAll = false;
+  std::optional<std::size_t> chosen;  // the line the user chose; none when the view is opened
+  bool canRevertLine = false, canRevertAll = false;  // reverting one line needs a chosen line
   friend bool operator==(const ChangesView&, const ChangesView&) = default;
 };
 
@@ -73,6 +77,8 @@ struct FormView {
   int selectedByte = 1;
   ChangesView changes;
   OverviewView overview;
+  // The window with the keyboard: the front ends activate it when it changes.
+  FormWindow activeWindow = FormWindow::Main;
   friend bool operator==(const FormView&, const FormView&) = default;
 
   const ControlView* Find(std::string_view id) const;

@@ -4,23 +4,28 @@
 
 namespace tarvo {
 
-void MainForm::KeyPreview(Key key, Modifiers modifiers) {
-  if (modifiers.ctrl) return;  // leaves Ctrl+V and the other edit shortcuts to the focused field
+// A key it uses goes no further: Page Up in a focused list steps the byte and leaves the list's
+// value alone.
+bool MainForm::KeyPreview(Key key, Modifiers modifiers) {
+  if (modifiers.ctrl) return false;  // leaves Ctrl+V and the other edit shortcuts to the focused field
   switch (key) {
     case Key::Escape:
       if (ConfirmClose()) stopPending_ = true;  // closes once the event has ended
-      break;
+      return true;
     case Key::PageUp:
       StepByte(+1);
-      break;
+      return true;
     case Key::PageDown:
       StepByte(-1);
-      break;
+      return true;
     case Key::F1:
       ShowAbout();
-      break;
+      return true;
+    case Key::F6:
+      SwitchWindow(!modifiers.shift);
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

@@ -137,7 +137,7 @@ void MainForm::BuildLayout() {
   // Beside the designed layout: the changes against the original coding. The button names how many
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
   // changed bit beside its box.
-  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { changesViewOpen_ = true; }, .hint = TextKey::SChangesHint});
+  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
   changesButton_->shortcut = "Ctrl+D";
 
   for (int i = 0; i < kByteFields; ++i) {

@@ -187,21 +187,48 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
   MoveFocus(order[index], true);
 }
 
+void MainForm::UserChoosesChange(std::size_t line) {
+  const std::vector<std::string> lines = ChangeLines();
+  if (line >= lines.size()) return;  // no line of a change
+  chosenChange_ = line;
+  chosenChangeText_ = lines[line];
+}
+
+// The line reverted is gone: the next revert waits for the user to choose again.
 void MainForm::UserRevertsChange(std::size_t line) {
   if (line >= ChangeLines().size()) return;  // no line of a change: nothing to revert
+  chosenChange_.reset();
   RunUserAction([&] { RevertChange(line); });
+}
+
+bool MainForm::UserKeyInChangesList(Key key) {
+  const std::size_t count = ChangeLines().size();
+  const std::optional<std::size_t> chosen = ChosenChange();
+  switch (key) {
+    case Key::Down:
+      if (count > 0) UserChoosesChange(chosen ? std::min(*chosen + 1, count - 1) : 0);
+      return true;
+    case Key::Up:
+      if (count > 0) UserChoosesChange(chosen && *chosen > 0 ? *chosen - 1 : 0);
+      return true;
+    case Key::Enter:
+      if (chosen) UserRevertsChange(*chosen);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainForm::UserRevertsAllChanges() {
   RunUserAction([&] { RevertAllChanges(); });
 }
 
-void MainForm::UserClosesChangesView() {
-  changesViewOpen_ = false;
-}
-
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
-  if (const auto line = OverviewLineAt(row)) RunUserAction([&] { ChooseOverviewLine(*line); });
+  const auto line = OverviewLineAt(row);
+  if (!line) return;
+  RunUserAction([&] {
+    if (ChooseOverviewLine(*line)) activeWindow_ = FormWindow::Main;  // the focus is on the bit's box there
+  });
 }
 
 void MainForm::UserTogglesOverviewLine(std::size_t row) {
@@ -225,6 +252,7 @@ void MainForm::UserChoosesListItem(std::string_view id, int index) {
 }
 
 bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
+  activeWindow_ = FormWindow::Main;  // the key came from there, whatever the model heard last
   // Tab and Shift+Tab move the focus; with Ctrl or Alt it is a key like any other.
   if (key == Key::Tab && !modifiers.ctrl && !modifiers.alt) {
     UserTabs(!modifiers.shift);
@@ -232,8 +260,8 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   }
   bool used = false;
   RunUserAction([&] {
-    KeyPreview(key, modifiers);  // the key preview sees every key first
-    used = ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
+    // The key preview sees every key first.
+    used = KeyPreview(key, modifiers) || ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
   });
   return used;
 }

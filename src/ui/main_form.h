@@ -44,6 +44,7 @@ enum class Key : int {
   Y = 89,
   Z = 90,
   F1 = 112,
+  F6 = 117,
   Other = 0
 };
 struct Modifiers {
@@ -134,10 +135,20 @@ class MainForm {
   void UserClicksLink(std::string_view control);
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.
   void UserChoosesListItem(std::string_view control, int index);
-  // The changes view: reverting one line or all, closing it.
+  // The changes view: choosing a line (a click, the list's own keys), reverting one line or all,
+  // closing it.
+  void UserChoosesChange(std::size_t line);
   void UserRevertsChange(std::size_t line);
   void UserRevertsAllChanges();
-  void UserClosesChangesView();
+  void UserClosesChangesView() { CloseToolWindow(FormWindow::Changes); }
+  // A key in the changes list before the list gets it: Down and Up choose a line (the first when none
+  // is chosen), Enter reverts the chosen one. True when the key was used.
+  bool UserKeyInChangesList(Key key);
+  // A key in a tool window before its focused control: Escape closes it and the main window takes the
+  // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window. True when used.
+  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers);
+  // The user activated a window (a click, the window manager). True when that changed the active one.
+  bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
   // is no line does nothing.
   void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
@@ -152,7 +163,7 @@ class MainForm {
   // The lines are then drawn anew, so that a box the model did not follow (a ticked value) shows its
   // state again.
   void UserTogglesOverviewLine(std::size_t row);
-  void UserClosesOverview() { overviewOpen_ = false; }
+  void UserClosesOverview() { CloseToolWindow(FormWindow::Overview); }
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
   void Closing(std::optional<Place> movedTo);
@@ -247,7 +258,8 @@ class MainForm {
   bool ReadLongCodingLabels(LineReader& lines);
 
   // ---- Keys, hints, the about box, the hand-over, the stop file.
-  void KeyPreview(Key key, Modifiers modifiers);
+  // True when the window used the key (the focused control must not get it as well).
+  bool KeyPreview(Key key, Modifiers modifiers);
   void ShowHint(const Control& control);
   void ShowFocusHint(const Control& control);
   void MouseOverWindow();
@@ -273,12 +285,20 @@ class MainForm {
   OverviewView MakeOverviewView() const;
   std::optional<OverviewLine> OverviewLineAt(std::size_t row) const;
   void ShowChanges();
+  // The chosen line of the changes view while it still reads as it did when the user chose it.
+  std::optional<std::size_t> ChosenChange() const;
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
   void RevertChange(std::size_t line);
   void RevertAllChanges();
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
+  // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
+  void OpenChangesView();
+  void OpenOverview();
+  void CloseToolWindow(FormWindow window);
+  void SwitchWindow(bool forward);
+
   bool Undo();
   bool Redo();
   void GoToStep(const UndoHistory::Step& step);
@@ -329,6 +349,10 @@ class MainForm {
   bool closeRequested_ = false;
   bool changesViewOpen_ = false;
   bool overviewOpen_ = false;
+  FormWindow activeWindow_ = FormWindow::Main;
+  // The line of the changes view the user chose, and its words then.
+  std::optional<std::size_t> chosenChange_;
+  std::string chosenChangeText_;
 
   // ---- Coding state.
   std::string coding_;

@@ -15,6 +15,7 @@ FormView MainForm::View() const {
   view.selectedByte = selectedByte_;
   view.changes = MakeChangesView();
   view.overview = MakeOverviewView();
+  view.activeWindow = activeWindow_;
   return view;
 }
 

@@ -1,5 +1,7 @@
 #include "win/changes_window.h"
 
+#include <utility>
+
 #include "texts/texts.h"
 #include "win/text_conversion.h"
 
@@ -37,22 +39,43 @@ void ChangesWindow::Render(const ChangesView& view) {
     return;
   }
   if (!drawn_ || drawn_->lines != view.lines) {
-    const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
     for (const ListLineView& line : view.lines)
       SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
-    const LRESULT count = SendMessageW(list_, LB_GETCOUNT, 0, 0);
-    SendMessageW(list_, LB_SETCURSEL,
-                 static_cast<WPARAM>(selected < 0 ? 0 : std::min<LRESULT>(selected, count - 1)), 0);
   }
-  EnableWindow(revert_, view.canRevertLine);
-  EnableWindow(revertAll_, view.canRevertAll);
+  SendMessageW(list_, LB_SETCURSEL, view.chosen ? static_cast<WPARAM>(*view.chosen) : static_cast<WPARAM>(-1), 0);
+  // A button about to be disabled (pressed by its Alt letter, it has the focus) gives the keyboard to
+  // the list, which always takes it.
+  for (const auto& [button, enabled] :
+       {std::pair{revert_, view.canRevertLine}, std::pair{revertAll_, view.canRevertAll}}) {
+    if (!enabled && GetFocus() == button) SetFocus(list_);
+    EnableWindow(button, enabled);
+  }
   drawn_ = view;
   Show();
 }
 
-void ChangesWindow::RevertSelected() {
-  const LRESULT line = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+void ChangesWindow::Activate() {
+  SetForegroundWindow(hwnd_);
+  SetFocus(list_);
+}
+
+void ChangesWindow::Activated() {
+  if (form_.UserActivatesWindow(FormWindow::Changes)) afterEvent_();
+}
+
+bool ChangesWindow::DialogMessage(MSG& msg) {
+  const bool listKey = msg.hwnd == list_ && msg.message == WM_KEYDOWN &&
+                       (msg.wParam == VK_UP || msg.wParam == VK_DOWN || msg.wParam == VK_RETURN) &&
+                       GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
+  if (listKey && form_.UserKeyInChangesList(static_cast<Key>(msg.wParam))) {
+    afterEvent_();
+    return true;
+  }
+  return ToolWindow::DialogMessage(msg);
+}
+
+void ChangesWindow::Revert(LRESULT line) {
   if (line < 0) return;
   form_.UserRevertsChange(static_cast<std::size_t>(line));
   afterEvent_();
@@ -63,25 +86,28 @@ LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kList:
-          if (HIWORD(wParam) == LBN_DBLCLK) RevertSelected();
+          // A click or the list's own keys (Home, End, the pages) choose; a double click reverts.
+          if (HIWORD(wParam) == LBN_SELCHANGE) {
+            if (const LRESULT line = SendMessageW(list_, LB_GETCURSEL, 0, 0); line >= 0) {
+              form_.UserChoosesChange(static_cast<std::size_t>(line));
+              afterEvent_();
+            }
+          }
+          if (HIWORD(wParam) == LBN_DBLCLK) Revert(SendMessageW(list_, LB_GETCURSEL, 0, 0));
           return 0;
         case kRevert:
-        case IDOK:  // Enter
-          RevertSelected();
+          if (drawn_ && drawn_->chosen) Revert(static_cast<LRESULT>(*drawn_->chosen));
           return 0;
         case kRevertAll:
           form_.UserRevertsAllChanges();
           afterEvent_();
           return 0;
-        case IDCANCEL:  // Escape
-          SendMessageW(hwnd_, WM_CLOSE, 0, 0);
-          return 0;
-        default:
+        default:  // Enter elsewhere (IDOK) reverts nothing
           return 0;
       }
-    case WM_CLOSE:
+    case WM_CLOSE:  // the close box
       form_.UserClosesChangesView();
-      Hide();
+      afterEvent_();
       return 0;
     default:
       return ToolWindow::HandleMessage(message, wParam, lParam);

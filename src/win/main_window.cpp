@@ -19,6 +19,10 @@ bool Held(int virtualKey) {
   return GetKeyState(virtualKey) < 0;
 }
 
+Modifiers ModifiersOf(const MSG& msg) {
+  return {Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
+}
+
 // An item taken in a drop-down list: picked from its open list, or stepped to with the keys while it is
 // closed. Moving through the open list is no choice yet.
 bool ListItemChosen(WORD code, HWND list) {
@@ -38,6 +42,7 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_RIGHT:
     case VK_DOWN:
     case VK_F1:
+    case VK_F6:
     case 'D':
     case 'F':
     case 'Y':
@@ -86,7 +91,25 @@ void MainWindow::Render() {
   }
   RenderToolWindow(changes_, view.changes);
   RenderToolWindow(overview_, view.overview);
+  // The window the model gives the keyboard is activated once, when it changes; the render that the
+  // activation itself brings finds the view drawn already.
+  const bool switchWindow = drawn_ && drawn_->activeWindow != view.activeWindow;
   drawn_ = std::move(view);
+  if (switchWindow) Activate(drawn_->activeWindow);
+}
+
+void MainWindow::Activate(FormWindow window) {
+  switch (window) {
+    case FormWindow::Main:
+      SetForegroundWindow(hwnd_);  // its activation gives the focus back to the model's control
+      break;
+    case FormWindow::Changes:
+      if (changes_) changes_->Activate();
+      break;
+    case FormWindow::Overview:
+      if (overview_) overview_->Activate();
+      break;
+  }
 }
 
 template <typename Window, typename View>
@@ -126,6 +149,7 @@ void MainWindow::AfterEvent() {
 }
 
 bool MainWindow::Preview(MSG& msg) {
+  if (PreviewToolKey(msg)) return true;
   if ((changes_ && changes_->DialogMessage(msg)) || (overview_ && overview_->DialogMessage(msg))) return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
@@ -133,8 +157,23 @@ bool MainWindow::Preview(MSG& msg) {
   return control && PreviewMouse(control->id, control->canFocus, msg.message);
 }
 
+// A tool window's keys reach the model before the window's dialog keys: Escape closes it, F6 goes on.
+bool MainWindow::PreviewToolKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  std::optional<FormWindow> tool;
+  if (changes_ && changes_->Holds(msg.hwnd)) tool = FormWindow::Changes;
+  if (overview_ && overview_->Holds(msg.hwnd)) tool = FormWindow::Overview;
+  if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg))) return false;
+  AfterEvent();
+  return true;
+}
+
 bool MainWindow::PreviewKey(const MSG& msg) {
-  const Modifiers modifiers{Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
+  // An open drop-down list takes every key itself: Escape closes the list and nothing else.
+  if (const ControlView* control = controls_.ControlOf(msg.hwnd);
+      control && control->kind == ControlKind::DropDown && SendMessageW(msg.hwnd, CB_GETDROPPEDSTATE, 0, 0))
+    return false;
+  const Modifiers modifiers = ModifiersOf(msg);
   const bool letterOrDigit =
       (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');
   if (modifiers.alt && !modifiers.ctrl && letterOrDigit) {
@@ -177,6 +216,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE: {
       const LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
       if (LOWORD(wParam) != WA_INACTIVE) {
+        form_.UserActivatesWindow(FormWindow::Main);
         form_.WindowActivated();
         if (!form_.Busy()) AfterEvent();  // gives the focus back to the model's control
       }

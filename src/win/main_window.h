@@ -46,6 +46,8 @@ class MainWindow : public TopLevelWindow, public FrontWindow {
   template <typename Window, typename View>
   void RenderToolWindow(std::unique_ptr<Window>& window, const View& view);
   bool PreviewKey(const MSG& msg);
+  bool PreviewToolKey(const MSG& msg);
+  void Activate(FormWindow window);
   bool PreviewMouse(const std::string& control, bool canFocus, UINT message);
   void Command(WORD code, HWND child);
   void Close();

@@ -72,11 +72,17 @@ void OverviewWindow::Render(const OverviewView& view) {
   }
   filling_ = false;
   drawn_ = view;
-  if (IsWindowVisible(hwnd_)) return;
   Show();
-  SetActiveWindow(hwnd_);
+}
+
+void OverviewWindow::Activate() {
+  SetForegroundWindow(hwnd_);
   SetFocus(search_);
   SendMessageW(search_, EM_SETSEL, 0, -1);
+}
+
+void OverviewWindow::Activated() {
+  if (form_.UserActivatesWindow(FormWindow::Overview)) afterEvent_();
 }
 
 int OverviewWindow::CurrentRow() const {
@@ -87,8 +93,7 @@ void OverviewWindow::ChooseCurrent() {
   const int row = CurrentRow();
   if (row < 0) return;
   form_.UserChoosesOverviewLine(static_cast<std::size_t>(row));
-  SetActiveWindow(GetWindow(hwnd_, GW_OWNER));  // the focus is on the bit's box there now
-  afterEvent_();
+  afterEvent_();  // the main window takes the keyboard: the focus is on the bit's box there now
 }
 
 // Down in the search field takes the keyboard into the list, onto its first line; there the list's own
@@ -120,8 +125,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         form_.UserSearchesOverview(FromWide(WindowText(search_)));
         afterEvent_();
       }
-      if (LOWORD(wParam) == IDOK) ChooseCurrent();                          // Enter
-      if (LOWORD(wParam) == IDCANCEL) SendMessageW(hwnd_, WM_CLOSE, 0, 0);  // Escape
+      if (LOWORD(wParam) == IDOK) ChooseCurrent();  // Enter
       return 0;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -151,9 +155,9 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_APP:
       afterEvent_();
       return 0;
-    case WM_CLOSE:
+    case WM_CLOSE:  // the close box
       form_.UserClosesOverview();
-      Hide();
+      afterEvent_();
       return 0;
     default:
       break;

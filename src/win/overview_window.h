@@ -21,12 +21,14 @@ class OverviewWindow : public ToolWindow {
   // afterEvent runs after each action, as after any other user event of the main window.
   OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent);
 
-  // Shows, hides and fills the window as the view says; a newly opened window gets the focus in its
-  // search field.
+  // Shows, hides and fills the window as the view says.
   void Render(const OverviewView& view);
+  // Brings the window up with the keyboard in its search field, its text selected.
+  void Activate();
   bool DialogMessage(MSG& msg) override;
 
  private:
+  void Activated() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Layout(SIZE client) override;
   int CurrentRow() const;

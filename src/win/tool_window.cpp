@@ -66,8 +66,7 @@ void ToolWindow::Rescaled() {
 }
 
 bool ToolWindow::DialogMessage(MSG& msg) {
-  return IsWindowVisible(hwnd_) && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd)) &&
-         IsDialogMessageW(hwnd_, &msg);
+  return Holds(msg.hwnd) && IsDialogMessageW(hwnd_, &msg);
 }
 
 void ToolWindow::Show() {
@@ -98,6 +97,15 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout({LOWORD(lParam), HIWORD(lParam)});
+      return 0;
+    case WM_ACTIVATE:
+      // Back in the window, the keyboard is where it was, or in the first child; never on the bare window.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (IsChild(hwnd_, GetFocus())) lastFocus_ = GetFocus();
+      } else {
+        SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
+        Activated();
+      }
       return 0;
     case WM_GETMINMAXINFO: {  // never smaller than half its first size
       const SIZE smallest = pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);

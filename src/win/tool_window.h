@@ -13,8 +13,11 @@ namespace tarvo::win {
 
 class ToolWindow : public TopLevelWindow {
  public:
-  // The dialog keys of the window (Tab, Enter, Escape); true when msg was one of its messages and used.
+  // The dialog keys of the window (Tab, Enter, the Alt letters); true when msg was one of its messages
+  // and used.
   virtual bool DialogMessage(MSG& msg);
+  // True when the window is shown and hwnd is the window or one of its children.
+  bool Holds(HWND hwnd) const { return IsWindowVisible(hwnd_) && (hwnd == hwnd_ || IsChild(hwnd_, hwnd)); }
 
  protected:
   // The client size is given at 96 dpi.
@@ -30,7 +33,10 @@ class ToolWindow : public TopLevelWindow {
   // where the user left it, in the size the user gave it.
   void Show();
   void Hide();
-  // Resizing and the scale; the rest to the default procedure.
+  // The window has just been activated, by the program or by the user.
+  virtual void Activated() {}
+  // Resizing, the scale and the focus kept over a switch to another window; the rest to the default
+  // procedure.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -39,6 +45,7 @@ class ToolWindow : public TopLevelWindow {
 
   SIZE clientAt96_;
   bool placed_ = false;
+  HWND lastFocus_ = nullptr;  // the child that had the focus when the window was last left
 };
 
 }  // namespace tarvo::win

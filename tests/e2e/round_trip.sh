@@ -73,18 +73,28 @@ sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after a two-line paste: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
-# --- Changes: tick a box, open the changes view with Ctrl+D, revert its first line there, undo the
-# revert with Ctrl+Z, hand over; the coding log names the changed bits in words.
+# --- Changes by the keyboard: tick a box, Ctrl+D takes the keyboard into the changes view, Down and
+# Enter revert its first line, F6 goes back to the window where Ctrl+Z undoes the revert, Escape closes
+# the view and leaves Tarvo open; hand over. The coding log names the changed bits in words.
 click_at $((35 + 23 * 1 + 12)) 61            # byte field 1
 click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # bit box 5: 0F -> 2F
 xdotool key ctrl+d
 view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
-place_of "$view" unframed
-xdotool mousemove $((X + 40)) $((Y + HEIGHT - 20)) click 1   # "Vratit zmenu": byte 1 bit 5 back
 sleep 0.5
-click_at 200 17
-xdotool key ctrl+z                                        # undoes the revert
+[ "$(xdotool getactivewindow)" = "$view" ] || fail "Ctrl+D left $(xdotool getwindowname "$(xdotool getactivewindow)") active"
+xdotool key Down Return                      # byte 1 bit 5 back
+sleep 0.5
+xdotool key F6
+sleep 0.5
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "F6 in the changes view did not reach the window"
+xdotool key ctrl+z                           # undoes the revert
 sleep 0.3
+xdotool key F6
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name "^Zmeny proti" >/dev/null && fail "Escape left the changes view open"
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "Escape in the changes view did not give the keyboard back"
 xdotool key alt+p
 sleep 0.5
 cmp -s <(printf '3D2F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||

@@ -19,21 +19,41 @@ cp "$exe" "$prog/tarvo.exe"
 cp -r "$labels" "$prog/Labels"
 run=(wine "$prog/tarvo.exe")
 
-# Ctrl+D shows the changes view without taking the keyboard from the window: the window stays active,
-# and Enter there reverts nothing. (Openbox would activate the view itself; openbox-rc.xml stops that.)
-changes_view_leaves_the_window_active() {
+# Ctrl+D takes the keyboard into the changes view with no line chosen: Enter reverts nothing, Down
+# chooses the first line and Enter reverts it; Escape closes the view and gives the keyboard back to
+# the window, where Alt+P hands over. (Wine keeps a tool window from the window manager: the keys'
+# effects show where the keyboard is.)
+changes_view_by_the_keyboard() {
   click_at "$(byte_field_x 1)" 61
   click_at 41 "$(bit_box_y 5)"                 # 0F -> 2F
-  click_at 200 17
-  [ "$(xdotool getactivewindow)" = "$window" ] || fail "before Ctrl+D: $(xdotool getwindowname "$(xdotool getactivewindow)") is active"
+  click_at 41 "$(bit_box_y 0)"                 # 2F -> 2E
   xdotool key ctrl+d
   wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" >/dev/null
   sleep 0.5
-  [ "$(xdotool getactivewindow)" = "$window" ] ||
-    fail "Ctrl+D made $(xdotool getwindowname "$(xdotool getactivewindow)") the active window"
-  xdotool key Return alt+p
+  xdotool key Return Down Return               # nothing, then the first line: byte 1 bit 0 back
   sleep 0.5
-  expect_handover "$1" 3D2F0340078002 19 "CAN Gateway" "after Ctrl+D and Enter"
+  xdotool key Escape
+  sleep 0.5
+  xdotool search --onlyvisible --name "^Zmeny proti" >/dev/null && fail "Escape left the changes view open"
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$1" 3D2F0340078002 19 "CAN Gateway" "after Ctrl+D, Enter, Down, Enter"
+}
+
+# Escape in an open parameter list closes only the list: Tarvo stays open with its coding.
+escape_closes_only_an_open_list() {
+  start_app 03091200000000 09 Osvetleni
+  click_at "$(byte_field_x 1)" 61
+  click_at $((480 + 98)) $((112 + 8))          # byte 1's list of "Typ svetlometu" opens
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+  xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || fail "Escape in an open list closed Tarvo"
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$1" 03091200000000 09 Osvetleni "after Escape in an open list"
+  xdotool key Escape                           # the list is closed: the window's own Escape closes it
+  wait_closed "Escape in the closed list did not close the window"
 }
 
 # While the hand-over question is open, the overview takes no clicks: what goes out is the coding from
@@ -70,8 +90,9 @@ question_keeps_the_overview_still() {
 }
 
 # --- The tool windows and the modal question, before anything else is stored.
+escape_closes_only_an_open_list "$prog"
 start_app 3D0F0340078002 19 "CAN Gateway"
-changes_view_leaves_the_window_active "$prog"
+changes_view_by_the_keyboard "$prog"
 question_keeps_the_overview_still "$prog"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -58,9 +59,12 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  void Open(const std::vector<std::string>& args = {}) {
+  // Starts the window; label: a sample label file put into the Labels folder first.
+  void Open(const std::vector<std::string>& args = {}, const QString& label = {}) {
     folder = std::make_unique<QTemporaryDir>();
     QDir(folder->path()).mkpath("Labels");
+    if (!label.isEmpty())
+      QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/" + label, folder->filePath("Labels/" + label));
     const std::filesystem::path path(folder->path().toStdU16String());
     platform = std::make_unique<ScriptedPlatform>("Long Coding");
     form = std::make_unique<MainForm>(*platform, path);
@@ -235,6 +239,60 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_Z, Qt::ControlModifier);  // the field's own undo: the typed digit goes, the coding stays
     QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2E0340078002"));
     QCOMPARE(Coding(), std::string("3D2E0340078002"));
+  }
+
+  // Ctrl+D brings the view up with the keyboard in its list and no line chosen; Down chooses the first
+  // line and Enter reverts it; F6 goes back to the main window's control, Escape closes the view there.
+  void theKeyboardReachesTheChangesView() {
+    PressInNextModal(Qt::Key_Return);  // no label file for the module
+    Open({"3D0F0340078002", "19", "CAN Gateway"});
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 0)), Qt::LeftButton);  // 0F -> 0E
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);  // 0E -> 2E
+    Press(Qt::Key_D, Qt::ControlModifier);
+    auto* view = window->findChild<QDialog*>();
+    QVERIFY(view);
+    auto* list = view->findChild<QListWidget*>();
+    QTRY_VERIFY(view->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(form->View().changes.chosen, std::nullopt);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // no line chosen: nothing reverted
+    QCOMPARE(Coding(), std::string("3D2E0340078002"));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 0);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // byte 1 bit 0 back
+    QCOMPARE(Coding(), std::string("3D2F0340078002"));
+    QCOMPARE(list->currentRow(), -1);
+
+    QTest::keyClick(view->windowHandle(), Qt::Key_F6);
+    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)));
+    Press(Qt::Key_F6);
+    QTRY_VERIFY(view->isActiveWindow());
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(form->View().activeWindow, FormWindow::Main);
+    QVERIFY(!form->CloseRequested());
+    QCOMPARE(Coding(), std::string("3D2F0340078002"));
+  }
+
+  // An open list takes Escape itself: it closes only the list, and the window stays.
+  void escapeInAnOpenListClosesOnlyTheList() {
+    Open({"03091200000000", "09", "Osvetleni"}, "09-Osvetleni-7Byte.xpl");
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    auto* list = Widget<QComboBox>(ids::Numbered(ids::kParameterList, 0));
+    QVERIFY(list && list->isVisible());
+    list->setFocus();
+    list->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QTest::keyClick(popup->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!form->CloseRequested());
+    QVERIFY(window->isVisible());
+    QCOMPARE(Coding(), std::string("03091200000000"));
   }
 
   // Alt with a letter that no button carries types nothing into the focused field.
