@@ -34,8 +34,15 @@ void MainForm::SwitchWindow(bool forward) {
 }
 
 bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers) {
-  if (window == FormWindow::Main || modifiers.ctrl || modifiers.alt) return false;
+  if (window == FormWindow::Main || modifiers.alt) return false;
   activeWindow_ = window;  // the key came from there, whatever the model heard last
+  // Ctrl+D and Ctrl+F bring up the other tool window from here too; the other Ctrl keys stay with the
+  // focused control (the search field's own undo).
+  if (modifiers.ctrl) {
+    if (key == Key::D) OpenChangesView();
+    if (key == Key::F) OpenOverview();
+    return key == Key::D || key == Key::F;
+  }
   switch (key) {
     case Key::Escape:
       CloseToolWindow(window);

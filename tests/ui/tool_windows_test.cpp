@@ -61,6 +61,17 @@ TEST_F(ToolWindows, F6GoesRoundTheOpenWindows) {
   EXPECT_EQ(Active(), FormWindow::Overview);
 }
 
+TEST_F(ToolWindows, CtrlDAndCtrlFBringUpTheOtherToolWindowFromAToolWindow) {
+  Key(Key::D, {.ctrl = true});
+  EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Changes, Key::F, {.ctrl = true}));
+  EXPECT_TRUE(View().overview.open);
+  EXPECT_EQ(Active(), FormWindow::Overview);
+  EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
+  EXPECT_EQ(Active(), FormWindow::Changes);
+  // Ctrl+Z stays with the search field's own undo.
+  EXPECT_FALSE(form->UserKeyInToolWindow(FormWindow::Overview, Key::Z, {.ctrl = true}));
+}
+
 TEST_F(ToolWindows, EscapeClosesOnlyTheToolWindowAndTheFocusStaysInTheMainWindow) {
   MakeTwoChanges();
   const std::string focused = Focused();
