@@ -13,8 +13,8 @@ namespace tarvo {
 
 ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
+  placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
-  resize(ChangesView::kWidth, ChangesView::kHeight);
   list_ = new QListWidget(this);
   revert_ = new QPushButton(ToQString(Text(TextKey::SRevertButton)), this);
   revertAll_ = new QPushButton(ToQString(Text(TextKey::SRevertAllButton)), this);
@@ -55,15 +55,14 @@ void ChangesWindow::Render(const ChangesView& view) {
   revertAll_->setEnabled(view.canRevertAll);
   drawn_ = view;
   if (!isVisible()) {
-    if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
-    placed_ = true;
+    placer_->Place(view.frame, form_.View());
     show();
     raise();
   }
 }
 
 void ChangesWindow::closeEvent(QCloseEvent* event) {
-  form_.UserClosesChangesView();
+  form_.UserClosesChangesView(FrameOf(*this));
   QDialog::closeEvent(event);
 }
 

@@ -47,6 +47,7 @@ struct ListLineView {
 struct ChangesView {
   static constexpr int kWidth = 520, kHeight = 220;  // its client area when first opened, at 96 dpi
   bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
   std::vector<ListLineView> lines;
   bool canRevertLine = false, canRevertAll = false;
   friend bool operator==(const ChangesView&, const ChangesView&) = default;
@@ -55,6 +56,7 @@ struct ChangesView {
 struct OverviewView {
   static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
   bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
   std::string query;
   std::vector<ListLineView> lines;
   std::vector<OverviewLine> targets;  // what each line stands for

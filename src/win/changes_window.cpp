@@ -48,7 +48,7 @@ void ChangesWindow::Render(const ChangesView& view) {
   EnableWindow(revert_, view.canRevertLine);
   EnableWindow(revertAll_, view.canRevertAll);
   drawn_ = view;
-  Show();
+  if (!IsWindowVisible(hwnd_)) Show(view.frame, form_.View());
 }
 
 void ChangesWindow::RevertSelected() {
@@ -80,7 +80,7 @@ LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
           return 0;
       }
     case WM_CLOSE:
-      form_.UserClosesChangesView();
+      form_.UserClosesChangesView(Frame());
       Hide();
       return 0;
     default:

@@ -73,7 +73,7 @@ void OverviewWindow::Render(const OverviewView& view) {
   filling_ = false;
   drawn_ = view;
   if (IsWindowVisible(hwnd_)) return;
-  Show();
+  Show(view.frame, form_.View());
   SetActiveWindow(hwnd_);
   SetFocus(search_);
   SendMessageW(search_, EM_SETSEL, 0, -1);
@@ -152,7 +152,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       afterEvent_();
       return 0;
     case WM_CLOSE:
-      form_.UserClosesOverview();
+      form_.UserClosesOverview(Frame());
       Hide();
       return 0;
     default:

@@ -1,12 +1,14 @@
 #pragma once
 // A window owned by the main window that stays beside it without blocking it (the changes view, the
-// overview): its class, its children, the dialog keys, its size the user may change, and its first
-// place beside the main window and the other tool window.
+// overview): its class, its children, the dialog keys, its size the user may change, and where it opens:
+// where the user left it, or beside the main window and the other tool window.
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "ui/form_view.h"
 #include "win/top_level_window.h"
 
 namespace tarvo::win {
@@ -15,6 +17,8 @@ class ToolWindow : public TopLevelWindow {
  public:
   // The dialog keys of the window (Tab, Enter, Escape); true when msg was one of its messages and used.
   virtual bool DialogMessage(MSG& msg);
+  // The outer frame on the screen, where the user left it.
+  Place Frame() const;
 
  protected:
   // The client size is given at 96 dpi.
@@ -25,10 +29,10 @@ class ToolWindow : public TopLevelWindow {
                 int id);
   // Places the children in a client area of this size (in pixels at the window's scale).
   virtual void Layout(SIZE client) = 0;
-  // Shows the window without taking the activation from the main window: the first time where it
-  // covers neither the main window nor the other tool window, as far as the screen allows; later
-  // where the user left it, in the size the user gave it.
-  void Show();
+  // Shows the hidden window without taking the activation from the main window: at the frame the model keeps
+  // for it, else beside the main window (mainView: what it shows), covering neither it nor the other
+  // tool window as far as the screen allows.
+  void Show(const std::optional<Place>& kept, const FormView& mainView);
   void Hide();
   // Resizing and the scale; the rest to the default procedure.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -36,9 +40,11 @@ class ToolWindow : public TopLevelWindow {
  private:
   void Rescaled() override;
   void LayoutNow();
+  // Never smaller than half its first size.
+  SIZE MinimumFrame() const;
+  Place FirstPlace(const FormView& mainView) const;
 
   SIZE clientAt96_;
-  bool placed_ = false;
 };
 
 }  // namespace tarvo::win
