@@ -55,7 +55,7 @@ void ChangesWindow::Render(const ChangesView& view) {
   revertAll_->setEnabled(view.canRevertAll);
   drawn_ = view;
   if (!isVisible()) {
-    placer_->Place(view.frame, form_.View());
+    placer_->PlaceForOpening(view.frame, form_.View());
     show();
     raise();
   }

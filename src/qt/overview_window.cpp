@@ -63,7 +63,7 @@ void OverviewWindow::Render(const OverviewView& view) {
     list_->setCurrentRow(static_cast<int>(view.current));
   drawn_ = view;
   if (isVisible()) return;
-  placer_->Place(view.frame, form_.View());
+  placer_->PlaceForOpening(view.frame, form_.View());
   show();
   raise();
   activateWindow();

@@ -38,56 +38,58 @@ class ToolWindowPlacer : public QObject {
   }
 
   // mainView: what the main window shows.
-  void Place(const std::optional<tarvo::Place>& kept, const FormView& mainView) {
+  void PlaceForOpening(const std::optional<Place>& kept, const FormView& mainView) {
     const QWidget& main = *tool_.parentWidget();
     // Before its first showing the window's frame is not known: the main window's is taken for it.
     margins_ = FrameMargins(tool_).isNull() ? FrameMargins(main) : FrameMargins(tool_);
-    const QSize extra = Extra(margins_), preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
-    const tarvo::Place workArea = PlaceOf(main.screen()->availableGeometry());
-    if (kept) {
-      frame_ = ReopenedToolWindowPlace(*kept, workArea, {minimum.width(), minimum.height()});
-    } else {
-      ToolWindowSurroundings around{FrameOf(main), workArea, {preferred.width(), preferred.height()},
-                                    {minimum.width(), minimum.height()}, {}, {}};
-      const QPoint client = main.geometry().topLeft();
-      for (tarvo::Place control : ToolWindowKeepClear(mainView)) {
-        control.left += client.x();
-        control.top += client.y();
-        around.keepClear.push_back(control);
-      }
-      for (const QWidget* sibling : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (sibling != &tool_ && sibling->isWindow() && sibling->isVisible())
-          around.otherTools.push_back(FrameOf(*sibling));
-      frame_ = ToolWindowPlace(around);
+    kept_ = kept;
+    around_ = {FrameOf(main), PlaceOf(main.screen()->availableGeometry()), {}, {}, {}, {}};
+    const QPoint client = main.geometry().topLeft();
+    for (Place control : ToolWindowKeepClear(mainView)) {
+      control.left += client.x();
+      control.top += client.y();
+      around_.keepClear.push_back(control);
     }
+    for (const QWidget* sibling : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (sibling != &tool_ && sibling->isWindow() && sibling->isVisible())
+        around_.otherTools.push_back(FrameOf(*sibling));
     Apply();
+    settling_ = true;
   }
 
  protected:
   // Once the window manager has framed the window, a frame other than the one taken for it (a
-  // resizable window may get a wider edge than the main window) has its size set again.
+  // resizable window may get a wider edge than the main window) has the window placed again.
   bool eventFilter(QObject*, QEvent* event) override {
-    if (!frame_ || (event->type() != QEvent::Move && event->type() != QEvent::Resize)) return false;
+    if (!settling_ || (event->type() != QEvent::Move && event->type() != QEvent::Resize)) return false;
     const QMargins real = FrameMargins(tool_);
     if (real.isNull()) return false;
-    const bool guessedWrong = real != margins_;
-    margins_ = real;
-    if (guessedWrong) Apply();
-    frame_.reset();
+    settling_ = false;
+    if (real != margins_) {
+      margins_ = real;
+      Apply();
+    }
     return false;
   }
 
  private:
-  static QSize Extra(const QMargins& m) { return {m.left() + m.right(), m.top() + m.bottom()}; }
   void Apply() {
-    tool_.move(frame_->left, frame_->top);
-    tool_.resize(QSize(frame_->width, frame_->height) - Extra(margins_));
+    const QSize extra(margins_.left() + margins_.right(), margins_.top() + margins_.bottom());
+    const QSize preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
+    around_.preferred = {preferred.width(), preferred.height()};
+    around_.minimum = {minimum.width(), minimum.height()};
+    const Place frame =
+        kept_ ? ReopenedToolWindowPlace(*kept_, around_.workArea, around_.minimum) : ToolWindowPlace(around_);
+    tool_.move(frame.left, frame.top);
+    tool_.resize(QSize(frame.width, frame.height) - extra);
   }
 
   QWidget& tool_;
   QSize firstClient_;
   QMargins margins_;
-  std::optional<tarvo::Place> frame_;  // where the window goes until it has been framed
+  std::optional<Place> kept_;
+  ToolWindowSurroundings around_;
+  bool settling_ = false;  // placed, and not yet framed by the window manager
 };
 
 }  // namespace tarvo
