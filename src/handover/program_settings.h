@@ -26,8 +26,8 @@ struct ProgramSettings {
 // The values of the program folder's Tarvo.ini; a missing or unreadable value keeps its default.
 ProgramSettings LoadProgramSettings(const std::filesystem::path& programFolder);
 
-// Writes the values the program owns (the window position, the tool windows' frames given) and leaves every other byte of the file as
-// it was. False when the file could not be written: it keeps what it held.
+// Writes the values the program owns (the window position, the tool windows' frames given) and leaves
+// every other byte of the file as it was. False when the file could not be written: it keeps what it held.
 bool SaveProgramSettings(const std::filesystem::path& programFolder, const ProgramSettings& settings);
 
 // Puts the edition that Language= names in force; without it, or with a name that is no edition, the

@@ -32,7 +32,8 @@ inline QMargins FrameMargins(const QWidget& window) {
 // window, shrunk where the screen leaves less room, and never smaller than half its first client size.
 class ToolWindowPlacer : public QObject {
  public:
-  ToolWindowPlacer(QWidget& tool, QSize firstClient) : QObject(&tool), tool_(tool), firstClient_(firstClient) {
+  ToolWindowPlacer(QWidget& tool, QSize firstClient)
+      : QObject(&tool), tool_(tool), firstClient_(firstClient) {
     tool.setMinimumSize(firstClient / 2);
     tool.installEventFilter(this);
   }

@@ -57,7 +57,8 @@ std::vector<Place> FreeParts(const Place& area, const std::vector<Place>& taken)
         split.push_back(part);
         continue;
       }
-      if (window.left > part.left) split.push_back({part.left, part.top, window.left - part.left, part.height});
+      if (window.left > part.left)
+        split.push_back({part.left, part.top, window.left - part.left, part.height});
       if (Right(window) < Right(part))
         split.push_back({Right(window), part.top, Right(part) - Right(window), part.height});
       if (window.top > part.top) split.push_back({part.left, part.top, part.width, window.top - part.top});
@@ -76,7 +77,8 @@ std::vector<Place> FreeParts(const Place& area, const std::vector<Place>& taken)
 }
 
 // At its preferred size beside one of the windows taken, slid along the screen's edge where needed.
-std::optional<Place> BesideAtPreferredSize(const ToolWindowSurroundings& around, const std::vector<Place>& taken) {
+std::optional<Place> BesideAtPreferredSize(const ToolWindowSurroundings& around,
+                                           const std::vector<Place>& taken) {
   const auto [width, height] = around.preferred;
   for (const Place& beside : taken) {
     const Place sides[] = {{beside.left, Bottom(beside), width, height},
@@ -93,7 +95,8 @@ std::optional<Place> BesideAtPreferredSize(const ToolWindowSurroundings& around,
 
 // As large as the largest free part of the screen allows, no larger than preferred and no smaller than
 // the minimum; in that part as near the main window's top left corner as it goes.
-std::optional<Place> ShrunkIntoFreePart(const ToolWindowSurroundings& around, const std::vector<Place>& taken) {
+std::optional<Place> ShrunkIntoFreePart(const ToolWindowSurroundings& around,
+                                        const std::vector<Place>& taken) {
   std::optional<Place> best;
   for (const Place& part : FreeParts(around.workArea, taken)) {
     const int width = std::min(around.preferred.width, part.width);
@@ -127,7 +130,8 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
     for (const int top : tops) {
       const Place candidate = MovedInto({left, top, width, height}, work);
       const std::tuple cover{OverlapWithAny(candidate, around.keepClear),
-                             OverlapWithAny(candidate, around.otherTools), Overlap(candidate, around.mainFrame)};
+                             OverlapWithAny(candidate, around.otherTools),
+                             Overlap(candidate, around.mainFrame)};
       if (!best || cover < bestCover) {
         best = candidate;
         bestCover = cover;

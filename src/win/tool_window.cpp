@@ -16,11 +16,12 @@ Place PlaceOf(const RECT& rect) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The work area of the monitor that shows most of the window.
-Place WorkArea(HWND hwnd) {
+// The work area of the monitor nearest to the frame.
+Place WorkAreaAt(const Place& frame) {
+  const RECT rect{frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
   return PlaceOf(monitor.rcWork);
 }
 
@@ -91,10 +92,11 @@ SIZE ToolWindow::MinimumFrame() const {
 // Beside the main window, at the main window's scale and as it stands now.
 Place ToolWindow::FirstPlace(const FormView& mainView) const {
   HWND owner = GetWindow(hwnd_, GW_OWNER);
-  RECT ownerFrame;
-  GetWindowRect(owner, &ownerFrame);
+  RECT ownerRect;
+  GetWindowRect(owner, &ownerRect);
+  const Place ownerFrame = PlaceOf(ownerRect);
   const SIZE preferred = pixels_.Frame(clientAt96_, kStyle, kExtendedStyle), minimum = MinimumFrame();
-  ToolWindowSurroundings around{PlaceOf(ownerFrame), WorkArea(owner), {preferred.cx, preferred.cy},
+  ToolWindowSurroundings around{ownerFrame, WorkAreaAt(ownerFrame), {preferred.cx, preferred.cy},
                                 {minimum.cx, minimum.cy}, {}, OtherToolWindows(hwnd_, owner)};
   POINT client{0, 0};
   ClientToScreen(owner, &client);
@@ -109,9 +111,10 @@ Place ToolWindow::FirstPlace(const FormView& mainView) const {
 
 void ToolWindow::Show(const std::optional<Place>& kept, const FormView& mainView) {
   const SIZE minimum = MinimumFrame();
-  const Place place = kept ? ReopenedToolWindowPlace(*kept, WorkArea(hwnd_), {minimum.cx, minimum.cy})
+  const Place place = kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), {minimum.cx, minimum.cy})
                            : FirstPlace(mainView);
-  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutNow();
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A window owned by the main window that stays beside it without blocking it (the changes view, the
-// overview): its class, its children, the dialog keys, its size the user may change, and where it opens:
-// where the user left it, or beside the main window and the other tool window.
+// overview): its class, its children, the dialog keys, its size the user may change, and where it
+// opens: where the user left it, or beside the main window and the other tool window.
 
 #include <windows.h>
 
@@ -29,9 +29,9 @@ class ToolWindow : public TopLevelWindow {
                 int id);
   // Places the children in a client area of this size (in pixels at the window's scale).
   virtual void Layout(SIZE client) = 0;
-  // Shows the hidden window without taking the activation from the main window: at the frame the model keeps
-  // for it, else beside the main window (mainView: what it shows), covering neither it nor the other
-  // tool window as far as the screen allows.
+  // Shows the hidden window without taking the activation from the main window: at the frame the
+  // model keeps for it, else beside the main window (mainView: what it shows), covering neither it
+  // nor the other tool window as far as the screen allows.
   void Show(const std::optional<Place>& kept, const FormView& mainView);
   void Hide();
   // Resizing and the scale; the rest to the default procedure.

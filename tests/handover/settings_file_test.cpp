@@ -74,10 +74,13 @@ TEST(SettingsFile, ToolWindowFramesAreReadWholeAndWrittenOnlyWhenGiven) {
     std::string ini;
     std::optional<WindowFrame> changes;
   } cases[] = {
-      {"whole, in any case", "[Software]\r\nchanges-x=-5\r\nCHANGES-Y=6\r\nChanges-width=300\r\nChanges-height=200\r\n",
+      {"whole, in any case",
+       "[Software]\r\nchanges-x=-5\r\nCHANGES-Y=6\r\nChanges-width=300\r\nChanges-height=200\r\n",
        WindowFrame{-5, 6, 300, 200}},
-      {"one value missing", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=300\r\n", std::nullopt},
-      {"no number", "[Software]\r\nChanges-x=5\r\nChanges-y=six\r\nChanges-width=300\r\nChanges-height=200\r\n",
+      {"one value missing", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=300\r\n",
+       std::nullopt},
+      {"no number",
+       "[Software]\r\nChanges-x=5\r\nChanges-y=six\r\nChanges-width=300\r\nChanges-height=200\r\n",
        std::nullopt},
       {"no size", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=0\r\nChanges-height=200\r\n",
        std::nullopt},

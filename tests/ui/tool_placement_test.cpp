@@ -43,14 +43,26 @@ TEST(ToolWindowPlace, BesideTheMainWindowAndTheOtherToolWindowShrunkWhereNeeded)
        {},
        {500, 300},
        {80, 200, 500, 300}},
-      {"below, slid left along the screen's right edge", {700, 100, 500, 300}, {}, {600, 200}, {680, 400, 600, 200}},
-      {"the other tool window below: right of the main window", kMain, {kOverview}, {380, 120}, {890, 320, 380, 120}},
+      {"below, slid left along the screen's right edge",
+       {700, 100, 500, 300},
+       {},
+       {600, 200},
+       {680, 400, 600, 200}},
+      {"the other tool window below: right of the main window",
+       kMain,
+       {kOverview},
+       {380, 120},
+       {890, 320, 380, 120}},
       {"right of the main window taken too: above it",
        kMain,
        {kOverview, {890, 320, 380, 400}},
        {500, 200},
        {200, 120, 500, 200}},
-      {"too tall for every side: shrunk into the largest free part, above", kMain, {}, {566, 456}, {200, 0, 566, 320}},
+      {"too tall for every side: shrunk into the largest free part, above",
+       kMain,
+       {},
+       {566, 456},
+       {200, 0, 566, 320}},
       {"too wide and too tall: shrunk in both ways, right of it",
        {100, 100, 690, 600},
        {},
@@ -80,7 +92,8 @@ class ToolWindowOnScreen : public testing::FormTest {
  protected:
   static constexpr Place kMainFrame{200, 320, 690, 310};
   static constexpr int kBorder = 3, kTitle = 26;
-  static constexpr Size kOverviewFrame{OverviewView::kWidth + 2 * kBorder, OverviewView::kHeight + kTitle + kBorder};
+  static constexpr Size kOverviewFrame{OverviewView::kWidth + 2 * kBorder,
+                                       OverviewView::kHeight + kTitle + kBorder};
   static constexpr Size kOverviewMinimum{OverviewView::kWidth / 2 + 2 * kBorder,
                                          OverviewView::kHeight / 2 + kTitle + kBorder};
 
@@ -100,7 +113,8 @@ TEST_F(ToolWindowOnScreen, KeepsClearTheCodingFieldTheByteFieldsAndTheHandOverBu
   const ToolWindowSurroundings around = Around(kMainFrame, {0, 0, 1280, 1024});
   ASSERT_EQ(around.keepClear.size(), 2u + MainForm::kByteFields);
   const Place handOver = PlaceOf(control_ids::kHandOverButton);
-  EXPECT_EQ(around.keepClear[1], (Place{203 + handOver.left, 346 + handOver.top, handOver.width, handOver.height}));
+  EXPECT_EQ(around.keepClear[1],
+            (Place{203 + handOver.left, 346 + handOver.top, handOver.width, handOver.height}));
 }
 
 TEST_F(ToolWindowOnScreen, OnA1280x1024ScreenTheOverviewShrinksBelowTheMainWindow) {
@@ -113,8 +127,8 @@ TEST_F(ToolWindowOnScreen, OnA1280x1024ScreenTheOverviewShrinksBelowTheMainWindo
 TEST_F(ToolWindowOnScreen, OnATinyScreenItCoversTheMainWindowButNoneOfItsWorkingControls) {
   const ToolWindowSurroundings around = Around({50, 100, 690, 310}, {0, 0, 800, 480});
   const Place overview = ToolWindowPlace(around);
-  EXPECT_EQ(overview, (Place{800 - kOverviewMinimum.width, 480 - kOverviewMinimum.height, kOverviewMinimum.width,
-                             kOverviewMinimum.height}));
+  EXPECT_EQ(overview, (Place{800 - kOverviewMinimum.width, 480 - kOverviewMinimum.height,
+                             kOverviewMinimum.width, kOverviewMinimum.height}));
   for (const Place& control : around.keepClear) {
     SCOPED_TRACE(::testing::PrintToString(control));
     EXPECT_FALSE(Covers(overview, control));
@@ -125,8 +139,8 @@ TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
   // A screen no taller than the minimum: every place covers the coding field and the byte fields,
   // and the one at the right edge covers the least of them.
   const ToolWindowSurroundings around = Around({0, 0, 690, 310}, {0, 0, 700, kOverviewMinimum.height});
-  EXPECT_EQ(ToolWindowPlace(around), (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width,
-                                            kOverviewMinimum.height}));
+  EXPECT_EQ(ToolWindowPlace(around),
+            (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, kOverviewMinimum.height}));
 }
 
 TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen) {

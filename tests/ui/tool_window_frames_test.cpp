@@ -23,12 +23,13 @@ TEST_F(ToolWindowFrames, TheOverviewOpensWhereItWasLeftAndEveryOtherByteOfTheFil
   form->UserClosesOverview({900, 40, 400, 500});  // moved and closed
   EXPECT_FALSE(View().overview.open);
   Key(tarvo::Key::F, {.ctrl = true});
-  EXPECT_EQ(View().overview.frame, (Place{900, 40, 400, 500}));  // opened again where it was left
+  EXPECT_EQ(View().overview.frame, (Place{900, 40, 400, 500}));          // opened again where it was left
   form->Closing(std::nullopt, {.overview = Place{910, -50, 420, 510}});  // moved again, and Tarvo closes
 
   EXPECT_EQ(folder.Read("Tarvo.ini"),
-            shared + "Overview-x=910\r\nOverview-y=-50\r\nOverview-width=420\r\nOverview-height=510\r\n"
-                     "[Other]\r\nOverview-x=1\r\n");
+            shared +
+                "Overview-x=910\r\nOverview-y=-50\r\nOverview-width=420\r\nOverview-height=510\r\n"
+                "[Other]\r\nOverview-x=1\r\n");
   Start();
   EXPECT_EQ(View().overview.frame, (Place{910, -50, 420, 510}));
   EXPECT_EQ(View().changes.frame, (Place{5, 6, 300, 200}));
