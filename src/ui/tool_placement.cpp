@@ -110,7 +110,7 @@ std::optional<Place> ShrunkIntoFreePart(const ToolWindowSurroundings& around,
 }
 
 // At its minimum size (as far as the screen holds it) where it covers least of the controls to keep
-// clear, then of the other tool windows, then of the main window. The best place has each edge on an
+// clear, then of the main window, then of the other tool windows. The best place has each edge on an
 // edge of the screen or beside an edge of one of these, so those are the places tried.
 Place LeastCovering(const ToolWindowSurroundings& around) {
   const Place& work = around.workArea;
@@ -130,8 +130,8 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
     for (const int top : tops) {
       const Place candidate = MovedInto({left, top, width, height}, work);
       const std::tuple cover{OverlapWithAny(candidate, around.keepClear),
-                             OverlapWithAny(candidate, around.otherTools),
-                             Overlap(candidate, around.mainFrame)};
+                             Overlap(candidate, around.mainFrame),
+                             OverlapWithAny(candidate, around.otherTools)};
       if (!best || cover < bestCover) {
         best = candidate;
         bestCover = cover;
