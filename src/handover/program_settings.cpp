@@ -20,7 +20,38 @@ struct NumberSetting {
 // The window position: read at start-up, written when the window closes. Defaults: ProgramSettings.
 constexpr std::array<NumberSetting, 2> kWindowPosition{{{"Screen-x", &ProgramSettings::screenX},
                                                         {"Screen-y", &ProgramSettings::screenY}}};
+// The tool windows' outer frames: each key is the window's name and the value's, as "Changes-width".
+struct FrameSetting {
+  std::string_view window;
+  std::optional<WindowFrame> ProgramSettings::*frame;
+};
+constexpr std::array<FrameSetting, 2> kToolWindowFrames{{{"Changes", &ProgramSettings::changesFrame},
+                                                         {"Overview", &ProgramSettings::overviewFrame}}};
+struct FrameValue {
+  std::string_view name;
+  int WindowFrame::*value;
+};
+constexpr std::array<FrameValue, 4> kFrameValues{{{"x", &WindowFrame::left},
+                                                  {"y", &WindowFrame::top},
+                                                  {"width", &WindowFrame::width},
+                                                  {"height", &WindowFrame::height}}};
 constexpr std::string_view kLanguageKey = "Language";  // read only: the user sets it
+
+std::string FrameKey(const FrameSetting& setting, const FrameValue& value) {
+  return std::string(setting.window) + "-" + std::string(value.name);
+}
+
+std::optional<WindowFrame> ReadFrame(const std::filesystem::path& file, const FrameSetting& setting) {
+  WindowFrame frame;
+  for (const FrameValue& value : kFrameValues) {
+    const auto text = ReadSetting(file, kSection, FrameKey(setting, value));
+    const auto number = text ? TryStrToInt(*text) : std::nullopt;
+    if (!number) return std::nullopt;
+    frame.*value.value = *number;
+  }
+  if (frame.width <= 0 || frame.height <= 0) return std::nullopt;
+  return frame;
+}
 
 }  // namespace
 
@@ -30,6 +61,7 @@ ProgramSettings LoadProgramSettings(const std::filesystem::path& programFolder) 
   for (const NumberSetting& setting : kWindowPosition)
     if (const auto text = ReadSetting(file, kSection, setting.key))
       if (const auto value = TryStrToInt(*text)) settings.*setting.value = *value;
+  for (const FrameSetting& setting : kToolWindowFrames) settings.*setting.frame = ReadFrame(file, setting);
   if (const auto language = ReadSetting(file, kSection, kLanguageKey)) settings.language = *language;
   return settings;
 }
@@ -38,6 +70,10 @@ bool SaveProgramSettings(const std::filesystem::path& programFolder, const Progr
   std::vector<std::pair<std::string, std::string>> values;
   for (const NumberSetting& setting : kWindowPosition)
     values.emplace_back(setting.key, std::to_string(settings.*setting.value));
+  for (const FrameSetting& setting : kToolWindowFrames)
+    if (const auto& frame = settings.*setting.frame)
+      for (const FrameValue& value : kFrameValues)
+        values.emplace_back(FrameKey(setting, value), std::to_string((*frame).*value.value));
   return WriteSettings(PathInFolder(programFolder, kSettingsFileName), kSection, values);
 }
 

@@ -15,8 +15,8 @@ namespace tarvo {
 
 ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
+  placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
-  resize(ChangesView::kWidth, ChangesView::kHeight);
   list_ = new QListWidget(this);
   list_->installEventFilter(this);
   revert_ = new QPushButton(ToQString(Text(TextKey::SRevertButton)), this);
@@ -72,8 +72,7 @@ void ChangesWindow::Render(const ChangesView& view) {
   revertAll_->setEnabled(view.canRevertAll);
   drawn_ = view;
   if (!isVisible()) {
-    if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
-    placed_ = true;
+    placer_->PlaceForOpening(view.frame, form_.View());
     show();
   }
 }
@@ -99,7 +98,7 @@ bool ChangesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangesWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesChangesView();
+  form_.UserClosesChangesView(FrameOf(*this));
   QDialog::reject();
   afterEvent_();
 }

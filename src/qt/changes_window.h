@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tarvo {
 
+class ToolWindowPlacer;
+
 class ChangesWindow : public QDialog {
   Q_OBJECT
  public:
@@ -38,7 +40,7 @@ class ChangesWindow : public QDialog {
   QPushButton* revert_;
   QPushButton* revertAll_;
   std::optional<ChangesView> drawn_;
-  bool placed_ = false;
+  ToolWindowPlacer* placer_;  // a child of the window
 };
 
 }  // namespace tarvo

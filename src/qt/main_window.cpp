@@ -17,7 +17,7 @@
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
 #include "qt/text_conversion.h"
-#include "ui/tool_placement.h"
+#include "qt/tool_window.h"
 
 namespace tarvo {
 
@@ -277,8 +277,12 @@ bool MainWindow::IsUnderMouse(QObject* watched, QMouseEvent* event) const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Where the user moved it since it was shown, if anywhere.
-  const auto answer =
-      form_.WindowAsksToClose(pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt);
+  // The tool windows opened in this run, where the user left them.
+  ToolWindowFrames toolFrames;
+  if (changes_) toolFrames.changes = FrameOf(*changes_);
+  if (overview_) toolFrames.overview = FrameOf(*overview_);
+  const auto answer = form_.WindowAsksToClose(
+      pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt, toolFrames);
   if (answer != MainForm::CloseAnswer::Close) {
     if (answer == MainForm::CloseAnswer::Stay) AfterEvent();
     event->ignore();

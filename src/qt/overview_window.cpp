@@ -13,8 +13,8 @@ namespace tarvo {
 
 OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
+  placer_ = new ToolWindowPlacer(*this, {OverviewView::kWidth, OverviewView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SOverviewTitle)));
-  resize(OverviewView::kWidth, OverviewView::kHeight);
   search_ = new QLineEdit(this);
   search_->setPlaceholderText(ToQString(Text(TextKey::SSearchHint)));
   search_->installEventFilter(this);
@@ -63,8 +63,7 @@ void OverviewWindow::Render(const OverviewView& view) {
     list_->setCurrentRow(static_cast<int>(view.current));
   drawn_ = view;
   if (isVisible()) return;
-  if (!placed_) PlaceBesideMainWindow(*this);  // later where the user left it
-  placed_ = true;
+  placer_->PlaceForOpening(view.frame, form_.View());
   show();
 }
 
@@ -95,7 +94,7 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverviewWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesOverview();
+  form_.UserClosesOverview(FrameOf(*this));
   QDialog::reject();
   afterEvent_();
 }

@@ -16,6 +16,8 @@ class QListWidgetItem;
 
 namespace tarvo {
 
+class ToolWindowPlacer;
+
 class OverviewWindow : public QDialog {
   Q_OBJECT
  public:
@@ -38,7 +40,7 @@ class OverviewWindow : public QDialog {
   QLineEdit* search_;
   QListWidget* list_;
   std::optional<OverviewView> drawn_;
-  bool placed_ = false;
+  ToolWindowPlacer* placer_;  // a child of the window
 };
 
 }  // namespace tarvo

@@ -1,25 +1,96 @@
 #pragma once
-// A tool window's first place beside the main window, as the core works it out, in Qt's geometry.
+// Where a tool window opens and how large, as the core works it out, in Qt's geometry; and the frame
+// it reports when it closes.
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
-#include <vector>
+#include <optional>
 
+#include "ui/form_view.h"
 #include "ui/tool_placement.h"
 
 namespace tarvo {
 
-inline void PlaceBesideMainWindow(QWidget& tool) {
-  const QWidget& main = *tool.parentWidget();
-  auto placeOf = [](const QRect& r) { return Place{r.left(), r.top(), r.width(), r.height()}; };
-  // The other tool windows that stand open: the new one covers none of them where the screen allows.
-  std::vector<Place> others;
-  for (const QWidget* sibling : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (sibling != &tool && sibling->isWindow() && sibling->isVisible()) others.push_back(placeOf(sibling->frameGeometry()));
-  // The frame is not known before the first showing: its title bar is guessed.
-  const Place place = ToolWindowPlace(placeOf(main.frameGeometry()), placeOf(main.screen()->availableGeometry()),
-                                      tool.frameGeometry().width(), tool.frameGeometry().height() + 30, others);
-  tool.move(place.left, place.top);
+inline Place PlaceOf(const QRect& r) {
+  return {r.left(), r.top(), r.width(), r.height()};
 }
+
+// The window's outer frame on the screen.
+inline Place FrameOf(const QWidget& window) {
+  return PlaceOf(window.frameGeometry());
+}
+
+// The frame the window manager puts around the window's client area; none before the first showing.
+inline QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Puts a tool window about to be shown at the frame the model keeps for it, else beside the main
+// window, shrunk where the screen leaves less room, and never smaller than half its first client size.
+class ToolWindowPlacer : public QObject {
+ public:
+  ToolWindowPlacer(QWidget& tool, QSize firstClient)
+      : QObject(&tool), tool_(tool), firstClient_(firstClient) {
+    tool.setMinimumSize(firstClient / 2);
+    tool.installEventFilter(this);
+  }
+
+  // mainView: what the main window shows.
+  void PlaceForOpening(const std::optional<Place>& kept, const FormView& mainView) {
+    const QWidget& main = *tool_.parentWidget();
+    // Before its first showing the window's frame is not known: the main window's is taken for it.
+    margins_ = FrameMargins(tool_).isNull() ? FrameMargins(main) : FrameMargins(tool_);
+    kept_ = kept;
+    around_ = {FrameOf(main), PlaceOf(main.screen()->availableGeometry()), {}, {}, {}, {}};
+    const QPoint client = main.geometry().topLeft();
+    for (Place control : ToolWindowKeepClear(mainView)) {
+      control.left += client.x();
+      control.top += client.y();
+      around_.keepClear.push_back(control);
+    }
+    for (const QWidget* sibling : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (sibling != &tool_ && sibling->isWindow() && sibling->isVisible())
+        around_.otherTools.push_back(FrameOf(*sibling));
+    Apply();
+    settling_ = true;
+  }
+
+ protected:
+  // Once the window manager has framed the window, a frame other than the one taken for it (a
+  // resizable window may get a wider edge than the main window) has the window placed again.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!settling_ || (event->type() != QEvent::Move && event->type() != QEvent::Resize)) return false;
+    const QMargins real = FrameMargins(tool_);
+    if (real.isNull()) return false;
+    settling_ = false;
+    if (real != margins_) {
+      margins_ = real;
+      Apply();
+    }
+    return false;
+  }
+
+ private:
+  void Apply() {
+    const QSize extra(margins_.left() + margins_.right(), margins_.top() + margins_.bottom());
+    const QSize preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
+    around_.preferred = {preferred.width(), preferred.height()};
+    around_.minimum = {minimum.width(), minimum.height()};
+    const Place frame =
+        kept_ ? ReopenedToolWindowPlace(*kept_, around_.workArea, around_.minimum) : ToolWindowPlace(around_);
+    tool_.move(frame.left, frame.top);
+    tool_.resize(QSize(frame.width, frame.height) - extra);
+  }
+
+  QWidget& tool_;
+  QSize firstClient_;
+  QMargins margins_;
+  std::optional<Place> kept_;
+  ToolWindowSurroundings around_;
+  bool settling_ = false;  // placed, and not yet framed by the window manager
+};
 
 }  // namespace tarvo

@@ -26,6 +26,7 @@ std::optional<CodingDiff> MainForm::Changes() const {
 ChangesView MainForm::MakeChangesView() const {
   ChangesView view;
   view.open = changesViewOpen_;
+  view.frame = changesFrame_.Frame();
   for (std::string& line : ChangeLines()) view.lines.push_back({std::move(line)});
   view.chosen = ChosenChange();
   view.canRevertLine = view.chosen.has_value();

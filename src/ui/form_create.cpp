@@ -23,6 +23,8 @@ void MainForm::StartUp(const std::vector<std::string>& args) {
   const ProgramSettings settings = LoadProgramSettings(programFolder_);
   top_ = settings.screenY;
   left_ = settings.screenX;
+  changesFrame_.Load(settings.changesFrame);
+  overviewFrame_.Load(settings.overviewFrame);
 
   fromDiagnosticProgram_ = false;
   selectedByte_ = 1;

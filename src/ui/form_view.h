@@ -51,6 +51,7 @@ struct ListLineView {
 struct ChangesView {
   static constexpr int kWidth = 520, kHeight = 220;  // its client area when first opened, at 96 dpi
   bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
   std::vector<ListLineView> lines;
   std::optional<std::size_t> chosen;  // the line the user chose; none when the view is opened
   bool canRevertLine = false, canRevertAll = false;  // reverting one line needs a chosen line
@@ -60,6 +61,7 @@ struct ChangesView {
 struct OverviewView {
   static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
   bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
   std::string query;
   std::vector<ListLineView> lines;
   std::vector<OverviewLine> targets;  // what each line stands for

@@ -54,6 +54,8 @@ void MainForm::StoreWindowPlace() {
   ProgramSettings settings;
   settings.screenX = left_;
   settings.screenY = top_;
+  settings.changesFrame = changesFrame_.ToStore();
+  settings.overviewFrame = overviewFrame_.ToStore();
   // A file that cannot be written keeps what it held: the window is closing, and nobody might be there
   // to answer a box (a close by the stop file).
   SaveProgramSettings(programFolder_, settings);

@@ -223,6 +223,16 @@ void MainForm::UserRevertsAllChanges() {
   RunUserAction([&] { RevertAllChanges(); });
 }
 
+void MainForm::UserClosesChangesView(Place frame) {
+  CloseToolWindow(FormWindow::Changes);
+  changesFrame_.Report(frame);
+}
+
+void MainForm::UserClosesOverview(Place frame) {
+  CloseToolWindow(FormWindow::Overview);
+  overviewFrame_.Report(frame);
+}
+
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
   const auto line = OverviewLineAt(row);
   if (!line) return;
@@ -311,19 +321,22 @@ void MainForm::UserClicksLink(const LinkLabel& link) {
   if (!platform_.OpenUrl(link.url)) platform_.Beep();
 }
 
-void MainForm::Closing(std::optional<Place> movedTo) {
+void MainForm::Closing(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames) {
   if (movedTo) {
     left_ = movedTo->left;
     top_ = movedTo->top;
   }
+  changesFrame_.Report(toolFrames.changes);
+  overviewFrame_.Report(toolFrames.overview);
   RunEvent([&] { StoreWindowPlace(); });
 }
 
-MainForm::CloseAnswer MainForm::WindowAsksToClose(std::optional<Place> movedTo) {
+MainForm::CloseAnswer MainForm::WindowAsksToClose(std::optional<Place> movedTo,
+                                                  const ToolWindowFrames& toolFrames) {
   if (Busy()) return CloseAnswer::Later;  // never while a handler runs
   // The close box asks first when changes were not handed over; a close the model asked for does not.
   if (!closeRequested_ && !UserClosesWindow()) return CloseAnswer::Stay;
-  Closing(movedTo);
+  Closing(movedTo, toolFrames);
   return CloseAnswer::Close;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/counting_platform.h"
 #include "ui/form_view.h"
 #include "ui/front_window.h"
+#include "ui/kept_tool_frame.h"
 #include "ui/overview.h"
 #include "ui/platform.h"
 #include "ui/undo_history.h"
@@ -82,6 +83,11 @@ inline std::string Numbered(std::string_view family, int number) {
 }
 }  // namespace control_ids
 
+// The outer frames of the tool windows as the window closes; none for one not opened in this run.
+struct ToolWindowFrames {
+  std::optional<Place> changes = std::nullopt, overview = std::nullopt;
+};
+
 class MainForm {
  public:
   static constexpr int kClientWidth = 684;
@@ -136,11 +142,11 @@ class MainForm {
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.
   void UserChoosesListItem(std::string_view control, int index);
   // The changes view: choosing a line (a click, the list's own keys), reverting one line or all,
-  // closing it.
+  // closing it (frame: where the user left it).
   void UserChoosesChange(std::size_t line);
   void UserRevertsChange(std::size_t line);
   void UserRevertsAllChanges();
-  void UserClosesChangesView() { CloseToolWindow(FormWindow::Changes); }
+  void UserClosesChangesView(Place frame);
   // A key in the changes list before the list gets it: Down and Up choose a line (the first when none
   // is chosen), Enter reverts the chosen one. True when the key was used.
   bool UserKeyInChangesList(Key key);
@@ -163,15 +169,15 @@ class MainForm {
   // The lines are then drawn anew, so that a box the model did not follow (a ticked value) shows its
   // state again.
   void UserTogglesOverviewLine(std::size_t row);
-  void UserClosesOverview() { CloseToolWindow(FormWindow::Overview); }
+  void UserClosesOverview(Place frame);
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
-  void Closing(std::optional<Place> movedTo);
+  void Closing(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames = {});
   // The window system asks to close the window (its close box, or a close the model asked for). Later:
   // a handler still runs, the close comes again once it has ended. Stay: the user kept the window.
   // Close: the place is stored and the window closes now.
   enum class CloseAnswer { Later, Stay, Close };
-  CloseAnswer WindowAsksToClose(std::optional<Place> movedTo);
+  CloseAnswer WindowAsksToClose(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames = {});
 
   // True once the window is to close: by Escape or by the stop file, never while a handler runs.
   bool CloseRequested() const { return closeRequested_; }
@@ -353,6 +359,7 @@ class MainForm {
   // The line of the changes view the user chose, and its words then.
   std::optional<std::size_t> chosenChange_;
   std::string chosenChangeText_;
+  KeptToolFrame changesFrame_, overviewFrame_;
 
   // ---- Coding state.
   std::string coding_;

@@ -22,6 +22,7 @@ FormView MainForm::View() const {
 OverviewView MainForm::MakeOverviewView() const {
   OverviewView view;
   view.open = overviewOpen_;
+  view.frame = overviewFrame_.Frame();
   view.query = overview_.Query();
   view.targets = Overview::Lines(coding_, original_, labelTexts_, shortTexts_, overview_.Query(), parameters_);
   for (const OverviewLine& line : view.targets)

@@ -1,7 +1,11 @@
 #include "ui/tool_placement.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "ui/main_form.h"
 
 namespace tarvo {
 
@@ -20,40 +24,140 @@ int Overlap(const Place& a, const Place& b) {
   return width > 0 && height > 0 ? width * height : 0;
 }
 
+int OverlapWithAny(const Place& p, const std::vector<Place>& windows) {
+  int covered = 0;
+  for (const Place& window : windows) covered += Overlap(p, window);
+  return covered;
+}
+
 bool Inside(const Place& p, const Place& area) {
   return p.left >= area.left && p.top >= area.top && Right(p) <= Right(area) && Bottom(p) <= Bottom(area);
 }
 
+// The value within low … high; low where the range is empty.
+int Clamp(int value, int low, int high) {
+  return std::max(low, std::min(value, high));
+}
+
 // Moved just far enough to lie in the area; one larger than the area keeps its top left corner there.
 Place MovedInto(Place p, const Place& area) {
-  p.left = std::max(area.left, std::min(p.left, Right(area) - p.width));
-  p.top = std::max(area.top, std::min(p.top, Bottom(area) - p.height));
+  p.left = Clamp(p.left, area.left, Right(area) - p.width);
+  p.top = Clamp(p.top, area.top, Bottom(area) - p.height);
   return p;
+}
+
+// The parts of the area that none of the windows covers, each as large as it can be: a part that lies
+// inside another is left out.
+std::vector<Place> FreeParts(const Place& area, const std::vector<Place>& taken) {
+  std::vector<Place> parts{area};
+  for (const Place& window : taken) {
+    std::vector<Place> split;
+    for (const Place& part : parts) {
+      if (Overlap(part, window) == 0) {
+        split.push_back(part);
+        continue;
+      }
+      if (window.left > part.left)
+        split.push_back({part.left, part.top, window.left - part.left, part.height});
+      if (Right(window) < Right(part))
+        split.push_back({Right(window), part.top, Right(part) - Right(window), part.height});
+      if (window.top > part.top) split.push_back({part.left, part.top, part.width, window.top - part.top});
+      if (Bottom(window) < Bottom(part))
+        split.push_back({part.left, Bottom(window), part.width, Bottom(part) - Bottom(window)});
+    }
+    parts.clear();
+    for (std::size_t i = 0; i < split.size(); ++i) {
+      bool within = false;
+      for (std::size_t j = 0; j < split.size() && !within; ++j)
+        within = j != i && Inside(split[i], split[j]) && (split[i] != split[j] || j < i);
+      if (!within) parts.push_back(split[i]);
+    }
+  }
+  return parts;
+}
+
+// At its preferred size beside one of the windows taken, slid along the screen's edge where needed.
+std::optional<Place> BesideAtPreferredSize(const ToolWindowSurroundings& around,
+                                           const std::vector<Place>& taken) {
+  const auto [width, height] = around.preferred;
+  for (const Place& beside : taken) {
+    const Place sides[] = {{beside.left, Bottom(beside), width, height},
+                           {Right(beside), beside.top, width, height},
+                           {beside.left, beside.top - height, width, height},
+                           {beside.left - width, beside.top, width, height}};
+    for (const Place& side : sides) {
+      const Place candidate = MovedInto(side, around.workArea);
+      if (Inside(candidate, around.workArea) && OverlapWithAny(candidate, taken) == 0) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+// As large as the largest free part of the screen allows, no larger than preferred and no smaller than
+// the minimum; in that part as near the main window's top left corner as it goes.
+std::optional<Place> ShrunkIntoFreePart(const ToolWindowSurroundings& around,
+                                        const std::vector<Place>& taken) {
+  std::optional<Place> best;
+  for (const Place& part : FreeParts(around.workArea, taken)) {
+    const int width = std::min(around.preferred.width, part.width);
+    const int height = std::min(around.preferred.height, part.height);
+    if (width < around.minimum.width || height < around.minimum.height) continue;
+    if (best && width * height <= best->width * best->height) continue;
+    best = Place{Clamp(around.mainFrame.left, part.left, Right(part) - width),
+                 Clamp(around.mainFrame.top, part.top, Bottom(part) - height), width, height};
+  }
+  return best;
+}
+
+// At its minimum size (as far as the screen holds it) where it covers least of the controls to keep
+// clear, then of the main window, then of the other tool windows. The best place has each edge on an
+// edge of the screen or beside an edge of one of these, so those are the places tried.
+Place LeastCovering(const ToolWindowSurroundings& around) {
+  const Place& work = around.workArea;
+  const int width = std::min(around.minimum.width, work.width);
+  const int height = std::min(around.minimum.height, work.height);
+  std::vector<Place> edges{around.mainFrame};
+  edges.insert(edges.end(), around.keepClear.begin(), around.keepClear.end());
+  edges.insert(edges.end(), around.otherTools.begin(), around.otherTools.end());
+  std::vector<int> lefts{work.left, Right(work) - width}, tops{work.top, Bottom(work) - height};
+  for (const Place& p : edges) {
+    lefts.insert(lefts.end(), {Right(p), p.left - width});
+    tops.insert(tops.end(), {Bottom(p), p.top - height});
+  }
+  std::optional<Place> best;
+  std::tuple<int, int, int> bestCover;
+  for (const int left : lefts)
+    for (const int top : tops) {
+      const Place candidate = MovedInto({left, top, width, height}, work);
+      const std::tuple cover{OverlapWithAny(candidate, around.keepClear),
+                             Overlap(candidate, around.mainFrame),
+                             OverlapWithAny(candidate, around.otherTools)};
+      if (!best || cover < bestCover) {
+        best = candidate;
+        bestCover = cover;
+      }
+    }
+  return *best;
 }
 
 }  // namespace
 
-Place ToolWindowPlace(const Place& mainFrame, const Place& workArea, int toolWidth, int toolHeight,
-                      std::span<const Place> otherTools) {
-  std::vector<Place> taken{mainFrame};
-  taken.insert(taken.end(), otherTools.begin(), otherTools.end());
-  std::vector<Place> candidates;
-  for (const Place& beside : taken) {
-    candidates.push_back({beside.left, Bottom(beside), toolWidth, toolHeight});
-    candidates.push_back({Right(beside), beside.top, toolWidth, toolHeight});
-    candidates.push_back({beside.left, beside.top - toolHeight, toolWidth, toolHeight});
-    candidates.push_back({beside.left - toolWidth, beside.top, toolWidth, toolHeight});
-  }
-  // Slid along the screen's edge, a place beside a window may still cover nothing.
-  for (Place& candidate : candidates) candidate = MovedInto(candidate, workArea);
-  for (const Place& candidate : candidates) {
-    const bool coversNothing = std::none_of(
-        taken.begin(), taken.end(), [&](const Place& window) { return Overlap(candidate, window) > 0; });
-    if (coversNothing && Inside(candidate, workArea)) return candidate;
-  }
-  return *std::min_element(candidates.begin(), candidates.end(), [&](const Place& a, const Place& b) {
-    return Overlap(a, mainFrame) < Overlap(b, mainFrame);
-  });
+Place ToolWindowPlace(const ToolWindowSurroundings& around) {
+  std::vector<Place> taken{around.mainFrame};
+  taken.insert(taken.end(), around.otherTools.begin(), around.otherTools.end());
+  if (const auto beside = BesideAtPreferredSize(around, taken)) return *beside;
+  if (const auto shrunk = ShrunkIntoFreePart(around, taken)) return *shrunk;
+  return LeastCovering(around);
+}
+
+std::vector<Place> ToolWindowKeepClear(const FormView& view) {
+  using namespace control_ids;
+  std::vector<std::string> ids{std::string(kCodingField), std::string(kHandOverButton)};
+  for (int i = 0; i < MainForm::kByteFields; ++i) ids.push_back(Numbered(kByteField, i));
+  std::vector<Place> places;
+  for (const std::string& id : ids)
+    if (const ControlView* control = view.Find(id)) places.push_back(control->place);
+  return places;
 }
 
 Place VisibleWindowPlace(const Place& frame, const Place& workArea) {
@@ -64,6 +168,13 @@ Place VisibleWindowPlace(const Place& frame, const Place& workArea) {
   const bool reachable = frame.top >= workArea.top && Bottom(titleBar) <= Bottom(workArea) &&
                          widthSeen >= std::min(kGripWidth, frame.width);
   return reachable ? frame : MovedInto(frame, workArea);
+}
+
+Place ReopenedToolWindowPlace(const Place& stored, const Place& workArea, Size minimum) {
+  Place sized = stored;
+  sized.width = std::max(minimum.width, std::min(stored.width, workArea.width));
+  sized.height = std::max(minimum.height, std::min(stored.height, workArea.height));
+  return VisibleWindowPlace(sized, workArea);
 }
 
 }  // namespace tarvo

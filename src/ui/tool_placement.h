@@ -1,24 +1,52 @@
 #pragma once
 // Where the windows of the program go on the screen: a tool window (the changes view, the overview)
-// beside the main window, covering neither it nor the other tool window where the screen allows; and
-// the main window at its stored place, brought back onto the screen when nobody could see it there.
-// All places are outer frames in screen pixels.
+// beside the main window, covering neither it nor the other tool window, shrunk where the screen
+// leaves less room; and a window at its stored place, brought back onto the screen when nobody could
+// see it there. All places are outer frames in screen pixels.
 
-#include <span>
+#include <vector>
 
 #include "ui/controls.h"
+#include "ui/form_view.h"
 
 namespace tarvo {
 
-// The first place of a tool window of toolWidth × toolHeight: below the main window, else right of it,
-// above it, left of it, or beside one of the open tool windows in otherTools, the first of these that
-// lies in workArea (the screen without its task bars) and covers none of those windows. Where none
-// does, the place in the work area that covers least of the main window.
-Place ToolWindowPlace(const Place& mainFrame, const Place& workArea, int toolWidth, int toolHeight,
-                      std::span<const Place> otherTools = {});
+struct Size {
+  int width = 0, height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// What a tool window about to open needs to know of the screen.
+struct ToolWindowSurroundings {
+  Place mainFrame;
+  Place workArea;  // the screen without its task bars
+  Size preferred;  // its size when first opened
+  Size minimum;    // the smallest the user may make it
+  // On the screen: the main window's controls the user works in, which it must never cover.
+  std::vector<Place> keepClear;
+  std::vector<Place> otherTools;  // the outer frames of the open tool windows
+};
+
+// The first place and size of a tool window, the first of these that covers neither the main window
+// nor another open tool window:
+// - at its preferred size below the main window, else right of it, above it, left of it, or beside one
+//   of the other tool windows;
+// - in the largest free part of the work area, shrunk to fit down to its minimum size.
+// Where even the minimum fits nowhere, it takes its minimum size where it covers no control in
+// keepClear, and least of the main window, then of the other tool windows; where every place covers
+// some of keepClear, the place that covers least of them.
+Place ToolWindowPlace(const ToolWindowSurroundings& around);
+
+// The main window's controls a tool window must never cover: the coding field, the byte fields and
+// the hand-over button, as the view places them (at 96 dpi in the client area).
+std::vector<Place> ToolWindowKeepClear(const FormView& view);
 
 // The stored place unchanged while enough of its title bar lies in the work area of the nearest
 // monitor to take it by the mouse; otherwise moved just far enough to lie in that work area.
 Place VisibleWindowPlace(const Place& frame, const Place& workArea);
+
+// A tool window reopened at its stored frame: at least its minimum size, at most the work area, and
+// brought onto the screen as VisibleWindowPlace brings it.
+Place ReopenedToolWindowPlace(const Place& stored, const Place& workArea, Size minimum);
 
 }  // namespace tarvo

@@ -52,7 +52,7 @@ void ChangesWindow::Render(const ChangesView& view) {
     EnableWindow(button, enabled);
   }
   drawn_ = view;
-  Show();
+  if (!IsWindowVisible(hwnd_)) Show(view.frame, form_.View());
 }
 
 void ChangesWindow::Activate() {
@@ -106,7 +106,7 @@ LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
           return 0;
       }
     case WM_CLOSE:  // the close box
-      form_.UserClosesChangesView();
+      form_.UserClosesChangesView(Frame());
       afterEvent_();
       return 0;
     default:

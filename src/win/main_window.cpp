@@ -283,7 +283,12 @@ void MainWindow::Close() {
   GetWindowRect(hwnd_, &frame);
   // A window brought onto the screen and not moved since keeps its stored place.
   const bool moved = !shownAt_ || shownAt_->x != frame.left || shownAt_->y != frame.top;
-  switch (form_.WindowAsksToClose(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt)) {
+  // The tool windows opened in this run, where the user left them.
+  ToolWindowFrames toolFrames;
+  if (changes_) toolFrames.changes = changes_->Frame();
+  if (overview_) toolFrames.overview = overview_->Frame();
+  switch (form_.WindowAsksToClose(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt,
+                                  toolFrames)) {
     case MainForm::CloseAnswer::Later:  // the close comes again once the running handler has ended
       closePosted_ = false;
       return;

@@ -72,7 +72,7 @@ void OverviewWindow::Render(const OverviewView& view) {
   }
   filling_ = false;
   drawn_ = view;
-  Show();
+  if (!IsWindowVisible(hwnd_)) Show(view.frame, form_.View());
 }
 
 void OverviewWindow::Activate() {
@@ -156,7 +156,7 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       afterEvent_();
       return 0;
     case WM_CLOSE:  // the close box
-      form_.UserClosesOverview();
+      form_.UserClosesOverview(Frame());
       afterEvent_();
       return 0;
     default:

@@ -16,6 +16,15 @@ Place PlaceOf(const RECT& rect) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The work area of the monitor nearest to the frame.
+Place WorkAreaAt(const Place& frame) {
+  const RECT rect{frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+  return PlaceOf(monitor.rcWork);
+}
+
 // The outer frames of the other shown tool windows of the same owner.
 std::vector<Place> OtherToolWindows(HWND self, HWND owner) {
   struct Search {
@@ -69,23 +78,43 @@ bool ToolWindow::DialogMessage(MSG& msg) {
   return Holds(msg.hwnd) && IsDialogMessageW(hwnd_, &msg);
 }
 
-void ToolWindow::Show() {
-  if (IsWindowVisible(hwnd_)) return;
-  if (!placed_) {
-    LayoutNow();
-    HWND owner = GetWindow(hwnd_, GW_OWNER);
-    RECT ownerFrame, mine;
-    GetWindowRect(owner, &ownerFrame);
-    GetWindowRect(hwnd_, &mine);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-    const std::vector<Place> others = OtherToolWindows(hwnd_, owner);
-    const Place place = ToolWindowPlace(PlaceOf(ownerFrame), PlaceOf(monitor.rcWork), mine.right - mine.left,
-                                        mine.bottom - mine.top, others);
-    SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    placed_ = true;
+Place ToolWindow::Frame() const {
+  RECT frame;
+  GetWindowRect(hwnd_, &frame);
+  return PlaceOf(frame);
+}
+
+SIZE ToolWindow::MinimumFrame() const {
+  return pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);
+}
+
+// Beside the main window, at the main window's scale and as it stands now.
+Place ToolWindow::FirstPlace(const FormView& mainView) const {
+  HWND owner = GetWindow(hwnd_, GW_OWNER);
+  RECT ownerRect;
+  GetWindowRect(owner, &ownerRect);
+  const Place ownerFrame = PlaceOf(ownerRect);
+  const SIZE preferred = pixels_.Frame(clientAt96_, kStyle, kExtendedStyle), minimum = MinimumFrame();
+  ToolWindowSurroundings around{ownerFrame, WorkAreaAt(ownerFrame), {preferred.cx, preferred.cy},
+                                {minimum.cx, minimum.cy}, {}, OtherToolWindows(hwnd_, owner)};
+  POINT client{0, 0};
+  ClientToScreen(owner, &client);
+  const Pixels ownerPixels = Pixels::ForWindow(owner);
+  for (const Place& control : ToolWindowKeepClear(mainView)) {
+    RECT onScreen = ownerPixels.Rect(control);
+    OffsetRect(&onScreen, client.x, client.y);
+    around.keepClear.push_back(PlaceOf(onScreen));
   }
+  return ToolWindowPlace(around);
+}
+
+void ToolWindow::Show(const std::optional<Place>& kept, const FormView& mainView) {
+  const SIZE minimum = MinimumFrame();
+  const Place place = kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), {minimum.cx, minimum.cy})
+                           : FirstPlace(mainView);
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  LayoutNow();
   ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
 }
 
@@ -107,8 +136,8 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Activated();
       }
       return 0;
-    case WM_GETMINMAXINFO: {  // never smaller than half its first size
-      const SIZE smallest = pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);
+    case WM_GETMINMAXINFO: {
+      const SIZE smallest = MinimumFrame();
       reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.cx, smallest.cy};
       return 0;
     }

@@ -1,12 +1,14 @@
 #pragma once
 // A window owned by the main window that stays beside it without blocking it (the changes view, the
-// overview): its class, its children, the dialog keys, its size the user may change, and its first
-// place beside the main window and the other tool window.
+// overview): its class, its children, the dialog keys, its size the user may change, and where it
+// opens: where the user left it, or beside the main window and the other tool window.
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "ui/form_view.h"
 #include "win/top_level_window.h"
 
 namespace tarvo::win {
@@ -18,6 +20,8 @@ class ToolWindow : public TopLevelWindow {
   virtual bool DialogMessage(MSG& msg);
   // True when the window is shown and hwnd is the window or one of its children.
   bool Holds(HWND hwnd) const { return IsWindowVisible(hwnd_) && (hwnd == hwnd_ || IsChild(hwnd_, hwnd)); }
+  // The outer frame on the screen, where the user left it.
+  Place Frame() const;
 
  protected:
   // The client size is given at 96 dpi.
@@ -28,10 +32,10 @@ class ToolWindow : public TopLevelWindow {
                 int id);
   // Places the children in a client area of this size (in pixels at the window's scale).
   virtual void Layout(SIZE client) = 0;
-  // Shows the window without taking the activation from the main window: the first time where it
-  // covers neither the main window nor the other tool window, as far as the screen allows; later
-  // where the user left it, in the size the user gave it.
-  void Show();
+  // Shows the hidden window without taking the activation from the main window: at the frame the
+  // model keeps for it, else beside the main window (mainView: what it shows), covering neither it
+  // nor the other tool window as far as the screen allows.
+  void Show(const std::optional<Place>& kept, const FormView& mainView);
   void Hide();
   // The window has just been activated, by the program or by the user.
   virtual void Activated() {}
@@ -42,9 +46,11 @@ class ToolWindow : public TopLevelWindow {
  private:
   void Rescaled() override;
   void LayoutNow();
+  // Never smaller than half its first size.
+  SIZE MinimumFrame() const;
+  Place FirstPlace(const FormView& mainView) const;
 
   SIZE clientAt96_;
-  bool placed_ = false;
   HWND lastFocus_ = nullptr;  // the child that had the focus when the window was last left
 };
 

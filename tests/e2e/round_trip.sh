@@ -121,14 +121,16 @@ log=$("$explain" --log "$work/prog/Tarvo-log.csv")
 grep -q '^    Byte 1 Typ svetlometu: Xenon -> LED$' <<<"$log" || fail "coding log: $log"
 grep -q '^    Byte 1 Typ svetlometu: Xenon -> Halogen$' <<<"$log" || fail "coding log: $log"
 
-# --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone.
+# --- The stop file closes the window within two seconds; Tarvo.ini changes in its two values alone,
+# and gains the frames of the tool windows opened.
 xdotool windowmove "$window" 150 100
 sleep 0.5
 place=$(frame_place)
 touch "$work/prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"
-cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
-  fail "Tarvo.ini: $(od -c "$work/prog/Tarvo.ini")"
+expected_ini "${place%,*}" "${place#*,}" >"$work/ini.expected"
+expect_ini "$work/prog" "$work/ini.expected" "Changes Overview" "after the stop file"
+cp "$work/prog/Tarvo.ini" "$work/ini.after-stop"
 
 # --- A short coding from the diagnostic program, with no label file: the start-up box stands over
 # the window, which opens where it was left, and the coding comes back unchanged.
@@ -145,8 +147,7 @@ for turn in 1 2 3; do
   wait_closed "the stop file did not close the window"
   rm -f "$work/prog/stop-lch.txt"
 done
-cmp -s <(expected_ini "${place%,*}" "${place#*,}") "$work/prog/Tarvo.ini" ||
-  fail "Tarvo.ini after three starts: $(od -c "$work/prog/Tarvo.ini")"
+cmp -s "$work/ini.after-stop" "$work/prog/Tarvo.ini" || fail "Tarvo.ini after three starts: $(od -c "$work/prog/Tarvo.ini")"
 
 typed_byte_and_close_question "$work/prog"
 pages_beyond_the_fields "$work/prog"
@@ -157,4 +158,6 @@ start_app
 click_at 200 17
 xdotool key Escape
 wait_closed "Escape did not close the window"
+
+overview_leaves_the_hand_over_button_free "$work/prog"
 echo "end-to-end round trip: 1 passed, 0 failed"

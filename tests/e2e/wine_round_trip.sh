@@ -161,11 +161,12 @@ wait_closed "Escape did not close the window"
 start_app 03091200000000 09 Osvetleni
 set_parameter_both_ways "$prog"
 
-# --- The stop file closes the window; Tarvo.ini gains the position and keeps everything else.
+# --- The stop file closes the window; Tarvo.ini gains the position and the frames of the tool windows
+# opened, and keeps everything else.
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"
-cmp -s <(printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[Software]\r\nScreen-x=200\r\nScreen-y=320\r\n') \
-  "$prog/Tarvo.ini" || fail "Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
+printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[Software]\r\nScreen-x=200\r\nScreen-y=320\r\n' >"$work/ini.expected"
+expect_ini "$prog" "$work/ini.expected" "Changes Overview" "after the stop file"
 
 # --- The next start opens where the window was; Escape closes it.
 rm -f "$prog/stop-lch.txt"
@@ -234,6 +235,9 @@ rm -f "$prog/stop-lch.txt"
 start_app 3D0F0340078002 19 "CAN Gateway"
 place_of "$window"
 [ "$WIDTH,$HEIGHT" = "1026,423" ] || fail "client area at 144 dpi ${WIDTH}x$HEIGHT"
+xdotool key ctrl+d                           # the changes view, shrunk beside the window
+expect_apart "$window" "$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view at 144 dpi")" \
+  "at 144 dpi the changes view and the window"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window at 144 dpi"
 
@@ -250,6 +254,8 @@ touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window at 192 dpi"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 wineserver -w
+
+overview_leaves_the_hand_over_button_free "$prog"
 
 # --- The program carries its icon and its version resource.
 strings -el "$prog/tarvo.exe" | grep -qx "ProductName" || fail "tarvo.exe has no version resource"

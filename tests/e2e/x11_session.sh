@@ -5,11 +5,16 @@ work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 wm_pid=""
-cleanup() {
+# Ends the program, the window manager, Wine's server and the X server of the session.
+stop_x_session() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  app_pid="" wm_pid="" xvfb_pid=""
+}
+cleanup() {
+  stop_x_session
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,20 +25,25 @@ fail() {
   exit 1
 }
 
-# A display of our own (1280 x 800 unless TARVO_E2E_SCREEN says otherwise): Xvfb picks a free number
-# itself and tells it, so that runs side by side never take the same one.
-Xvfb -displayfd 3 -screen 0 "${TARVO_E2E_SCREEN:-1280x800}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 150); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection"
+# A display of our own with a screen of the size given (default: screen_size, which a script may set
+# before it sources this file, else TARVO_E2E_SCREEN, else 1280x800): Xvfb picks a free number itself and tells it, so that
+# runs side by side never take the same one.
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-openbox --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+start_x_session() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-${screen_size:-${TARVO_E2E_SCREEN:-1280x800}}}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 150); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no connection"
+  openbox --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+}
+start_x_session
 unset QT_QPA_PLATFORM
 
 # Starts the program (the command in the array run) from the work folder, not its own folder.
@@ -166,6 +176,44 @@ type_over() {
 expect_handover() {
   cmp -s <(printf '%s\r\n%s\r\n%s\r\n' "$2" "$3" "$4") "$1/from-lch.txt" ||
     fail "hand-over $5: $(od -c "$1/from-lch.txt" 2>&1 | head -5)"
+}
+# Tarvo.ini in the folder given begins with the bytes of the file given (the window position and
+# everything the program does not own), and ends with the frames of the tool windows named ("Changes
+# Overview"), each as its four values; the third argument says when.
+expect_ini() {
+  local length tail="" name value
+  length=$(wc -c <"$2")
+  for name in $3; do for value in x y width height; do tail+="$name-$value=N"$'\r\n'; done; done
+  cmp -s "$2" <(head -c "$length" "$1/Tarvo.ini") &&
+    cmp -s <(printf '%s' "$tail") <(tail -c +$((length + 1)) "$1/Tarvo.ini" | sed -E 's/=-?[0-9]+\r$/=N\r/') ||
+    fail "Tarvo.ini $4: $(od -c "$1/Tarvo.ini")"
+}
+# The first window given, with its title bar, and the second one, as it stands (a tool window that
+# Wine frames itself), do not overlap; the third argument says which they are.
+expect_apart() {
+  local ax ay aw ah
+  place_of "$1" unframed; ax=$FX ay=$FY aw=$((WIDTH + X - FX)) ah=$((HEIGHT + Y - FY))
+  place_of "$2" unframed
+  [ $((ax + aw)) -le "$FX" ] || [ $((X + WIDTH)) -le "$ax" ] || [ $((ay + ah)) -le "$FY" ] || [ $((Y + HEIGHT)) -le "$ay" ] ||
+    fail "$3: $ax,$ay ${aw}x$ah overlaps $FX,$FY (client $X,$Y ${WIDTH}x$HEIGHT)"
+}
+# On a 1280 x 1024 screen, with the window at its default place, the overview that Ctrl+F opens leaves
+# the hand-over button free: a click there hands over and does not land in the overview.
+overview_leaves_the_hand_over_button_free() {
+  local prog=$1
+  stop_x_session
+  start_x_session 1280x1024
+  rm -f "$prog/Tarvo.ini" "$prog/from-lch.txt" "$prog/stop-lch.txt"
+  start_app 3D0F0340078002 19 "CAN Gateway"
+  xdotool key ctrl+f
+  wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview" >/dev/null
+  sleep 0.5
+  click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+  sleep 0.5
+  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "by a click on the hand-over button with the overview open"
+  touch "$prog/stop-lch.txt"
+  wait_closed "the stop file did not close the window on the large screen"
+  rm -f "$prog/stop-lch.txt"
 }
 # The program's message box once it shows: its id in box, its text in box_text. Wine's trace of the
 # boxes it builds gives the text there (the Wine end-to-end test turns it on); the Qt box copies it

@@ -21,6 +21,7 @@
 #include "qt/control_set.h"
 #include "qt/platform.h"
 #include "qt/text_conversion.h"
+#include "qt/tool_window.h"
 #include "texts/texts.h"
 
 using namespace tarvo;
@@ -376,6 +377,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2F0340078002"));
     QVERIFY(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5))->isChecked());
     QVERIFY(list->item(0)->text().startsWith("* "));
+  }
+
+  // Closed by Escape, the overview tells the model where it stood; opened again it stands there, in
+  // the size the user gave it, whatever its hidden window was moved to meanwhile.
+  void theOverviewReopensWhereItWasLeft() {
+    Open();
+    Press(Qt::Key_F, Qt::ControlModifier);
+    auto* view = window->findChild<QDialog*>();
+    QVERIFY(view && view->isVisible());
+    view->setGeometry(300, 40, 400, 300);
+    const QRect left = view->frameGeometry();
+    QTest::keyClick(view->findChild<QLineEdit*>(), Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(form->View().overview.frame, std::optional<Place>(PlaceOf(left)));
+    view->move(0, 0);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->frameGeometry(), left);
   }
 
   void pageUpIsSeenBeforeTheFocusedField() {

@@ -66,6 +66,44 @@ TEST(SettingsFile, WritingChangesTheTwoValuesAlone) {
   }
 }
 
+// A tool window's frame is taken only whole, as numbers, of a positive size; it is written only when
+// given, and every other key stays as it was.
+TEST(SettingsFile, ToolWindowFramesAreReadWholeAndWrittenOnlyWhenGiven) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::optional<WindowFrame> changes;
+  } cases[] = {
+      {"whole, in any case",
+       "[Software]\r\nchanges-x=-5\r\nCHANGES-Y=6\r\nChanges-width=300\r\nChanges-height=200\r\n",
+       WindowFrame{-5, 6, 300, 200}},
+      {"one value missing", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=300\r\n",
+       std::nullopt},
+      {"no number",
+       "[Software]\r\nChanges-x=5\r\nChanges-y=six\r\nChanges-width=300\r\nChanges-height=200\r\n",
+       std::nullopt},
+      {"no size", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=0\r\nChanges-height=200\r\n",
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Write("Tarvo.ini", c.ini);
+    const ProgramSettings settings = LoadProgramSettings(folder.path());
+    EXPECT_EQ(settings.changesFrame, c.changes);
+    EXPECT_EQ(settings.overviewFrame, std::nullopt);
+  }
+
+  TempFolder folder;
+  folder.Write("Tarvo.ini", "[Software]\r\nChanges-x=5\r\nOverview-x = 7\r\n");
+  ProgramSettings settings;
+  settings.overviewFrame = WindowFrame{1, 2, 3, 4};
+  ASSERT_TRUE(SaveProgramSettings(folder.path(), settings));
+  EXPECT_EQ(folder.Read("Tarvo.ini"),
+            "[Software]\r\nChanges-x=5\r\nOverview-x = 1\r\nScreen-x=200\r\nScreen-y=320\r\n"
+            "Overview-y=2\r\nOverview-width=3\r\nOverview-height=4\r\n");
+}
+
 // Both editions are in the program; Language= in Tarvo.ini puts the other one in force at start-up,
 // and with it its code page (command line, hand-over file, label files).
 TEST(SettingsFile, TheLanguageSettingChoosesTheEdition) {

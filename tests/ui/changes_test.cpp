@@ -44,7 +44,7 @@ TEST_F(Changes, AreCountedMarkedListedAndReverted) {
 
   form->UserKeyDown(Key::D, {.ctrl = true});  // the changes view, by the key …
   EXPECT_TRUE(View().changes.open);
-  form->UserClosesChangesView();
+  form->UserClosesChangesView({700, 320, 530, 250});
   form->UserActivates(kChangesButton);  // … and by the mouse
   EXPECT_TRUE(View().changes.open);
 

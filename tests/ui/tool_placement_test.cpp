@@ -1,10 +1,12 @@
-// Where the tool windows open beside the main window, and where a stored place of the main window that
+// Where the tool windows open beside the main window and how large, and where a stored place that
 // nobody could see is brought back to.
 #include "ui/tool_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "ui/form_fixture.h"
 
 namespace tarvo {
 
@@ -19,53 +21,131 @@ constexpr Place kScreen{0, 0, 1280, 760};  // a 1280 × 800 screen above a 40 pi
 constexpr Place kMain{200, 320, 690, 310};
 constexpr Place kOverview{200, 630, 560, 120};
 
-TEST(ToolWindowPlace, BesideTheMainWindowAndTheOtherToolWindow) {
+bool Covers(const Place& a, const Place& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+TEST(ToolWindowPlace, BesideTheMainWindowAndTheOtherToolWindowShrunkWhereNeeded) {
   struct Case {
     const char* name;
     Place main;
     std::vector<Place> others;
-    int width, height;
+    Size preferred;
     Place expected;
   };
   const std::vector<Case> cases{
-      {"below the main window where there is room", kMain, {}, 560, 120, {200, 630, 560, 120}},
-      {"no room below: right of it", kMain, {}, 380, 200, {890, 320, 380, 200}},
-      {"no room below nor right: above it", {200, 460, 690, 300}, {}, 560, 300, {200, 160, 560, 300}},
+      {"below the main window where there is room", kMain, {}, {560, 120}, {200, 630, 560, 120}},
+      {"no room below: right of it", kMain, {}, {380, 200}, {890, 320, 380, 200}},
+      {"no room below nor right: above it", {200, 460, 690, 300}, {}, {560, 300}, {200, 160, 560, 300}},
       {"on the right edge, as tall as the screen allows: left of it",
        {580, 200, 690, 560},
        {},
-       500,
-       300,
+       {500, 300},
        {80, 200, 500, 300}},
       {"below, slid left along the screen's right edge",
        {700, 100, 500, 300},
        {},
-       600,
-       200,
+       {600, 200},
        {680, 400, 600, 200}},
       {"the other tool window below: right of the main window",
        kMain,
        {kOverview},
-       380,
-       120,
+       {380, 120},
        {890, 320, 380, 120}},
       {"right of the main window taken too: above it",
        kMain,
        {kOverview, {890, 320, 380, 400}},
-       500,
-       200,
+       {500, 200},
        {200, 120, 500, 200}},
-      {"no free place: the one covering least of the main window",
+      {"too tall for every side: shrunk into the largest free part, above",
+       kMain,
+       {},
+       {566, 456},
+       {200, 0, 566, 320}},
+      {"too wide and too tall: shrunk in both ways, right of it",
+       {100, 100, 690, 600},
+       {},
+       {566, 700},
+       {790, 60, 490, 700}},
+      {"the other tool window below: shrunk into the free part right of the main window",
+       kMain,
+       {kOverview},
+       {566, 500},
+       {890, 260, 390, 500}},
+      {"no free part takes the minimum: over the other tool window rather than the main window",
+       {0, 200, 1280, 560},
+       {{0, 0, 1100, 200}},
+       {560, 400},
+       {1000, 0, 280, 200}},
+      {"no free part takes the minimum: the minimum where it covers least of the main window",
        {0, 0, 1280, 700},
        {},
-       560,
-       200,
-       {0, 560, 560, 200}},
+       {560, 200},
+       {0, 660, 280, 100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ToolWindowPlace(c.main, kScreen, c.width, c.height, c.others), c.expected);
+    const Size minimum{c.preferred.width / 2, c.preferred.height / 2};
+    EXPECT_EQ(ToolWindowPlace({c.main, kScreen, c.preferred, minimum, {}, c.others}), c.expected);
   }
+}
+
+// The main window as the Qt front end frames it under the window manager of the tests, and the
+// controls to keep clear where its client area puts them.
+class ToolWindowOnScreen : public testing::FormTest {
+ protected:
+  static constexpr Place kMainFrame{200, 320, 690, 310};
+  static constexpr int kBorder = 3, kTitle = 26;
+  static constexpr Size kOverviewFrame{OverviewView::kWidth + 2 * kBorder,
+                                       OverviewView::kHeight + kTitle + kBorder};
+  static constexpr Size kOverviewMinimum{OverviewView::kWidth / 2 + 2 * kBorder,
+                                         OverviewView::kHeight / 2 + kTitle + kBorder};
+
+  ToolWindowSurroundings Around(Place main, Place workArea) {
+    Start();
+    ToolWindowSurroundings around{main, workArea, kOverviewFrame, kOverviewMinimum, {}, {}};
+    for (Place control : ToolWindowKeepClear(View())) {
+      control.left += main.left + kBorder;
+      control.top += main.top + kTitle;
+      around.keepClear.push_back(control);
+    }
+    return around;
+  }
+};
+
+TEST_F(ToolWindowOnScreen, KeepsClearTheCodingFieldTheByteFieldsAndTheHandOverButton) {
+  const ToolWindowSurroundings around = Around(kMainFrame, {0, 0, 1280, 1024});
+  ASSERT_EQ(around.keepClear.size(), 2u + MainForm::kByteFields);
+  const Place handOver = PlaceOf(control_ids::kHandOverButton);
+  EXPECT_EQ(around.keepClear[1],
+            (Place{203 + handOver.left, 346 + handOver.top, handOver.width, handOver.height}));
+}
+
+TEST_F(ToolWindowOnScreen, OnA1280x1024ScreenTheOverviewShrinksBelowTheMainWindow) {
+  const ToolWindowSurroundings around = Around(kMainFrame, {0, 0, 1280, 1024});
+  const Place overview = ToolWindowPlace(around);
+  EXPECT_EQ(overview, (Place{200, 630, kOverviewFrame.width, 394}));
+  EXPECT_FALSE(Covers(overview, kMainFrame));
+}
+
+TEST_F(ToolWindowOnScreen, OnATinyScreenItCoversTheMainWindowButNoneOfItsWorkingControls) {
+  const ToolWindowSurroundings around = Around({50, 100, 690, 310}, {0, 0, 800, 480});
+  const Place overview = ToolWindowPlace(around);
+  EXPECT_EQ(overview, (Place{800 - kOverviewMinimum.width, 480 - kOverviewMinimum.height,
+                             kOverviewMinimum.width, kOverviewMinimum.height}));
+  for (const Place& control : around.keepClear) {
+    SCOPED_TRACE(::testing::PrintToString(control));
+    EXPECT_FALSE(Covers(overview, control));
+  }
+}
+
+TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
+  // A screen no taller than the minimum: every place covers the coding field and the byte fields,
+  // and the one at the right edge covers the least of them.
+  const ToolWindowSurroundings around = Around({0, 0, 690, 310}, {0, 0, 700, kOverviewMinimum.height});
+  EXPECT_EQ(ToolWindowPlace(around),
+            (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, kOverviewMinimum.height}));
 }
 
 TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen) {
@@ -89,6 +169,24 @@ TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(VisibleWindowPlace(c.frame, kScreen), c.expected);
+  }
+}
+
+TEST(ReopenedToolWindowPlace, AtLeastTheMinimumAtMostTheScreenAndWithinReach) {
+  struct Case {
+    const char* name;
+    Place stored;
+    Place expected;
+  };
+  const std::vector<Case> cases{
+      {"where the user left it", {900, 40, 300, 500}, {900, 40, 300, 500}},
+      {"made smaller than the minimum in the file: the minimum", {900, 40, 10, 0}, {900, 40, 283, 228}},
+      {"larger than the screen: as large as the screen", {0, 0, 3000, 2000}, {0, 0, 1280, 760}},
+      {"on a monitor unplugged: brought onto the screen", {3000, 40, 300, 500}, {980, 40, 300, 500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReopenedToolWindowPlace(c.stored, kScreen, {283, 228}), c.expected);
   }
 }
 
