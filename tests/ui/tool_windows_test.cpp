@@ -93,9 +93,9 @@ TEST_F(ToolWindows, EscapeClosesOnlyTheToolWindowAndTheFocusStaysInTheMainWindow
   Key(Key::F, {.ctrl = true});
   form->UserActivatesWindow(FormWindow::Main);
   Key(Key::D, {.ctrl = true});
-  form->UserClosesOverview();
+  form->UserClosesOverview({900, 100, 400, 300});
   EXPECT_EQ(Active(), FormWindow::Changes);
-  form->UserClosesChangesView();
+  form->UserClosesChangesView({900, 500, 400, 200});
   EXPECT_EQ(Active(), FormWindow::Main);
   EXPECT_FALSE(form->UserActivatesWindow(FormWindow::Changes));  // a closed window takes no activation
   EXPECT_EQ(Active(), FormWindow::Main);
