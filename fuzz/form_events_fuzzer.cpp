@@ -551,7 +551,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run(reverts ? Edit{.anything = true} : none, [&] {
           if (!form.UserKeyInChangesList(key)) form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, {});
         });
-        if (reverts) session.CheckRevertActed(changes.lines[*changes.chosen].text);
+        if (reverts) session.CheckRevertActed(changes, *changes.chosen);
         break;
       }
     }
