@@ -272,7 +272,10 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
   RunUserAction([&] {
     // The key preview sees every key first.
     used = KeyPreview(key, modifiers) || ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
+    // A key left to the coding field is part of the typing there: it does not end the run of typing.
+    typingInCodingField_ = !used && focus_ == codingField_;
   });
+  typingInCodingField_ = false;
   return used;
 }
 

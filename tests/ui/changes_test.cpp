@@ -99,6 +99,23 @@ TEST_F(Changes, UndoAndRedoStepThroughCompletedEdits) {
   EXPECT_EQ(Coding(), "BD2F0340078002");
 }
 
+// The window sees each key before the coding field takes it as typing: a run of keys is still one step.
+TEST_F(Changes, ARunOfKeysInTheCodingFieldIsOneStepToUndo) {
+  Click(kCodingField);
+  std::string coding = "3D0F0340078002";
+  for (int i = 0; i < 4; ++i) {  // four Backspaces
+    Key(Key::Other);
+    coding.pop_back();
+    Paste(coding);
+  }
+  Key(Key::Other);
+  Paste(coding + "A");
+  EXPECT_EQ(Coding(), "3D0F034007A");
+  Key(Key::Tab);  // leaving the field ends the run
+  EXPECT_TRUE(Ctrl(Key::Z));
+  EXPECT_EQ(Coding(), "3D0F0340078002");
+}
+
 TEST_F(Changes, UndoLeavesTypingInAValueFieldToTheField) {
   ClickByte(1);
   form->UserTypes(ByteField(1), "AA");
