@@ -140,6 +140,30 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
   return *best;
 }
 
+// Where even the minimum size covers a control to keep clear, smaller still, down to half the minimum,
+// in the largest part of the screen that none of them lies in; in that part at the corner that covers
+// least of the main window, then of the other tool windows.
+std::optional<Place> ShrunkBesideKeptControls(const ToolWindowSurroundings& around) {
+  std::optional<Place> best;
+  std::tuple<int, int, int> bestRank;
+  for (const Place& part : FreeParts(around.workArea, around.keepClear)) {
+    const int width = std::min(around.minimum.width, part.width);
+    const int height = std::min(around.minimum.height, part.height);
+    if (2 * width < around.minimum.width || 2 * height < around.minimum.height) continue;
+    for (const int left : {part.left, Right(part) - width})
+      for (const int top : {part.top, Bottom(part) - height}) {
+        const Place candidate{left, top, width, height};
+        const std::tuple rank{-width * height, Overlap(candidate, around.mainFrame),
+                              OverlapWithAny(candidate, around.otherTools)};
+        if (!best || rank < bestRank) {
+          best = candidate;
+          bestRank = rank;
+        }
+      }
+  }
+  return best;
+}
+
 }  // namespace
 
 Place ToolWindowPlace(const ToolWindowSurroundings& around) {
@@ -147,7 +171,10 @@ Place ToolWindowPlace(const ToolWindowSurroundings& around) {
   taken.insert(taken.end(), around.otherTools.begin(), around.otherTools.end());
   if (const auto beside = BesideAtPreferredSize(around, taken)) return *beside;
   if (const auto shrunk = ShrunkIntoFreePart(around, taken)) return *shrunk;
-  return LeastCovering(around);
+  const Place least = LeastCovering(around);
+  if (OverlapWithAny(least, around.keepClear) == 0) return least;
+  if (const auto beside = ShrunkBesideKeptControls(around)) return *beside;
+  return least;
 }
 
 std::vector<Place> ToolWindowKeepClear(const FormView& view) {

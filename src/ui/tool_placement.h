@@ -33,8 +33,9 @@ struct ToolWindowSurroundings {
 //   of the other tool windows;
 // - in the largest free part of the work area, shrunk to fit down to its minimum size.
 // Where even the minimum fits nowhere, it takes its minimum size where it covers no control in
-// keepClear, and least of the main window, then of the other tool windows; where every place covers
-// some of keepClear, the place that covers least of them.
+// keepClear, and least of the main window, then of the other tool windows. Where every such place
+// covers some of keepClear, it is made smaller still, down to half its minimum, in the largest part of
+// the screen that holds none of them; where none is that large, the place that covers least of them.
 Place ToolWindowPlace(const ToolWindowSurroundings& around);
 
 // The main window's controls a tool window must never cover: the coding field, the byte fields and

@@ -140,12 +140,24 @@ TEST_F(ToolWindowOnScreen, OnATinyScreenItCoversTheMainWindowButNoneOfItsWorking
   }
 }
 
-TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
-  // A screen no taller than the minimum: every place covers the coding field and the byte fields,
-  // and the one at the right edge covers the least of them.
+TEST_F(ToolWindowOnScreen, WhereTheMinimumCoversAControlItShrinksFurtherBesideThem) {
+  // A screen no taller than the minimum (as the window scaled to fit a 1280 x 800 screen leaves it):
+  // every place of that size covers the coding field or the byte fields, so the window goes lower
+  // between the byte fields and the hand-over button.
   const ToolWindowSurroundings around = Around({0, 0, 690, 310}, {0, 0, 700, kOverviewMinimum.height});
-  EXPECT_EQ(ToolWindowPlace(around),
-            (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, kOverviewMinimum.height}));
+  const Place overview = ToolWindowPlace(around);
+  EXPECT_EQ(overview, (Place{700 - kOverviewMinimum.width, 97, kOverviewMinimum.width, 142}));
+  for (const Place& control : around.keepClear) {
+    SCOPED_TRACE(::testing::PrintToString(control));
+    EXPECT_FALSE(Covers(overview, control));
+  }
+}
+
+TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
+  // No part of this screen without those controls holds half the minimum: the place at the right edge
+  // covers the least of them.
+  const ToolWindowSurroundings around = Around({0, 0, 690, 310}, {0, 0, 700, 130});
+  EXPECT_EQ(ToolWindowPlace(around), (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, 130}));
 }
 
 TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen) {
