@@ -29,12 +29,12 @@ inline QMargins FrameMargins(const QWidget& window) {
 }
 
 // Puts a tool window about to be shown at the frame the model keeps for it, else beside the main
-// window, shrunk where the screen leaves less room, and never smaller than half its first client size.
+// window, shrunk where the screen leaves less room; the user may make it as small as the core's
+// smallest tool window.
 class ToolWindowPlacer : public QObject {
  public:
   ToolWindowPlacer(QWidget& tool, QSize firstClient)
       : QObject(&tool), tool_(tool), firstClient_(firstClient) {
-    tool.setMinimumSize(firstClient / 2);
     tool.installEventFilter(this);
   }
 
@@ -79,8 +79,10 @@ class ToolWindowPlacer : public QObject {
     const QSize preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
     around_.preferred = {preferred.width(), preferred.height()};
     around_.minimum = {minimum.width(), minimum.height()};
+    const Size smallest = SmallestToolWindow(around_.minimum);
+    tool_.setMinimumSize((QSize(smallest.width, smallest.height) - extra).expandedTo(QSize(0, 0)));
     const Place frame =
-        kept_ ? ReopenedToolWindowPlace(*kept_, around_.workArea, around_.minimum) : ToolWindowPlace(around_);
+        kept_ ? ReopenedToolWindowPlace(*kept_, around_.workArea, smallest) : ToolWindowPlace(around_);
     tool_.move(frame.left, frame.top);
     tool_.resize(QSize(frame.width, frame.height) - extra);
   }

@@ -144,12 +144,13 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
 // in the largest part of the screen that none of them lies in; in that part at the corner that covers
 // least of the main window, then of the other tool windows.
 std::optional<Place> ShrunkBesideKeptControls(const ToolWindowSurroundings& around) {
+  const Size smallest = SmallestToolWindow(around.minimum);
   std::optional<Place> best;
   std::tuple<int, int, int> bestRank;
   for (const Place& part : FreeParts(around.workArea, around.keepClear)) {
     const int width = std::min(around.minimum.width, part.width);
     const int height = std::min(around.minimum.height, part.height);
-    if (2 * width < around.minimum.width || 2 * height < around.minimum.height) continue;
+    if (width < smallest.width || height < smallest.height) continue;
     for (const int left : {part.left, Right(part) - width})
       for (const int top : {part.top, Bottom(part) - height}) {
         const Place candidate{left, top, width, height};

@@ -38,6 +38,12 @@ struct ToolWindowSurroundings {
 // the screen that holds none of them; where none is that large, the place that covers least of them.
 Place ToolWindowPlace(const ToolWindowSurroundings& around);
 
+// The smallest a tool window gets, where the screen leaves no more room beside the main window's
+// working controls, and by the user's resizing: half its minimum each way.
+constexpr Size SmallestToolWindow(Size minimum) {
+  return {minimum.width / 2, minimum.height / 2};
+}
+
 // The main window's controls a tool window must never cover: the coding field, the byte fields and
 // the hand-over button, as the view places them (at 96 dpi in the client area).
 std::vector<Place> ToolWindowKeepClear(const FormView& view);

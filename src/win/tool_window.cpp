@@ -88,6 +88,11 @@ SIZE ToolWindow::MinimumFrame() const {
   return pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);
 }
 
+Size ToolWindow::Smallest() const {
+  const SIZE minimum = MinimumFrame();
+  return SmallestToolWindow({minimum.cx, minimum.cy});
+}
+
 // Beside the main window, at the main window's scale and as it stands now.
 Place ToolWindow::FirstPlace(const FormView& mainView) const {
   HWND owner = GetWindow(hwnd_, GW_OWNER);
@@ -99,7 +104,7 @@ Place ToolWindow::FirstPlace(const FormView& mainView) const {
                                 {minimum.cx, minimum.cy}, {}, OtherToolWindows(hwnd_, owner)};
   POINT client{0, 0};
   ClientToScreen(owner, &client);
-  const Pixels ownerPixels = Pixels::ForWindow(owner);
+  const Pixels ownerPixels = ScaleOf(owner);  // a window stepped down to fit draws below its monitor's scale
   for (const Place& control : ToolWindowKeepClear(mainView)) {
     RECT onScreen = ownerPixels.Rect(control);
     OffsetRect(&onScreen, client.x, client.y);
@@ -109,9 +114,8 @@ Place ToolWindow::FirstPlace(const FormView& mainView) const {
 }
 
 void ToolWindow::Show(const std::optional<Place>& kept, const FormView& mainView) {
-  const SIZE minimum = MinimumFrame();
-  const Place place = kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), {minimum.cx, minimum.cy})
-                           : FirstPlace(mainView);
+  const Place place =
+      kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), Smallest()) : FirstPlace(mainView);
   SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutNow();
@@ -137,8 +141,8 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_GETMINMAXINFO: {
-      const SIZE smallest = MinimumFrame();
-      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.cx, smallest.cy};
+      const Size smallest = Smallest();
+      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.width, smallest.height};
       return 0;
     }
     default:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/form_view.h"
+#include "ui/tool_placement.h"
 #include "win/top_level_window.h"
 
 namespace tarvo::win {
@@ -46,8 +47,10 @@ class ToolWindow : public TopLevelWindow {
  private:
   void Rescaled() override;
   void LayoutNow();
-  // Never smaller than half its first size.
+  // Half its first size: the least it takes beside the main window where the screen has room.
   SIZE MinimumFrame() const;
+  // The least it takes where the screen has no more room, and the least the user may make it.
+  Size Smallest() const;
   Place FirstPlace(const FormView& mainView) const;
 
   SIZE clientAt96_;

@@ -33,12 +33,13 @@ class TopLevelWindow {
   // follow.
   virtual void Rescaled() {}
 
+  // The scale a window draws at: its own where it is one of these, else its monitor's.
+  static Pixels ScaleOf(HWND window);
+
   HWND hwnd_ = nullptr;
   Pixels pixels_;
 
  private:
-  // The scale a window draws at: its own where it is one of these, else its monitor's.
-  static Pixels ScaleOf(HWND window);
   // The scale changed to monitorDpi: the frame keeps its client area (at 96 dpi) and goes to place.
   void FollowDpi(int monitorDpi, const RECT& suggested);
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
