@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "texts/texts.h"
+#include "ui/system_colors.h"
+#include "win/high_contrast.h"
 #include "win/text_conversion.h"
 
 namespace tarvo::win {
@@ -108,13 +110,15 @@ bool OverviewWindow::DialogMessage(MSG& msg) {
   return ToolWindow::DialogMessage(msg);
 }
 
-// A line that differs from the original is drawn in red.
+// A line that differs from the original is drawn in red (under high contrast, in the highlight colour).
 LRESULT OverviewWindow::DrawLine(NMLVCUSTOMDRAW& draw) const {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   const auto line = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
   if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && drawn_ && line < drawn_->lines.size() &&
-      drawn_->lines[line].marked)
-    draw.clrText = RGB(colors::kRed.r, colors::kRed.g, colors::kRed.b);
+      drawn_->lines[line].marked) {
+    const Rgb marked = MarkedLineColor(HighContrastColors());
+    draw.clrText = RGB(marked.r, marked.g, marked.b);
+  }
   return CDRF_DODEFAULT;
 }
 

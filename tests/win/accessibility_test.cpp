@@ -1,0 +1,304 @@
+// What a screen reader finds in the windows under the real Windows API (here Wine): every control of
+// the main window with its name, the names following the shown byte, the events that tell of a change,
+// and a link reached by Tab and worked by Enter.
+#include <windows.h>
+// The system headers below need windows.h first.
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "handover/temp_folder.h"
+#include "ui/main_form.h"
+#include "win/control_set.h"
+#include "win/main_window.h"
+#include "win/platform.h"
+#include "win/text_conversion.h"
+
+namespace tarvo::win {
+namespace {
+
+using namespace tarvo::control_ids;
+
+// One IAccessible, released at the end.
+class Accessible {
+ public:
+  explicit Accessible(IAccessible* accessible = nullptr) : accessible_(accessible) {}
+  Accessible(Accessible&& other) noexcept : accessible_(std::exchange(other.accessible_, nullptr)) {}
+  Accessible& operator=(Accessible&&) = delete;
+  ~Accessible() {
+    if (accessible_) accessible_->Release();
+  }
+
+  // The client object of the window, as a screen reader asks for it.
+  static Accessible Of(HWND window) {
+    IAccessible* accessible = nullptr;
+    AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+    return Accessible(accessible);
+  }
+
+  explicit operator bool() const { return accessible_ != nullptr; }
+
+  std::wstring Name() const { return Text(&IAccessible::get_accName); }
+  std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
+  long Role() const {
+    VARIANT role{};
+    if (FAILED(accessible_->get_accRole(Self(), &role)) || role.vt != VT_I4) return -1;
+    return role.lVal;
+  }
+  // The windows of its children, as AccessibleChildren gives them.
+  std::vector<HWND> ChildWindows() const {
+    long count = 0;
+    accessible_->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long got = 0;
+    AccessibleChildren(accessible_, 0, count, children.data(), &got);
+    std::vector<HWND> windows;
+    for (long i = 0; i < got; ++i) {
+      VARIANT& child = children[static_cast<std::size_t>(i)];
+      if (child.vt != VT_DISPATCH || !child.pdispVal) continue;
+      IAccessible* object = nullptr;
+      if (SUCCEEDED(child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object)))) {
+        HWND window = nullptr;
+        WindowFromAccessibleObject(object, &window);
+        windows.push_back(window);
+        object->Release();
+      }
+      child.pdispVal->Release();
+    }
+    return windows;
+  }
+
+ private:
+  static VARIANT Self() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+  std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+    BSTR text = nullptr;
+    if (FAILED((accessible_->*get)(Self(), &text)) || !text) return L"<none>";
+    std::wstring result(text, SysStringLen(text));
+    SysFreeString(text);
+    return result;
+  }
+
+  IAccessible* accessible_;
+};
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// The events the windows send for screen readers, caught in this process.
+class WinEvents {
+ public:
+  WinEvents()
+      : hook_(SetWinEventHook(EVENT_OBJECT_DESTROY, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, &WinEvents::Caught,
+                              GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    caught_.clear();
+  }
+  ~WinEvents() { UnhookWinEvent(hook_); }
+  bool Hooked() const { return hook_ != nullptr; }
+  bool Seen(DWORD event, HWND window) const {
+    Pump();
+    return std::find(caught_.begin(), caught_.end(), std::pair(event, window)) != caught_.end();
+  }
+
+ private:
+  static void CALLBACK Caught(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) caught_.emplace_back(event, window);
+  }
+  static inline std::vector<std::pair<DWORD, HWND>> caught_;
+  HWINEVENTHOOK hook_;
+};
+
+class MainWindowAccessibility : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::filesystem::copy(std::filesystem::path(TARVO_SOURCE_DIR) / "Labels", folder.path() / "Labels",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl"));
+    form = std::make_unique<MainForm>(platform, folder.path());
+    window = std::make_unique<MainWindow>(*form, platform.Modals());
+    platform.Attach(window->Handle());
+    form->AttachWindow(*window);
+    form->Start({"3D0F0340078002", "19", "CAN Gateway"});
+    Pump();
+  }
+  void TearDown() override {
+    window.reset();
+    Pump();
+    CoUninitialize();
+  }
+
+  // What the window gives a screen reader: each child window's name.
+  std::vector<std::wstring> NamesOfChildren() const {
+    std::vector<std::wstring> names;
+    const Accessible main = Accessible::Of(window->Handle());
+    EXPECT_TRUE(main) << "no accessible object of the main window";
+    if (!main) return names;
+    for (HWND child : main.ChildWindows()) names.push_back(Accessible::Of(child).Name());
+    return names;
+  }
+  // The window of a control, found as a screen reader finds it: by its name.
+  HWND WindowNamed(const std::string& name) const {
+    const Accessible main = Accessible::Of(window->Handle());
+    for (HWND child : main.ChildWindows())
+      if (Accessible::Of(child).Name() == ToWide(name)) return child;
+    return nullptr;
+  }
+  std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
+
+  testing::TempFolder folder;
+  WinPlatform platform{L"Tarvo"};
+  std::unique_ptr<MainForm> form;
+  std::unique_ptr<MainWindow> window;
+};
+
+// Every text, field, box and button shown is a window a screen reader reads, named as the view names it.
+TEST_F(MainWindowAccessibility, EveryShownControlIsAWindowWithTheViewsName) {
+  const std::vector<std::wstring> names = NamesOfChildren();
+  std::vector<std::wstring> expected;
+  for (const ControlView& control : form->View().controls) {
+    const bool hasWindow = control.kind != ControlKind::Panel && !control.text.empty();
+    if (!control.visible || (!hasWindow && !control.canFocus)) continue;
+    expected.push_back(ToWide(control.accessibleName));
+  }
+  for (const std::wstring& name : expected)
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "no window named " << FromWide(name);
+  EXPECT_EQ(names.size(), expected.size());
+}
+
+// A box says its bit and its text, a byte field its byte, the coding field its caption: the bit texts
+// shown beside the boxes, not four blanks.
+TEST_F(MainWindowAccessibility, BoxesAndFieldsCarryTheirNames) {
+  const std::vector<std::wstring> names = NamesOfChildren();
+  const std::vector<std::string> wanted = {"Bit 5: " + ViewText(Numbered(kBitText, 5)),
+                                           "Bit 0: " + ViewText(Numbered(kBitText, 0)),
+                                           "Byte 0",
+                                           "Byte 24",
+                                           "Kodovani",
+                                           ViewText(kBinaryCaption),
+                                           ViewText(Numbered(kStepNumber, 1))};
+  for (const std::string& name : wanted) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::find(names.begin(), names.end(), ToWide(name)), names.end());
+  }
+  EXPECT_EQ(std::count(names.begin(), names.end(), L"    "), 0) << "a box is read as its four blanks";
+}
+
+// Choosing another byte renames the boxes after its bits and tells screen readers so; the value fields
+// tell of their new values; the status bar's hint under the mouse is a new name, not a message read out.
+TEST_F(MainWindowAccessibility, ChangesAreAnnounced) {
+  const WinEvents events;
+  ASSERT_TRUE(events.Hooked());
+  HWND box5 = WindowNamed("Bit 5: " + ViewText(Numbered(kBitText, 5)));
+  HWND binary = WindowNamed(form->View().Find(kBinaryField)->accessibleName);
+  ASSERT_TRUE(box5 && binary);
+
+  form->UserPresses(Numbered(kByteField, 1));
+  window->AfterEvent();
+  const std::string renamed = "Bit 5: " + ViewText(Numbered(kBitText, 5));
+  EXPECT_EQ(Accessible::Of(box5).Name(), ToWide(renamed));
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, box5));
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_VALUECHANGE, binary));
+
+  HWND status = WindowNamed(form->View().Find(kStatusBar)->accessibleName);
+  ASSERT_TRUE(status);
+  form->UserMovesMouse(kAboutButton);
+  window->Render();
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, status));
+  EXPECT_FALSE(events.Seen(EVENT_OBJECT_LIVEREGIONCHANGED, status));
+}
+
+// A window of the set's controls with the dialog keys, as the about box has them.
+class LinkWindow {
+ public:
+  LinkWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &LinkWindow::Proc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"TarvoLinkTest";
+    RegisterClassExW(&windowClass);
+    hwnd_ = CreateWindowExW(0, L"TarvoLinkTest", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), this);
+    controls.SetLinkHandler([this](const std::string& id) { clicked.push_back(id); });
+  }
+  ~LinkWindow() { DestroyWindow(hwnd_); }
+
+  HWND Handle() const { return hwnd_; }
+  // Runs the window's messages as a dialog does.
+  void Dialog() const {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (IsDialogMessageW(hwnd_, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  ControlSet controls;
+  std::vector<std::string> clicked;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<LinkWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (LRESULT result = 0; self && self->controls.ParentMessage(message, wParam, lParam, result)) return result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  HWND hwnd_;
+};
+
+ControlView ViewOfKind(std::string id, ControlKind kind, std::string text, Place place) {
+  ControlView view;
+  view.id = std::move(id);
+  view.kind = kind;
+  view.text = std::move(text);
+  view.place = place;
+  return view;
+}
+
+// Tab goes from a button to the link beyond it, and Enter there works the link, not the default button;
+// a screen reader reads it as a link with its text.
+TEST(LinkKeys, TabReachesTheLinkAndEnterWorksIt) {
+  LinkWindow window;
+  HWND ok = window.controls.Add(ViewOfKind("ok", ControlKind::Button, "Ok", {10, 10, 60, 24}), window.Handle(), IDOK);
+  HWND link = window.controls.Add(ViewOfKind("site", ControlKind::Link, "tarvo.example.org", {10, 50, 150, 13}),
+                                  window.Handle(), 101);
+  window.controls.Add(ViewOfKind("note", ControlKind::Label, "Version 510.4", {10, 80, 150, 13}), window.Handle(), 102);
+  ASSERT_TRUE(ok && link);
+  SetFocus(ok);
+
+  PostMessageW(ok, WM_KEYDOWN, VK_TAB, 0);
+  window.Dialog();
+  EXPECT_EQ(GetFocus(), link);
+  PostMessageW(link, WM_KEYDOWN, VK_RETURN, 0);
+  window.Dialog();
+  EXPECT_EQ(window.clicked, std::vector<std::string>{"site"});
+
+  const Accessible read = Accessible::Of(link);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.Name(), L"tarvo.example.org");
+  EXPECT_EQ(read.Role(), ROLE_SYSTEM_LINK);
+  EXPECT_EQ(Accessible::Of(window.controls.WindowOf("note")).Name(), L"Version 510.4");
+}
+
+}  // namespace
+}  // namespace tarvo::win
