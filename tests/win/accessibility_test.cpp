@@ -1,6 +1,7 @@
-// What a screen reader finds in the windows under the real Windows API (here Wine): every control of
-// the main window with its name, the names following the shown byte, the events that tell of a change,
-// and a link reached by Tab and worked by Enter.
+// What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
+// API (here Wine): every control of the main window with its name, the names following the shown byte,
+// the events that tell of a change, a link reached by Tab and worked by Enter, and the window drawn in
+// the system's colours.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <oleacc.h>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -222,6 +225,105 @@ TEST_F(MainWindowAccessibility, ChangesAreAnnounced) {
   window->Render();
   EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, status));
   EXPECT_FALSE(events.Seen(EVENT_OBJECT_LIVEREGIONCHANGED, status));
+}
+
+// Wine keeps high contrast off whatever the settings say: the program's own import of
+// SystemParametersInfoW answers that it is on, and the system's colours are those of a black scheme.
+class HighContrastScheme {
+ public:
+  HighContrastScheme() {
+    for (std::size_t i = 0; i < std::size(kElements); ++i) saved_[i] = GetSysColor(kElements[i]);
+    Patch(reinterpret_cast<void*>(&HighContrastOn));
+    SetSysColors(static_cast<int>(std::size(kElements)), kElements, kScheme);  // tells every window
+  }
+  ~HighContrastScheme() {
+    Patch(reinterpret_cast<void*>(original_));
+    SetSysColors(static_cast<int>(std::size(kElements)), kElements, saved_);
+  }
+  static constexpr COLORREF kWindow = RGB(0, 0, 0), kText = RGB(255, 255, 255), kHighlight = RGB(26, 235, 255);
+
+ private:
+  using Function = BOOL(WINAPI*)(UINT, UINT, void*, UINT);
+  static BOOL WINAPI HighContrastOn(UINT action, UINT size, void* value, UINT flags) {
+    if (action != SPI_GETHIGHCONTRAST) return original_(action, size, value, flags);
+    static_cast<HIGHCONTRASTW*>(value)->dwFlags = HCF_HIGHCONTRASTON;
+    return TRUE;
+  }
+  // Puts replacement in the program's import slot of SystemParametersInfoW.
+  static void Patch(void* replacement) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); import->Name;
+         ++import) {
+      auto* name = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
+      auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+      for (; name->u1.AddressOfData; ++name, ++slot) {
+        if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) continue;
+        const auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "SystemParametersInfoW") != 0) continue;
+        if (!original_) original_ = reinterpret_cast<Function>(slot->u1.Function);
+        DWORD old = 0;
+        VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &old);
+        slot->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+        VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, old, &old);
+      }
+    }
+  }
+
+  // The high-contrast black scheme: the window's colours, the highlight and links, the buttons' faces,
+  // texts and edges.
+  static constexpr int kElements[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT, COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT,
+                                      COLOR_HOTLIGHT,  COLOR_BTNFACE,    COLOR_BTNTEXT,    COLOR_3DHILIGHT,
+                                      COLOR_3DLIGHT,   COLOR_3DSHADOW,   COLOR_3DDKSHADOW, COLOR_WINDOWFRAME,
+                                      COLOR_GRAYTEXT};
+  static constexpr COLORREF kScheme[] = {kWindow,          kText,         kHighlight,        RGB(0, 0, 0),
+                                         RGB(255, 255, 0), RGB(0, 0, 0),  kText,             kText,
+                                         RGB(0, 0, 0),     kText,         RGB(0, 0, 0),      kText,
+                                         RGB(63, 242, 63)};
+  static inline Function original_ = nullptr;
+  COLORREF saved_[std::size(kElements)];
+};
+
+// The colours in a rectangle of the window's client area.
+std::vector<COLORREF> ColorsIn(HWND window, RECT rect) {
+  std::vector<COLORREF> colors;
+  HDC dc = GetDC(window);
+  for (LONG y = rect.top; y < rect.bottom; ++y)
+    for (LONG x = rect.left; x < rect.right; ++x) colors.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return colors;
+}
+
+using MainWindowHighContrast = MainWindowAccessibility;
+
+// Under a high-contrast theme the window, its texts and its fields are drawn in the system's colours:
+// the bare window in the window colour, the bit captions in the text colour, the byte count's yellow on
+// black gone. TARVO_HOLD_MS keeps the window up for a picture.
+TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
+  const HighContrastScheme scheme;
+  window->Render();
+  RedrawWindow(window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  const auto colorsOf = [&](std::string_view id) {
+    const Place place = form->View().Find(id)->place;  // at 96 dpi, as the window is here
+    return ColorsIn(window->Handle(), {place.left, place.top, place.left + place.width, place.top + place.height});
+  };
+  const std::vector<COLORREF> bare = ColorsIn(window->Handle(), {400, 90, 410, 100});
+  EXPECT_EQ(std::count(bare.begin(), bare.end(), HighContrastScheme::kWindow), std::ssize(bare));
+  const std::vector<COLORREF> caption = colorsOf(Numbered(kBitCaption, 0));
+  EXPECT_GT(std::count(caption.begin(), caption.end(), HighContrastScheme::kText), 0) << "no text in white";
+  const std::vector<COLORREF> count = colorsOf(kByteCount);
+  EXPECT_EQ(std::count(count.begin(), count.end(), RGB(255, 255, 0)), 0) << "the designed yellow is left";
+  EXPECT_GT(std::count(count.begin(), count.end(), HighContrastScheme::kText), 0);
+
+  if (const char* hold = std::getenv("TARVO_HOLD_MS")) {
+    const DWORD until = GetTickCount() + static_cast<DWORD>(std::atoi(hold));
+    while (GetTickCount() < until) {
+      Pump();
+      Sleep(20);
+    }
+  }
 }
 
 // A window of the set's controls with the dialog keys, as the about box has them.
