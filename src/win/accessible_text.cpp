@@ -92,11 +92,15 @@ class NamedAccessible final : public IAccessible {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    return Told(child, text_->name, name) ? S_OK : standard_->get_accName(child, name);
+    if (child.vt == VT_I4 && child.lVal > 0 && static_cast<std::size_t>(child.lVal) <= text_->lines.size())
+      return Told(text_->lines[static_cast<std::size_t>(child.lVal - 1)], name) ? S_OK
+                                                                                 : standard_->get_accName(child, name);
+    return IsSelf(child) && Told(text_->name, name) ? S_OK : standard_->get_accName(child, name);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    return Told(child, text_->description, description) ? S_OK
-                                                        : standard_->get_accDescription(child, description);
+    return IsSelf(child) && Told(text_->description, description)
+               ? S_OK
+               : standard_->get_accDescription(child, description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!text_->link || !IsSelf(child) || !role) return standard_->get_accRole(child, role);
@@ -169,9 +173,9 @@ class NamedAccessible final : public IAccessible {
  private:
   ~NamedAccessible() { standard_->Release(); }
 
-  // Answers with the view's text where it has one for the window itself.
-  static bool Told(const VARIANT& child, const std::wstring& text, BSTR* out) {
-    if (!IsSelf(child) || text.empty() || !out) return false;
+  // Answers with the view's text where it has one.
+  static bool Told(const std::wstring& text, BSTR* out) {
+    if (text.empty() || !out) return false;
     *out = TheOleacc().allocString(text.c_str());
     return *out != nullptr;
   }

@@ -9,14 +9,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvo::win {
 
 struct AccessibleText {
-  std::wstring name, description;  // empty: the system's
+  std::wstring name = {}, description = {};  // empty: the system's
   bool link = false;
   // Its changes are read out as they come (the status bar): tell them with EVENT_OBJECT_LIVEREGIONCHANGED.
   bool liveRegion = false;
+  // A list's lines as they read, by their child ids 1, 2, …; empty: as the list shows them.
+  std::vector<std::wstring> lines = {};
 };
 
 // Gives the window the texts for as long as it lives, once; they are read each time a screen reader
