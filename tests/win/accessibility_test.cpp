@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "handover/temp_folder.h"
+#include "texts/texts.h"
 #include "ui/main_form.h"
 #include "win/control_set.h"
 #include "win/main_window.h"
@@ -48,7 +49,8 @@ class Accessible {
 
   explicit operator bool() const { return accessible_ != nullptr; }
 
-  std::wstring Name() const { return Text(&IAccessible::get_accName); }
+  // child: CHILDID_SELF, or one of its items (a list's lines count from 1).
+  std::wstring Name(long child = CHILDID_SELF) const { return Text(&IAccessible::get_accName, child); }
   std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
   long Role() const {
     VARIANT role{};
@@ -79,15 +81,15 @@ class Accessible {
   }
 
  private:
-  static VARIANT Self() {
+  static VARIANT Self(long child = CHILDID_SELF) {
     VARIANT self{};
     self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    self.lVal = child;
     return self;
   }
-  std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+  std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child = CHILDID_SELF) const {
     BSTR text = nullptr;
-    if (FAILED((accessible_->*get)(Self(), &text)) || !text) return L"<none>";
+    if (FAILED((accessible_->*get)(Self(child), &text)) || !text) return L"<none>";
     std::wstring result(text, SysStringLen(text));
     SysFreeString(text);
     return result;
@@ -225,6 +227,33 @@ TEST_F(MainWindowAccessibility, ChangesAreAnnounced) {
   window->Render();
   EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, status));
   EXPECT_FALSE(events.Seen(EVENT_OBJECT_LIVEREGIONCHANGED, status));
+}
+
+// The overview's search field reads as its hint, its list as the window's title, and each line with its
+// mark of a change in words, not the star it shows.
+TEST_F(MainWindowAccessibility, TheOverviewReadsItsFieldListAndLines) {
+  form->UserActivates(Numbered(kBitBox, 1));  // a changed bit: its line is marked
+  form->UserKeyDown(Key::F, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  Pump();
+  const OverviewView overview = form->View().overview;
+  ASSERT_TRUE(overview.open);
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SOverviewTitle)).c_str());
+  ASSERT_TRUE(tool);
+  std::vector<std::wstring> names;
+  HWND list = nullptr;
+  for (HWND child : Accessible::Of(tool).ChildWindows()) {
+    names.push_back(Accessible::Of(child).Name());
+    if (names.back() == ToWide(Text(TextKey::SOverviewTitle))) list = child;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), ToWide(Text(TextKey::SSearchHint))), names.end());
+  ASSERT_TRUE(list) << "no list named as the window";
+  const auto changed = std::find_if(overview.lines.begin(), overview.lines.end(),
+                                    [](const ListLineView& line) { return line.marked; });
+  ASSERT_NE(changed, overview.lines.end());
+  const long child = static_cast<long>(changed - overview.lines.begin()) + 1;
+  EXPECT_EQ(Accessible::Of(list).Name(child), ToWide(changed->accessibleText));
+  EXPECT_NE(changed->accessibleText, changed->text);
 }
 
 // Wine keeps high contrast off whatever the settings say: the program's own import of
