@@ -87,7 +87,7 @@ HWND ControlSet::Add(const ControlView& view, HWND parent, int id, POINT offset)
     MakeWindow(binding);
   }
   UpdateTooltip(binding);
-  UpdateAccessible(binding, nullptr);
+  UpdateAccessible(binding, false);
   return binding.hwnd;
 }
 
@@ -190,7 +190,7 @@ void ControlSet::Render(const std::vector<ControlView>& views) {
       binding.drawn = views[i];
       if (views[i].visible) MakeWindow(binding);
       UpdateTooltip(binding);
-      UpdateAccessible(binding, nullptr);
+      UpdateAccessible(binding, false);
     }
   }
   rendering_ = false;
@@ -228,9 +228,9 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   if (c.selectAllNow) SendMessageW(hwnd, EM_SETSEL, 0, -1);
   if (before.enabled != c.enabled) EnableWindow(hwnd, c.enabled);
   if (before.visible != c.visible) ShowWindow(hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
-  const ControlView drawnBefore = std::exchange(binding.drawn, c);
+  binding.drawn = c;
   UpdateTooltip(binding);
-  UpdateAccessible(binding, &drawnBefore);
+  UpdateAccessible(binding, true);
 }
 
 void ControlSet::Measure(Binding& binding) const {
@@ -307,10 +307,10 @@ void ControlSet::RenderPainted(Binding& binding, const ControlView& now) {
     InvalidateRect(binding.parent, &binding.rect, TRUE);
   }
   UpdateTooltip(binding);
-  UpdateAccessible(binding, &before);
+  UpdateAccessible(binding, true);
 }
 
-void ControlSet::UpdateAccessible(Binding& binding, const ControlView* before) const {
+void ControlSet::UpdateAccessible(Binding& binding, bool announce) const {
   const ControlView& c = binding.drawn;
   if (!binding.hwnd) return;
   AccessibleText wanted{ToWide(c.accessibleName), ToWide(c.accessibleDescription), c.kind == ControlKind::Link,
@@ -318,17 +318,19 @@ void ControlSet::UpdateAccessible(Binding& binding, const ControlView* before) c
   if (wanted.name == ToWide(c.text)) wanted.name.clear();  // the window says it itself
   const bool told = binding.accessible != nullptr;
   if (!told && wanted.name.empty() && wanted.description.empty() && !wanted.link && !wanted.liveRegion) return;
-  if (told && binding.accessible->name == wanted.name && binding.accessible->description == wanted.description)
-    return;
+  // A name the window says itself changes with its text, and the system tells of that.
+  const bool nameChanged = told ? binding.accessible->name != wanted.name : !wanted.name.empty();
+  const bool descriptionChanged =
+      told ? binding.accessible->description != wanted.description : !wanted.description.empty();
+  if (told && !nameChanged && !descriptionChanged) return;
   if (told) {
     *binding.accessible = std::move(wanted);
   } else {
     binding.accessible = std::make_shared<AccessibleText>(std::move(wanted));
     ProvideAccessibleText(binding.hwnd, binding.accessible);
   }
-  if (before && before->accessibleName != c.accessibleName)
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, binding.hwnd, OBJID_CLIENT, CHILDID_SELF);
-  if (before && before->accessibleDescription != c.accessibleDescription)
+  if (announce && nameChanged) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, binding.hwnd, OBJID_CLIENT, CHILDID_SELF);
+  if (announce && descriptionChanged)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, binding.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -89,8 +89,9 @@ class ControlSet {
   void PlaceTextWindow(const Binding& binding) const;
   void RenderOne(Binding& binding, const ControlView& now);
   void RenderPainted(Binding& binding, const ControlView& now);
-  // Tells the control's window its name and description, and screen readers of a change of them.
-  void UpdateAccessible(Binding& binding, const ControlView* before) const;
+  // Tells the control's window its name and description, and screen readers of a change of them
+  // where announce says so (not as the window is made).
+  void UpdateAccessible(Binding& binding, bool announce) const;
   void Paint(HDC dc);
   void DrawLabel(HDC dc, const Binding& binding, RECT rect) const;
   bool DrawTextWindow(const DRAWITEMSTRUCT& item) const;
