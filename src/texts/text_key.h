@@ -99,6 +99,9 @@ enum class TextKey : std::size_t {
   SParameterListHint,
   // The about box's list of the keys that have no control of their own, one a line.
   SKeyList,
+  // What a screen reader reads: the coding field's name, and the mark of what differs from the original.
+  SCodingFieldName,
+  SChangedMark,
   Count
 };
 

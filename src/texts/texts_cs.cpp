@@ -94,6 +94,8 @@ const Edition& CzechEdition() {
           {TextKey::SKeyList,
            "Ctrl+F: prehled kodovani a hledani\nCtrl+Z / Ctrl+Y: zpet / znovu\n"
            "Page Up / Page Down: dalsi / predchozi bajt\nF6: dalsi okno (Zmeny, Prehled)\nF1: o programu"},
+          {TextKey::SCodingFieldName, "Kodovani"},
+          {TextKey::SChangedMark, "zmeneno"},
       })};
   return edition;
 }

@@ -93,6 +93,8 @@ const Edition& EnglishEdition() {
           {TextKey::SKeyList,
            "Ctrl+F: overview of the coding and search\nCtrl+Z / Ctrl+Y: undo / redo\n"
            "Page Up / Page Down: next / previous byte\nF6: next window (changes, overview)\nF1: about"},
+          {TextKey::SCodingFieldName, "Coding"},
+          {TextKey::SChangedMark, "changed"},
       })};
   return edition;
 }

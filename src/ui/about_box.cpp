@@ -11,6 +11,8 @@ AboutBox::AboutBox() {
   logoStart.SetText("Ta");
   logoEnd.font = logo;
   logoEnd.SetText("rvo");
+  // The logo's two halves are one word to a screen reader.
+  logoStart.accessibleName = logoEnd.accessibleName = "Tarvo";
   productName.SetText("Product Name");
   version.SetText("Version");
   versionLabel.SetText("");

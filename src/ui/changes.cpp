@@ -27,14 +27,15 @@ ChangesView MainForm::MakeChangesView() const {
   ChangesView view;
   view.open = changesViewOpen_;
   view.frame = changesFrame_.Frame();
-  for (std::string& line : ChangeLines()) view.lines.push_back({std::move(line)});
+  for (std::string& line : ChangeLines()) view.lines.push_back({line, false, false, line});
   view.chosen = ChosenChange();
   view.canRevertLine = view.chosen.has_value();
   view.canRevertAll = !view.lines.empty();
   // Without lines, the view says why: no changes, or the codings cannot be compared.
   if (view.lines.empty()) {
     const std::string problem = ChangesProblem();
-    view.lines.push_back({problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem});
+    const std::string line = problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem;
+    view.lines.push_back({line, false, false, line});
   }
   return view;
 }

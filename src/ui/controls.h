@@ -90,6 +90,8 @@ class Control {
   Layouts layouts = Layouts::Both;
   int tabPosition = -1;  // its place in the Tab order; -1: Tab passes it by
   std::string shortcut;  // a key that works it besides its Alt letter ("Ctrl+D"), named in its tooltip
+  // What a screen reader reads for it where its text alone does not say it; empty: its text.
+  std::string accessibleName;
   ControlHandlers handlers;
 
  protected:

@@ -10,24 +10,53 @@ namespace tarvo {
 
 namespace {
 
-// A button's name and the keys that press it: its caption without the Alt letter's mark, up to a colon
-// (the changes button's count follows it), and its shortcut and Alt letter. Empty for other controls.
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// A button's caption as it reads: without the mark of its Alt letter and the blanks around it.
+std::string ButtonName(std::string_view caption) {
+  std::string name;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    name += caption[i];
+  }
+  return Trimmed(name);
+}
+
+// A button's name and the keys that press it: its name up to a colon (the changes button's count
+// follows it), and its shortcut and Alt letter. Empty for other controls.
 std::string TooltipOf(const Control& control) {
   if (control.Kind() != ControlKind::Button) return {};
   const std::string& caption = control.Text();
-  std::string name, altKey;
-  for (std::size_t i = 0; i < caption.size() && caption[i] != ':'; ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) {
-      const auto letter = static_cast<unsigned char>(caption[++i]);
-      altKey = std::string("Alt+") + static_cast<char>(std::toupper(letter));
-    }
-    name += caption[i];
-  }
-  name.erase(0, name.find_first_not_of(' '));
-  name.erase(name.find_last_not_of(' ') + 1);
+  const std::string_view beforeColon = std::string_view(caption).substr(0, caption.find(':'));
+  std::string altKey;
+  if (const std::size_t amp = beforeColon.find('&');
+      amp != std::string_view::npos && amp + 1 < beforeColon.size())
+    altKey = std::string("Alt+") +
+             static_cast<char>(std::toupper(static_cast<unsigned char>(beforeColon[amp + 1])));
+  const std::string name = ButtonName(beforeColon);
   std::string keys = control.shortcut;
   if (!altKey.empty()) keys += (keys.empty() ? "" : ", ") + altKey;
   return keys.empty() ? name : name + " (" + keys + ")";
+}
+
+// What a screen reader reads for a control by itself: a button its caption, a text its text. Edit
+// fields, boxes and lists are named by the window they stand in.
+std::string AccessibleNameOf(const Control& control) {
+  if (!control.accessibleName.empty()) return control.accessibleName;
+  switch (control.Kind()) {
+    case ControlKind::Button:
+      return ButtonName(control.Text());
+    case ControlKind::Label:
+    case ControlKind::Link:
+    case ControlKind::StatusBar:
+      return Trimmed(control.Text());
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -39,6 +68,7 @@ ControlView ViewOf(const Control& control) {
   view.place = control.place;
   view.text = control.Text();
   view.tooltip = TooltipOf(control);
+  view.accessibleName = AccessibleNameOf(control);
   view.font = control.font;
   view.color = control.color;
   view.background = control.background;
@@ -48,7 +78,10 @@ ControlView ViewOf(const Control& control) {
   view.enabled = control.enabled;
   view.canFocus = control.CanFocus();
   if (const auto* box = dynamic_cast<const CheckBox*>(&control)) view.checked = box->Checked();
-  if (const auto* link = dynamic_cast<const LinkLabel*>(&control)) view.highlight = link->highlightColor;
+  if (const auto* link = dynamic_cast<const LinkLabel*>(&control)) {
+    view.highlight = link->highlightColor;
+    view.accessibleDescription = link->url;
+  }
   if (const auto* field = dynamic_cast<const EditField*>(&control)) {
     view.selectAllOnKeyboardEntry = field->selectAllOnKeyboardEntry;
     view.selectAllNow = field->selectAllPending;
@@ -74,12 +107,14 @@ void WritePlace(JsonWriter& json, const Place& place) {
 }
 
 // Lines with check boxes (the overview's) write their state.
-void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePage codePage, bool checkBoxes) {
+void WriteLines(JsonWriter& json, const std::vector<ListLineView>& lines, CodePage codePage,
+                bool checkBoxes) {
   json.Key("lines").BeginArray();
   for (const ListLineView& line : lines) {
     json.BeginObject().Key("text").String(CodePageToUtf8(line.text, codePage));
     if (checkBoxes) json.Key("checked").Bool(line.checked);
-    json.Key("marked").Bool(line.marked).EndObject();
+    json.Key("marked").Bool(line.marked);
+    json.Key("accessibleText").String(CodePageToUtf8(line.accessibleText, codePage)).EndObject();
   }
   json.EndArray();
 }
@@ -94,12 +129,17 @@ std::string ViewJson(const FormView& view) {
   WritePlace(json, view.frame);
   json.EndObject().Key("focusByKeyboard").Bool(view.focusByKeyboard);
   json.Key("selectedByte").Number(view.selectedByte);
+  json.Key("statusMessages").Number(view.statusMessages);
   json.Key("controls").BeginArray();
   for (const ControlView& control : view.controls) {
     json.BeginObject().Key("id").String(control.id);
     WritePlace(json, control.place);
     json.Key("text").String(CodePageToUtf8(control.text, codePage));
     if (!control.tooltip.empty()) json.Key("tooltip").String(CodePageToUtf8(control.tooltip, codePage));
+    if (!control.accessibleName.empty())
+      json.Key("accessibleName").String(CodePageToUtf8(control.accessibleName, codePage));
+    if (!control.accessibleDescription.empty())
+      json.Key("accessibleDescription").String(CodePageToUtf8(control.accessibleDescription, codePage));
     json.Key("visible").Bool(control.visible).Key("enabled").Bool(control.enabled);
     if (control.kind == ControlKind::CheckBox) json.Key("checked").Bool(control.checked);
     if (control.focused) json.Key("focused").Bool(true);

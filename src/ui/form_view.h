@@ -22,6 +22,8 @@ struct ControlView {
   Place place;
   std::string text;  // code page
   std::string tooltip;  // code page; buttons: their name and keys, "Zmeny (Ctrl+D, Alt+Z)"
+  // What a screen reader reads (code page): "Bit 5: Parking aid", "Byte 3" with "40, zmeneno".
+  std::string accessibleName, accessibleDescription;
   FontSpec font;
   Rgb color;
   std::optional<Rgb> background;
@@ -44,6 +46,7 @@ struct ListLineView {
   std::string text;
   bool checked = false;  // overview lines carry a check box
   bool marked = false;   // drawn in red: differs from the original
+  std::string accessibleText;  // the line as a screen reader reads it, a changed one with its mark in words
   friend bool operator==(const ListLineView&, const ListLineView&) = default;
 };
 
@@ -77,6 +80,9 @@ struct FormView {
   bool focusByKeyboard = false;
   // The byte the value fields and the boxes stand for, counted from 1 (its field is the yellow one).
   int selectedByte = 1;
+  // Counts the messages put into the status bar (not the hints under the mouse): a screen reader is told
+  // of each new one, even when it reads as the one before.
+  int statusMessages = 0;
   ChangesView changes;
   OverviewView overview;
   // The window with the keyboard: the front ends activate it when it changes.

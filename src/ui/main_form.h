@@ -278,6 +278,7 @@ class MainForm {
   // moves over; a hint then takes its place again.
   void SetStatus(std::string text) {
     messageStands_ = !text.empty();
+    if (messageStands_) ++statusMessages_;
     statusBar_->SetText(std::move(text));
   }
 
@@ -288,6 +289,8 @@ class MainForm {
   std::vector<std::string> ChangeLines() const;
   std::string ChangesProblem() const;
   ChangesView MakeChangesView() const;
+  // Gives the controls of the view the names a screen reader reads where their text does not say it.
+  void NameControls(FormView& view) const;
   OverviewView MakeOverviewView() const;
   std::optional<OverviewLine> OverviewLineAt(std::size_t row) const;
   void ShowChanges();
@@ -348,6 +351,7 @@ class MainForm {
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
   bool messageStands_ = false;  // the status bar holds a handler's message, not a hint
+  int statusMessages_ = 0;
   bool activatedOnce_ = false;
   bool activationPending_ = false;
   int eventDepth_ = 0;

@@ -11,7 +11,9 @@ FormView MainForm::View() const {
     view.controls.push_back(ViewOf(*control));
     view.controls.back().focused = control.get() == focus_;
   }
+  NameControls(view);
   view.focusByKeyboard = focusByKeyboard_;
+  view.statusMessages = statusMessages_;
   view.selectedByte = selectedByte_;
   view.changes = MakeChangesView();
   view.overview = MakeOverviewView();
@@ -26,7 +28,7 @@ OverviewView MainForm::MakeOverviewView() const {
   view.query = overview_.Query();
   view.targets = Overview::Lines(coding_, original_, labelTexts_, shortTexts_, overview_.Query(), parameters_);
   for (const OverviewLine& line : view.targets)
-    view.lines.push_back({Overview::Text(line), line.set, line.changed});
+    view.lines.push_back({Overview::Text(line), line.set, line.changed, Overview::AccessibleText(line)});
   view.current = overview_.Current(view.lines.size());
   view.toggles = overviewToggles_;
   return view;

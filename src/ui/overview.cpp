@@ -8,6 +8,7 @@
 #include "explain/place_query.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -35,6 +36,14 @@ void AddValueLines(std::vector<OverviewLine>& lines, const LabelParameters& para
       lines.push_back({byte, parameter.lowBit, now == number, !was || (*was == number) != (now == number),
                        parameter.name + " = " + name, number, parameter.highBit});
   }
+}
+
+std::string PlaceAndText(const OverviewLine& line) {
+  const std::string bits = line.value
+                               ? "Bits " + std::to_string(line.bit) + "-" + std::to_string(line.highBit)
+                               : "Bit " + std::to_string(line.bit);
+  const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  " + bits : bits;
+  return place + "   " + line.text;
 }
 
 }  // namespace
@@ -82,11 +91,11 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
 }
 
 std::string Overview::Text(const OverviewLine& line) {
-  const std::string bits = line.value
-                               ? "Bits " + std::to_string(line.bit) + "-" + std::to_string(line.highBit)
-                               : "Bit " + std::to_string(line.bit);
-  const std::string place = line.byte >= 0 ? "Byte " + std::to_string(line.byte) + "  " + bits : bits;
-  return (line.changed ? "* " : "  ") + place + "   " + line.text;
+  return (line.changed ? "* " : "  ") + PlaceAndText(line);
+}
+
+std::string Overview::AccessibleText(const OverviewLine& line) {
+  return PlaceAndText(line) + (line.changed ? ", " + std::string(tarvo::Text(TextKey::SChangedMark)) : "");
 }
 
 void Overview::Search(std::string query) {

@@ -33,6 +33,8 @@ class Overview {
                                          std::string_view query, const LabelParameters& parameters = {});
   // A line as the overview shows it, "* " in front when the bit differs from the original.
   static std::string Text(const OverviewLine& line);
+  // The line as a screen reader reads it: its mark of a change in words, at the end.
+  static std::string AccessibleText(const OverviewLine& line);
 
   // What the user typed into the search field (code page); the current line goes back to the first.
   void Search(std::string query);

@@ -1,8 +1,10 @@
 #include "win/changes_window.h"
 
+#include <memory>
 #include <utility>
 
 #include "texts/texts.h"
+#include "win/accessible_text.h"
 #include "win/text_conversion.h"
 
 namespace tarvo::win {
@@ -19,6 +21,8 @@ ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> a
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE, kList);
+  // The list reads as the window's title; its lines read as they show.
+  ProvideAccessibleText(list_, std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SChangesTitle))}));
   revert_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertButton)), BS_PUSHBUTTON, 0, kRevert);
   revertAll_ = AddChild(L"BUTTON", ToWide(Text(TextKey::SRevertAllButton)), BS_PUSHBUTTON, 0, kRevertAll);
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/system_colors.h"
+#include "win/high_contrast.h"
 #include "win/text_conversion.h"
 
 namespace tarvo::win {
@@ -16,8 +18,18 @@ COLORREF ToColorRef(Rgb rgb) {
   return RGB(rgb.r, rgb.g, rgb.b);
 }
 
-bool HasWindow(ControlKind kind) {
+// The view in the colours it is drawn in: as designed, or the system's under high contrast.
+ControlView Colored(const ControlView& c) {
+  return InColors(c, HighContrastColors());
+}
+
+bool IsNative(ControlKind kind) {
   return kind != ControlKind::Label && kind != ControlKind::Link && kind != ControlKind::Panel;
+}
+
+// A label or a link with a text to read; panels and the bars of the marks have none.
+bool ShowsText(const ControlView& c) {
+  return c.kind != ControlKind::Panel && c.visible && !c.text.empty();
 }
 
 struct ClassAndStyle {
@@ -67,12 +79,15 @@ HBRUSH ControlSet::BrushOf(Rgb rgb) {
 
 HWND ControlSet::Add(const ControlView& view, HWND parent, int id, POINT offset) {
   parent_ = parent;
-  Binding& binding = bindings_.emplace_back(Binding{view, HasWindow(view.kind), nullptr, parent, id, offset});
-  if (!binding.windowed)
+  Binding& binding = bindings_.emplace_back(Binding{view, IsNative(view.kind), nullptr, parent, id, offset});
+  if (!binding.native) {
     Measure(binding);
-  else if (view.visible)
+    if (ShowsText(view)) MakeTextWindow(binding);
+  } else if (view.visible) {
     MakeWindow(binding);
+  }
   UpdateTooltip(binding);
+  UpdateAccessible(binding, false);
   return binding.hwnd;
 }
 
@@ -95,12 +110,33 @@ void ControlSet::MakeWindow(Binding& binding) const {
   if (view.kind == ControlKind::DropDown) FillItems(binding.hwnd, view);
 }
 
+void ControlSet::MakeTextWindow(Binding& binding) const {
+  // Drawn by the set as it was painted before (WM_DRAWITEM); without SS_NOTIFY it lets the mouse
+  // through to the parent. A link is a stop of the dialog keys' Tab.
+  const ControlView& view = binding.drawn;
+  const RECT& rect = binding.rect;
+  const DWORD tabStop = view.kind == ControlKind::Link ? WS_TABSTOP : 0;
+  binding.hwnd = CreateWindowExW(0, L"STATIC", ToWide(view.text).c_str(),
+                                 WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX | tabStop, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, binding.parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)),
+                                 GetModuleHandleW(nullptr), nullptr);
+}
+
+void ControlSet::PlaceTextWindow(const Binding& binding) const {
+  const RECT& rect = binding.rect;
+  SetWindowPos(binding.hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | (binding.drawn.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  InvalidateRect(binding.hwnd, nullptr, TRUE);
+}
+
 void ControlSet::Rescale(const Pixels& pixels) {
   if (pixels == pixels_) return;
   pixels_ = pixels;
   for (Binding& binding : bindings_) {
-    if (!binding.windowed) {
+    if (!binding.native) {
       Measure(binding);
+      if (binding.hwnd) PlaceTextWindow(binding);
       UpdateTooltip(binding);
       continue;
     }
@@ -146,14 +182,15 @@ void ControlSet::Render(const std::vector<ControlView>& views) {
                                  [&](const Binding& b) { return b.drawn.id == views[i].id; });
     if (at == bindings_.end()) continue;
     Binding& binding = *at;
-    if (!binding.windowed) {
-      RenderWindowless(binding, views[i]);
+    if (!binding.native) {
+      RenderPainted(binding, views[i]);
     } else if (binding.hwnd) {
       RenderOne(binding, views[i]);
     } else {
       binding.drawn = views[i];
       if (views[i].visible) MakeWindow(binding);
       UpdateTooltip(binding);
+      UpdateAccessible(binding, false);
     }
   }
   rendering_ = false;
@@ -167,8 +204,11 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
   // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
   // did not take as typed (a second line of a paste) is replaced.
-  if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text)
+  if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text) {
     SetWindowTextW(hwnd, ToWide(c.text).c_str());
+    // The program changed what the field holds.
+    if (c.kind == ControlKind::Edit) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+  }
   if (before.place != c.place) {
     binding.drawn.place = c.place;
     PlaceWindow(binding);
@@ -190,6 +230,7 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   if (before.visible != c.visible) ShowWindow(hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
   binding.drawn = c;
   UpdateTooltip(binding);
+  UpdateAccessible(binding, true);
 }
 
 void ControlSet::Measure(Binding& binding) const {
@@ -224,9 +265,9 @@ void ControlSet::Measure(Binding& binding) const {
 void ControlSet::UpdateTooltip(Binding& binding) {
   const ControlView& c = binding.drawn;
   const std::wstring tip = ToWide(binding.cut ? c.text : c.tooltip);
-  const bool shown = c.visible && (!binding.windowed || binding.hwnd);
+  const bool shown = c.visible && (!binding.native || binding.hwnd);
   const std::wstring wanted = shown ? tip : std::wstring();
-  if (wanted == binding.tip && (binding.windowed || EqualRect(&binding.rect, &binding.tipRect))) return;
+  if (wanted == binding.tip && (binding.native || EqualRect(&binding.rect, &binding.tipRect))) return;
   if (!tooltips_ && wanted.empty()) return;
   if (!tooltips_) {
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -238,8 +279,9 @@ void ControlSet::UpdateTooltip(Binding& binding) {
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.hwnd = binding.parent;
-  tool.uFlags = TTF_SUBCLASS | (binding.windowed ? TTF_IDISHWND : 0);
-  tool.uId = binding.windowed ? reinterpret_cast<UINT_PTR>(binding.hwnd) : static_cast<UINT_PTR>(binding.id);
+  // A text's window lets the mouse through: its tool is its place in the parent.
+  tool.uFlags = TTF_SUBCLASS | (binding.native ? TTF_IDISHWND : 0);
+  tool.uId = binding.native ? reinterpret_cast<UINT_PTR>(binding.hwnd) : static_cast<UINT_PTR>(binding.id);
   tool.rect = binding.rect;
   SendMessageW(tooltips_, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
   binding.tip = wanted;
@@ -249,41 +291,99 @@ void ControlSet::UpdateTooltip(Binding& binding) {
   SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ControlSet::RenderWindowless(Binding& binding, const ControlView& now) {
+void ControlSet::RenderPainted(Binding& binding, const ControlView& now) {
   if (binding.drawn == now) return;
-  InvalidateRect(binding.parent, &binding.rect, TRUE);  // where it was
-  binding.drawn = now;
+  if (!binding.hwnd) InvalidateRect(binding.parent, &binding.rect, TRUE);  // where it was
+  const ControlView before = std::exchange(binding.drawn, now);
   Measure(binding);
+  if (binding.hwnd) {
+    if (before.text != now.text) SetWindowTextW(binding.hwnd, ToWide(now.text).c_str());
+    PlaceTextWindow(binding);
+  } else if (ShowsText(now)) {
+    // Behind the system's controls, as a painted text was.
+    MakeTextWindow(binding);
+    SetWindowPos(binding.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  } else {
+    InvalidateRect(binding.parent, &binding.rect, TRUE);
+  }
   UpdateTooltip(binding);
-  InvalidateRect(binding.parent, &binding.rect, TRUE);
+  UpdateAccessible(binding, true);
+}
+
+void ControlSet::UpdateAccessible(Binding& binding, bool announce) const {
+  const ControlView& c = binding.drawn;
+  if (!binding.hwnd) return;
+  AccessibleText wanted{ToWide(c.accessibleName), ToWide(c.accessibleDescription), c.kind == ControlKind::Link,
+                        c.kind == ControlKind::StatusBar};
+  if (wanted.name == ToWide(c.text)) wanted.name.clear();  // the window says it itself
+  const bool told = binding.accessible != nullptr;
+  if (!told && wanted.name.empty() && wanted.description.empty() && !wanted.link && !wanted.liveRegion) return;
+  // A name the window says itself changes with its text, and the system tells of that.
+  const bool nameChanged = told ? binding.accessible->name != wanted.name : !wanted.name.empty();
+  const bool descriptionChanged =
+      told ? binding.accessible->description != wanted.description : !wanted.description.empty();
+  if (told && !nameChanged && !descriptionChanged) return;
+  if (told) {
+    *binding.accessible = std::move(wanted);
+  } else {
+    binding.accessible = std::make_shared<AccessibleText>(std::move(wanted));
+    ProvideAccessibleText(binding.hwnd, binding.accessible);
+  }
+  if (announce && nameChanged) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, binding.hwnd, OBJID_CLIENT, CHILDID_SELF);
+  if (announce && descriptionChanged)
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, binding.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void ControlSet::Paint(HDC dc) {
-  SetBkMode(dc, TRANSPARENT);
   for (const Binding& binding : bindings_) {
     const ControlView& c = binding.drawn;
-    if (binding.windowed || !c.visible) continue;
+    if (binding.native || binding.hwnd || !c.visible) continue;
     RECT rect = binding.rect;
-    if (c.kind == ControlKind::Panel) {
+    if (c.kind == ControlKind::Panel)
       DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);  // a raised inner and a lowered outer bevel
-      continue;
-    }
-    if (c.background) FillRect(dc, &rect, BrushOf(*c.background));
-    const bool highlighted = c.kind == ControlKind::Link && binding.hovered && c.highlight;
-    SetTextColor(dc, ToColorRef(highlighted ? *c.highlight : c.color));
-    HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
-    const std::wstring text = ToWide(c.text);
-    const UINT format = DT_NOPREFIX | (c.align == Align::Right ? DT_RIGHT : DT_LEFT) |
-                        (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (binding.cut ? DT_END_ELLIPSIS : 0);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
-    SelectObject(dc, old);
+    else
+      DrawLabel(dc, binding, rect);
   }
+}
+
+// A text or a mark, with its background where it has one, in the place given.
+void ControlSet::DrawLabel(HDC dc, const Binding& binding, RECT rect) const {
+  const ControlView c = Colored(binding.drawn);
+  if (c.background) FillRect(dc, &rect, BrushOf(*c.background));
+  SetBkMode(dc, TRANSPARENT);
+  const bool highlighted = c.kind == ControlKind::Link && binding.hovered && c.highlight;
+  SetTextColor(dc, ToColorRef(highlighted ? *c.highlight : c.color));
+  HGDIOBJ old = SelectObject(dc, pixels_.Font(c.font));
+  const std::wstring text = ToWide(c.text);
+  const UINT format = DT_NOPREFIX | (c.align == Align::Right ? DT_RIGHT : DT_LEFT) |
+                      (c.wordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (binding.cut ? DT_END_ELLIPSIS : 0);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+  SelectObject(dc, old);
+}
+
+bool ControlSet::DrawTextWindow(const DRAWITEMSTRUCT& item) const {
+  const Binding* binding = item.CtlType == ODT_STATIC ? BindingOf(item.hwndItem) : nullptr;
+  if (!binding || binding->native) return false;
+  RECT rect = item.rcItem;
+  // What lies behind: the parent's colour (the text's own background follows).
+  FillRect(item.hDC, &rect, BrushOf(WindowColor(HighContrastColors())));
+  DrawLabel(item.hDC, *binding, rect);
+  const bool cueHidden = SendMessageW(item.hwndItem, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS;
+  if (GetFocus() == item.hwndItem && !cueHidden) DrawFocusRect(item.hDC, &rect);
+  return true;
+}
+
+void ControlSet::Invalidate(const Binding& binding) const {
+  if (binding.hwnd)
+    InvalidateRect(binding.hwnd, nullptr, TRUE);
+  else
+    InvalidateRect(binding.parent, &binding.rect, TRUE);
 }
 
 const ControlView* ControlSet::LabelAt(POINT point) const {
   for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
     const ControlView& c = at->drawn;
-    if (!at->windowed && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point)) return &c;
+    if (!at->native && c.visible && c.kind != ControlKind::Panel && PtInRect(&at->rect, point)) return &c;
   }
   return nullptr;
 }
@@ -295,7 +395,7 @@ bool ControlSet::Hover(std::optional<POINT> point) {
     const bool hovered = &binding.drawn == under;
     if (hovered != binding.hovered) {
       binding.hovered = hovered;
-      InvalidateRect(binding.parent, &binding.rect, TRUE);
+      Invalidate(binding);
     }
   }
   return under && under->kind == ControlKind::Link;
@@ -331,6 +431,17 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_NOTIFY:
       return reinterpret_cast<const NMHDR*>(lParam)->code == NM_CUSTOMDRAW &&
              DrawFocusCue(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), result);
+    case WM_DRAWITEM:
+      result = TRUE;
+      return DrawTextWindow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_COMMAND:  // a link worked by the keyboard or a screen reader
+      if (const Binding* link = BindingOf(reinterpret_cast<HWND>(lParam));
+          link && HIWORD(wParam) == STN_CLICKED && link->drawn.kind == ControlKind::Link && onLinkClicked_) {
+        onLinkClicked_(link->drawn.id);
+        result = 0;
+        return true;
+      }
+      return false;
     case WM_MOUSELEAVE:
       Hover(std::nullopt);
       return false;
@@ -365,10 +476,19 @@ bool ControlSet::DrawFocusCue(const NMCUSTOMDRAW& draw, LRESULT& result) const {
   return true;
 }
 
+ControlSet::Binding* ControlSet::BindingOf(HWND child) {
+  const auto at = std::find_if(bindings_.begin(), bindings_.end(),
+                               [child](const Binding& b) { return b.hwnd && b.hwnd == child; });
+  return at == bindings_.end() ? nullptr : &*at;
+}
+
+const ControlSet::Binding* ControlSet::BindingOf(HWND child) const {
+  return const_cast<ControlSet*>(this)->BindingOf(child);
+}
+
 const ControlView* ControlSet::ControlOf(HWND child) const {
-  for (const Binding& binding : bindings_)
-    if (binding.hwnd && binding.hwnd == child) return &binding.drawn;
-  return nullptr;
+  const Binding* binding = BindingOf(child);
+  return binding ? &binding->drawn : nullptr;
 }
 
 HWND ControlSet::WindowOf(std::string_view id) const {
@@ -378,12 +498,11 @@ HWND ControlSet::WindowOf(std::string_view id) const {
 }
 
 HBRUSH ControlSet::Colors(HWND child, HDC dc) const {
-  const auto at = std::find_if(bindings_.begin(), bindings_.end(),
-                               [child](const Binding& b) { return b.hwnd && b.hwnd == child; });
-  if (at == bindings_.end()) return nullptr;
-  const ControlView& c = at->drawn;
+  const Binding* binding = BindingOf(child);
+  if (!binding) return nullptr;
+  const ControlView c = Colored(binding->drawn);
   SetTextColor(dc, ToColorRef(c.color));
-  const Rgb background = c.background.value_or(colors::kWindow);
+  const Rgb background = c.background.value_or(WindowColor(HighContrastColors()));
   SetBkColor(dc, ToColorRef(background));
   return BrushOf(background);
 }

@@ -75,6 +75,10 @@ void MainWindow::Render() {
   else
     AddControls(view);
   if (!drawn_ || drawn_->caption != view.caption) SetWindowTextW(hwnd_, WideFromUtf8(view.caption).c_str());
+  // Each new message of the status bar is read out, even one that reads as the one before.
+  if (HWND status = controls_.WindowOf(control_ids::kStatusBar);
+      status && drawn_ && drawn_->statusMessages != view.statusMessages)
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, status, OBJID_CLIENT, CHILDID_SELF);
   // The model owns the focus. It is given only while this window is the active one: a message box
   // of the program keeps it meanwhile.
   for (const ControlView& control : view.controls) {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "texts/texts.h"
+#include "ui/system_colors.h"
+#include "win/high_contrast.h"
 #include "win/text_conversion.h"
 
 namespace tarvo::win {
@@ -29,12 +31,17 @@ OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()>
   search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kSearch);
   SendMessageW(search_, EM_SETCUEBANNER, TRUE,
                reinterpret_cast<LPARAM>(ToWide(Text(TextKey::SSearchHint)).c_str()));
+  // The search field reads as its hint says; the list as the window's title, its lines with their marks
+  // of a change in words.
+  ProvideAccessibleText(search_, std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SSearchHint))}));
   list_ = AddChild(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
                    WS_EX_CLIENTEDGE, kList);
   SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   LVCOLUMNW column{};
   column.mask = LVCF_WIDTH;
   SendMessageW(list_, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+  listText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SOverviewTitle))});
+  ProvideAccessibleText(list_, listText_);
 }
 
 // The search field across the top, the list below it in the rest; its one column as wide as the list.
@@ -64,6 +71,8 @@ void OverviewWindow::Render(const OverviewView& view) {
       SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
       ListView_SetCheckState(list_, static_cast<int>(i), view.lines[i].checked);
     }
+    listText_->lines.clear();
+    for (const ListLineView& line : view.lines) listText_->lines.push_back(ToWide(line.accessibleText));
   }
   const int current = static_cast<int>(view.current);
   if (!view.lines.empty() && CurrentRow() != current) {
@@ -108,13 +117,15 @@ bool OverviewWindow::DialogMessage(MSG& msg) {
   return ToolWindow::DialogMessage(msg);
 }
 
-// A line that differs from the original is drawn in red.
+// A line that differs from the original is drawn in red (under high contrast, in the highlight colour).
 LRESULT OverviewWindow::DrawLine(NMLVCUSTOMDRAW& draw) const {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   const auto line = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
   if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && drawn_ && line < drawn_->lines.size() &&
-      drawn_->lines[line].marked)
-    draw.clrText = RGB(colors::kRed.r, colors::kRed.g, colors::kRed.b);
+      drawn_->lines[line].marked) {
+    const Rgb marked = MarkedLineColor(HighContrastColors());
+    draw.clrText = RGB(marked.r, marked.g, marked.b);
+  }
   return CDRF_DODEFAULT;
 }
 

@@ -8,10 +8,12 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui/form_view.h"
 #include "ui/main_form.h"
+#include "win/accessible_text.h"
 #include "win/tool_window.h"
 
 namespace tarvo::win {
@@ -38,6 +40,7 @@ class OverviewWindow : public ToolWindow {
   MainForm& form_;
   std::function<void()> afterEvent_;
   HWND search_ = nullptr, list_ = nullptr;
+  std::shared_ptr<AccessibleText> listText_;  // what a screen reader reads of the list and its lines
   std::optional<OverviewView> drawn_;
   bool filling_ = false;  // the program's own check marks are no user's toggle
 };

@@ -1,6 +1,8 @@
 #include "win/top_level_window.h"
 
+#include "ui/system_colors.h"
 #include "win/control_set.h"
+#include "win/high_contrast.h"
 
 namespace tarvo::win {
 
@@ -66,9 +68,26 @@ LRESULT CALLBACK TopLevelWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LP
   }
   auto* self = reinterpret_cast<TopLevelWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self || !self->hwnd_) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_DPICHANGED) {  // moved to a monitor of another scale, or the scale was changed
-    self->FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-    return 0;
+  switch (message) {
+    case WM_DPICHANGED:  // moved to a monitor of another scale, or the scale was changed
+      self->FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_ERASEBKGND: {  // in the window colour of the theme as it is now
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, ControlSet::BrushOf(WindowColor(HighContrastColors())));
+      return 1;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:  // high contrast may have been switched on or off
+      RereadHighContrast();
+      if (message == WM_SYSCOLORCHANGE)  // the common controls take the new colours too
+        EnumChildWindows(
+            hwnd, [](HWND child, LPARAM) { return SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0), TRUE; }, 0);
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      break;
+    default:
+      break;
   }
   return self->HandleMessage(message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What every top-level window of the program does alike: a window class in the window colour, the
+// What every top-level window of the program does alike: a window class in the window colour (the
+// system's under high contrast, redrawn when the theme changes), the
 // window made with a client area given at 96 dpi and scaled to its monitor (or to its owner's scale),
 // a step smaller where it would not fit the monitor's work area, a new scale followed when the window
 // moves to another monitor, and one window procedure that hands each message to the object

@@ -1,0 +1,435 @@
+// What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
+// API (here Wine): every control of the main window with its name, the names following the shown byte,
+// the events that tell of a change, a link reached by Tab and worked by Enter, and the window drawn in
+// the system's colours.
+#include <windows.h>
+// The system headers below need windows.h first.
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "handover/temp_folder.h"
+#include "texts/texts.h"
+#include "ui/main_form.h"
+#include "win/control_set.h"
+#include "win/main_window.h"
+#include "win/platform.h"
+#include "win/text_conversion.h"
+
+namespace tarvo::win {
+namespace {
+
+using namespace tarvo::control_ids;
+
+// One IAccessible, released at the end.
+class Accessible {
+ public:
+  explicit Accessible(IAccessible* accessible = nullptr) : accessible_(accessible) {}
+  Accessible(Accessible&& other) noexcept : accessible_(std::exchange(other.accessible_, nullptr)) {}
+  Accessible& operator=(Accessible&&) = delete;
+  ~Accessible() {
+    if (accessible_) accessible_->Release();
+  }
+
+  // The client object of the window, as a screen reader asks for it.
+  static Accessible Of(HWND window) {
+    IAccessible* accessible = nullptr;
+    AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+    return Accessible(accessible);
+  }
+
+  explicit operator bool() const { return accessible_ != nullptr; }
+
+  // child: CHILDID_SELF, or one of its items (a list's lines count from 1).
+  std::wstring Name(long child = CHILDID_SELF) const { return Text(&IAccessible::get_accName, child); }
+  std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
+  long Role() const {
+    VARIANT role{};
+    if (FAILED(accessible_->get_accRole(Self(), &role)) || role.vt != VT_I4) return -1;
+    return role.lVal;
+  }
+  // The windows of its children, as AccessibleChildren gives them.
+  std::vector<HWND> ChildWindows() const {
+    long count = 0;
+    accessible_->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long got = 0;
+    AccessibleChildren(accessible_, 0, count, children.data(), &got);
+    std::vector<HWND> windows;
+    for (long i = 0; i < got; ++i) {
+      VARIANT& child = children[static_cast<std::size_t>(i)];
+      if (child.vt != VT_DISPATCH || !child.pdispVal) continue;
+      IAccessible* object = nullptr;
+      if (SUCCEEDED(child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object)))) {
+        HWND window = nullptr;
+        WindowFromAccessibleObject(object, &window);
+        windows.push_back(window);
+        object->Release();
+      }
+      child.pdispVal->Release();
+    }
+    return windows;
+  }
+
+ private:
+  static VARIANT Self(long child = CHILDID_SELF) {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = child;
+    return self;
+  }
+  std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child = CHILDID_SELF) const {
+    BSTR text = nullptr;
+    if (FAILED((accessible_->*get)(Self(child), &text)) || !text) return L"<none>";
+    std::wstring result(text, SysStringLen(text));
+    SysFreeString(text);
+    return result;
+  }
+
+  IAccessible* accessible_;
+};
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// The events the windows send for screen readers, caught in this process.
+class WinEvents {
+ public:
+  WinEvents()
+      : hook_(SetWinEventHook(EVENT_OBJECT_DESTROY, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, &WinEvents::Caught,
+                              GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    caught_.clear();
+  }
+  ~WinEvents() { UnhookWinEvent(hook_); }
+  bool Hooked() const { return hook_ != nullptr; }
+  bool Seen(DWORD event, HWND window) const {
+    Pump();
+    return std::find(caught_.begin(), caught_.end(), std::pair(event, window)) != caught_.end();
+  }
+
+ private:
+  static void CALLBACK Caught(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) caught_.emplace_back(event, window);
+  }
+  static inline std::vector<std::pair<DWORD, HWND>> caught_;
+  HWINEVENTHOOK hook_;
+};
+
+class MainWindowAccessibility : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::filesystem::copy(std::filesystem::path(TARVO_SOURCE_DIR) / "Labels", folder.path() / "Labels",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / "Labels" / "19-CAN Gateway-7Byte.xpl"));
+    form = std::make_unique<MainForm>(platform, folder.path());
+    window = std::make_unique<MainWindow>(*form, platform.Modals());
+    platform.Attach(window->Handle());
+    form->AttachWindow(*window);
+    form->Start({"3D0F0340078002", "19", "CAN Gateway"});
+    Pump();
+  }
+  void TearDown() override {
+    window.reset();
+    Pump();
+    CoUninitialize();
+  }
+
+  // What the window gives a screen reader: each child window's name.
+  std::vector<std::wstring> NamesOfChildren() const {
+    std::vector<std::wstring> names;
+    const Accessible main = Accessible::Of(window->Handle());
+    EXPECT_TRUE(main) << "no accessible object of the main window";
+    if (!main) return names;
+    for (HWND child : main.ChildWindows()) names.push_back(Accessible::Of(child).Name());
+    return names;
+  }
+  // The window of a control, found as a screen reader finds it: by its name.
+  HWND WindowNamed(const std::string& name) const {
+    const Accessible main = Accessible::Of(window->Handle());
+    for (HWND child : main.ChildWindows())
+      if (Accessible::Of(child).Name() == ToWide(name)) return child;
+    return nullptr;
+  }
+  std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
+
+  testing::TempFolder folder;
+  WinPlatform platform{L"Tarvo"};
+  std::unique_ptr<MainForm> form;
+  std::unique_ptr<MainWindow> window;
+};
+
+// Every text, field, box and button shown is a window a screen reader reads, named as the view names it.
+TEST_F(MainWindowAccessibility, EveryShownControlIsAWindowWithTheViewsName) {
+  const std::vector<std::wstring> names = NamesOfChildren();
+  std::vector<std::wstring> expected;
+  for (const ControlView& control : form->View().controls) {
+    const bool hasWindow = control.kind != ControlKind::Panel && !control.text.empty();
+    if (!control.visible || (!hasWindow && !control.canFocus)) continue;
+    expected.push_back(ToWide(control.accessibleName));
+  }
+  for (const std::wstring& name : expected)
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "no window named " << FromWide(name);
+  EXPECT_EQ(names.size(), expected.size());
+}
+
+// A box says its bit and its text, a byte field its byte, the coding field its caption: the bit texts
+// shown beside the boxes, not four blanks.
+TEST_F(MainWindowAccessibility, BoxesAndFieldsCarryTheirNames) {
+  const std::vector<std::wstring> names = NamesOfChildren();
+  const std::vector<std::string> wanted = {"Bit 5: " + ViewText(Numbered(kBitText, 5)),
+                                           "Bit 0: " + ViewText(Numbered(kBitText, 0)),
+                                           "Byte 0",
+                                           "Byte 24",
+                                           "Kodovani",
+                                           ViewText(kBinaryCaption),
+                                           ViewText(Numbered(kStepNumber, 1))};
+  for (const std::string& name : wanted) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::find(names.begin(), names.end(), ToWide(name)), names.end());
+  }
+  EXPECT_EQ(std::count(names.begin(), names.end(), L"    "), 0) << "a box is read as its four blanks";
+}
+
+// Choosing another byte renames the boxes after its bits and tells screen readers so; the value fields
+// tell of their new values; the status bar's hint under the mouse is a new name, not a message read out.
+TEST_F(MainWindowAccessibility, ChangesAreAnnounced) {
+  const WinEvents events;
+  ASSERT_TRUE(events.Hooked());
+  HWND box5 = WindowNamed("Bit 5: " + ViewText(Numbered(kBitText, 5)));
+  HWND binary = WindowNamed(form->View().Find(kBinaryField)->accessibleName);
+  ASSERT_TRUE(box5 && binary);
+
+  form->UserPresses(Numbered(kByteField, 1));
+  window->AfterEvent();
+  const std::string renamed = "Bit 5: " + ViewText(Numbered(kBitText, 5));
+  EXPECT_EQ(Accessible::Of(box5).Name(), ToWide(renamed));
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, box5));
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_VALUECHANGE, binary));
+
+  HWND status = WindowNamed(form->View().Find(kStatusBar)->accessibleName);
+  ASSERT_TRUE(status);
+  form->UserMovesMouse(kAboutButton);
+  window->Render();
+  EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, status));
+  EXPECT_FALSE(events.Seen(EVENT_OBJECT_LIVEREGIONCHANGED, status));
+}
+
+// The overview's search field reads as its hint, its list as the window's title, and each line with its
+// mark of a change in words, not the star it shows.
+TEST_F(MainWindowAccessibility, TheOverviewReadsItsFieldListAndLines) {
+  form->UserActivates(Numbered(kBitBox, 1));  // a changed bit: its line is marked
+  form->UserKeyDown(Key::F, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  Pump();
+  const OverviewView overview = form->View().overview;
+  ASSERT_TRUE(overview.open);
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SOverviewTitle)).c_str());
+  ASSERT_TRUE(tool);
+  std::vector<std::wstring> names;
+  HWND list = nullptr;
+  for (HWND child : Accessible::Of(tool).ChildWindows()) {
+    names.push_back(Accessible::Of(child).Name());
+    if (names.back() == ToWide(Text(TextKey::SOverviewTitle))) list = child;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), ToWide(Text(TextKey::SSearchHint))), names.end());
+  ASSERT_TRUE(list) << "no list named as the window";
+  const auto changed = std::find_if(overview.lines.begin(), overview.lines.end(),
+                                    [](const ListLineView& line) { return line.marked; });
+  ASSERT_NE(changed, overview.lines.end());
+  const long child = static_cast<long>(changed - overview.lines.begin()) + 1;
+  EXPECT_EQ(Accessible::Of(list).Name(child), ToWide(changed->accessibleText));
+  EXPECT_NE(changed->accessibleText, changed->text);
+}
+
+// Wine keeps high contrast off whatever the settings say: the program's own import of
+// SystemParametersInfoW answers that it is on, and the system's colours are those of a black scheme.
+class HighContrastScheme {
+ public:
+  HighContrastScheme() {
+    for (std::size_t i = 0; i < std::size(kElements); ++i) saved_[i] = GetSysColor(kElements[i]);
+    Patch(reinterpret_cast<void*>(&HighContrastOn));
+    SetSysColors(static_cast<int>(std::size(kElements)), kElements, kScheme);  // tells every window
+  }
+  ~HighContrastScheme() {
+    Patch(reinterpret_cast<void*>(original_));
+    SetSysColors(static_cast<int>(std::size(kElements)), kElements, saved_);
+  }
+  static constexpr COLORREF kWindow = RGB(0, 0, 0), kText = RGB(255, 255, 255), kHighlight = RGB(26, 235, 255);
+
+ private:
+  using Function = BOOL(WINAPI*)(UINT, UINT, void*, UINT);
+  static BOOL WINAPI HighContrastOn(UINT action, UINT size, void* value, UINT flags) {
+    if (action != SPI_GETHIGHCONTRAST) return original_(action, size, value, flags);
+    static_cast<HIGHCONTRASTW*>(value)->dwFlags = HCF_HIGHCONTRASTON;
+    return TRUE;
+  }
+  // Puts replacement in the program's import slot of SystemParametersInfoW.
+  static void Patch(void* replacement) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); import->Name;
+         ++import) {
+      auto* name = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
+      auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+      for (; name->u1.AddressOfData; ++name, ++slot) {
+        if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) continue;
+        const auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "SystemParametersInfoW") != 0) continue;
+        if (!original_) original_ = reinterpret_cast<Function>(slot->u1.Function);
+        DWORD old = 0;
+        VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &old);
+        slot->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+        VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, old, &old);
+      }
+    }
+  }
+
+  // The high-contrast black scheme: the window's colours, the highlight and links, the buttons' faces,
+  // texts and edges.
+  static constexpr int kElements[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT, COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT,
+                                      COLOR_HOTLIGHT,  COLOR_BTNFACE,    COLOR_BTNTEXT,    COLOR_3DHILIGHT,
+                                      COLOR_3DLIGHT,   COLOR_3DSHADOW,   COLOR_3DDKSHADOW, COLOR_WINDOWFRAME,
+                                      COLOR_GRAYTEXT};
+  static constexpr COLORREF kScheme[] = {kWindow,          kText,         kHighlight,        RGB(0, 0, 0),
+                                         RGB(255, 255, 0), RGB(0, 0, 0),  kText,             kText,
+                                         RGB(0, 0, 0),     kText,         RGB(0, 0, 0),      kText,
+                                         RGB(63, 242, 63)};
+  static inline Function original_ = nullptr;
+  COLORREF saved_[std::size(kElements)];
+};
+
+// The colours in a rectangle of the window's client area.
+std::vector<COLORREF> ColorsIn(HWND window, RECT rect) {
+  std::vector<COLORREF> colors;
+  HDC dc = GetDC(window);
+  for (LONG y = rect.top; y < rect.bottom; ++y)
+    for (LONG x = rect.left; x < rect.right; ++x) colors.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return colors;
+}
+
+using MainWindowHighContrast = MainWindowAccessibility;
+
+// Under a high-contrast theme the window, its texts and its fields are drawn in the system's colours:
+// the bare window in the window colour, the bit captions in the text colour, the byte count's yellow on
+// black gone. TARVO_HOLD_MS keeps the window up for a picture.
+TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
+  const HighContrastScheme scheme;
+  window->Render();
+  RedrawWindow(window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  const auto colorsOf = [&](std::string_view id) {
+    const Place place = form->View().Find(id)->place;  // at 96 dpi, as the window is here
+    return ColorsIn(window->Handle(), {place.left, place.top, place.left + place.width, place.top + place.height});
+  };
+  const std::vector<COLORREF> bare = ColorsIn(window->Handle(), {400, 90, 410, 100});
+  EXPECT_EQ(std::count(bare.begin(), bare.end(), HighContrastScheme::kWindow), std::ssize(bare));
+  const std::vector<COLORREF> caption = colorsOf(Numbered(kBitCaption, 0));
+  EXPECT_GT(std::count(caption.begin(), caption.end(), HighContrastScheme::kText), 0) << "no text in white";
+  const std::vector<COLORREF> count = colorsOf(kByteCount);
+  EXPECT_EQ(std::count(count.begin(), count.end(), RGB(255, 255, 0)), 0) << "the designed yellow is left";
+  EXPECT_GT(std::count(count.begin(), count.end(), HighContrastScheme::kText), 0);
+
+  if (const char* hold = std::getenv("TARVO_HOLD_MS")) {
+    const DWORD until = GetTickCount() + static_cast<DWORD>(std::atoi(hold));
+    while (GetTickCount() < until) {
+      Pump();
+      Sleep(20);
+    }
+  }
+}
+
+// A window of the set's controls with the dialog keys, as the about box has them.
+class LinkWindow {
+ public:
+  LinkWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &LinkWindow::Proc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"TarvoLinkTest";
+    RegisterClassExW(&windowClass);
+    hwnd_ = CreateWindowExW(0, L"TarvoLinkTest", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), this);
+    controls.SetLinkHandler([this](const std::string& id) { clicked.push_back(id); });
+  }
+  ~LinkWindow() { DestroyWindow(hwnd_); }
+
+  HWND Handle() const { return hwnd_; }
+  // Runs the window's messages as a dialog does.
+  void Dialog() const {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (IsDialogMessageW(hwnd_, &msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+
+  ControlSet controls;
+  std::vector<std::string> clicked;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE)
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    auto* self = reinterpret_cast<LinkWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (LRESULT result = 0; self && self->controls.ParentMessage(message, wParam, lParam, result)) return result;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  HWND hwnd_;
+};
+
+ControlView ViewOfKind(std::string id, ControlKind kind, std::string text, Place place) {
+  ControlView view;
+  view.id = std::move(id);
+  view.kind = kind;
+  view.text = std::move(text);
+  view.place = place;
+  return view;
+}
+
+// Tab goes from a button to the link beyond it, and Enter there works the link, not the default button;
+// a screen reader reads it as a link with its text.
+TEST(LinkKeys, TabReachesTheLinkAndEnterWorksIt) {
+  LinkWindow window;
+  HWND ok = window.controls.Add(ViewOfKind("ok", ControlKind::Button, "Ok", {10, 10, 60, 24}), window.Handle(), IDOK);
+  HWND link = window.controls.Add(ViewOfKind("site", ControlKind::Link, "tarvo.example.org", {10, 50, 150, 13}),
+                                  window.Handle(), 101);
+  window.controls.Add(ViewOfKind("note", ControlKind::Label, "Version 510.4", {10, 80, 150, 13}), window.Handle(), 102);
+  ASSERT_TRUE(ok && link);
+  SetFocus(ok);
+
+  PostMessageW(ok, WM_KEYDOWN, VK_TAB, 0);
+  window.Dialog();
+  EXPECT_EQ(GetFocus(), link);
+  PostMessageW(link, WM_KEYDOWN, VK_RETURN, 0);
+  window.Dialog();
+  EXPECT_EQ(window.clicked, std::vector<std::string>{"site"});
+
+  const Accessible read = Accessible::Of(link);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.Name(), L"tarvo.example.org");
+  EXPECT_EQ(read.Role(), ROLE_SYSTEM_LINK);
+  EXPECT_EQ(Accessible::Of(window.controls.WindowOf("note")).Name(), L"Version 510.4");
+}
+
+}  // namespace
+}  // namespace tarvo::win
