@@ -163,6 +163,11 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
     if (first || before->items != c.items) ApplyItems(list, c);
     if (list->currentIndex() != c.selected) list->setCurrentIndex(c.selected);
   }
+  // What a screen reader reads; a widget without a name of its own reads its text.
+  if (first ? !c.accessibleName.empty() : before->accessibleName != c.accessibleName)
+    widget->setAccessibleName(ToQString(c.accessibleName));
+  if (first ? !c.accessibleDescription.empty() : before->accessibleDescription != c.accessibleDescription)
+    widget->setAccessibleDescription(ToQString(c.accessibleDescription));
   if (first || before->enabled != c.enabled) widget->setEnabled(c.enabled);
   if (first || before->visible != c.visible) widget->setVisible(c.visible);
 }
