@@ -46,7 +46,7 @@ void AboutWindow::Render() {
   std::vector<ControlView> views;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     views.push_back(InColors(ViewOf(*widgets_[i].first), systemColors_));
-    DrawControl(widgets_[i].second, views[i], drawn_.empty() ? nullptr : &drawn_[i]);
+    DrawControl(widgets_[i].second, views[i], drawn_.empty() ? nullptr : &drawn_[i], systemColors_);
   }
   drawn_ = std::move(views);
 }

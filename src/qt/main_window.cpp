@@ -141,7 +141,8 @@ void MainWindow::Render() {
     QWidget* widget = WidgetOf(control.id);
     // The same control drawn last: at the same place in a view of the same controls.
     const bool sameOrder = before && i < before->controls.size() && before->controls[i].id == control.id;
-    DrawControl(widget, control, sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr);
+    DrawControl(widget, control, sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr,
+                systemColors_);
     if (control.selectAllNow) static_cast<QLineEdit*>(widget)->selectAll();
     if (control.focused) {
       focused = &control;
