@@ -46,7 +46,9 @@ void AboutWindow::Render() {
   std::vector<ControlView> views;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     views.push_back(InColors(ViewOf(*widgets_[i].first), systemColors_));
-    DrawControl(widgets_[i].second, views[i], drawn_.empty() ? nullptr : &drawn_[i], systemColors_);
+    const ControlView* before = drawn_.empty() ? nullptr : &drawn_[i];
+    DrawControl(widgets_[i].second, views[i], before, systemColors_);
+    NameWidget(widgets_[i].second, views[i], before);
   }
   drawn_ = std::move(views);
 }

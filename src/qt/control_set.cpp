@@ -170,13 +170,20 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
     if (first || before->items != c.items) ApplyItems(list, c);
     if (list->currentIndex() != c.selected) list->setCurrentIndex(c.selected);
   }
-  // What a screen reader reads; a widget without a name of its own reads its text.
-  if (first ? !c.accessibleName.empty() : before->accessibleName != c.accessibleName)
-    widget->setAccessibleName(ToQString(c.accessibleName));
-  if (first ? !c.accessibleDescription.empty() : before->accessibleDescription != c.accessibleDescription)
-    widget->setAccessibleDescription(ToQString(c.accessibleDescription));
   if (first || before->enabled != c.enabled) widget->setEnabled(c.enabled);
   if (first || before->visible != c.visible) widget->setVisible(c.visible);
+}
+
+void NameWidget(QWidget* widget, const ControlView& c, const ControlView* before) {
+  // A text reads as its text when it has no name of its own: most texts of the window are spared one.
+  auto nameGiven = [](const ControlView& view) {
+    const bool readsItsText = view.kind == ControlKind::Label || view.kind == ControlKind::Link;
+    return readsItsText && view.accessibleName == view.text ? std::string() : view.accessibleName;
+  };
+  const std::string name = nameGiven(c);
+  if (before ? nameGiven(*before) != name : !name.empty()) widget->setAccessibleName(ToQString(name));
+  if (before ? before->accessibleDescription != c.accessibleDescription : !c.accessibleDescription.empty())
+    widget->setAccessibleDescription(ToQString(c.accessibleDescription));
 }
 
 }  // namespace tarvo

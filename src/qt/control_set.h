@@ -20,5 +20,9 @@ QColor ToQColor(Rgb rgb);
 // drawing, which sets everything). system: the colours of a high-contrast theme that now is drawn in.
 void DrawControl(QWidget* widget, const ControlView& now, const ControlView* before,
                  const std::optional<SystemColors>& system = std::nullopt);
+// Hands what a screen reader reads to the widget, where it differs from before (none: the first time).
+// Kept apart from the drawing: the first name given wakes Qt's accessibility, a few milliseconds that
+// the main window spends only once it shows.
+void NameWidget(QWidget* widget, const ControlView& now, const ControlView* before);
 
 }  // namespace tarvo

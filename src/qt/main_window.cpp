@@ -141,15 +141,16 @@ void MainWindow::Render() {
     QWidget* widget = WidgetOf(control.id);
     // The same control drawn last: at the same place in a view of the same controls.
     const bool sameOrder = before && i < before->controls.size() && before->controls[i].id == control.id;
-    DrawControl(widget, control, sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr,
-                systemColors_);
+    const ControlView* drawnBefore = sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr;
+    DrawControl(widget, control, drawnBefore, systemColors_);
+    if (named_) NameWidget(widget, control, drawnBefore);
     if (control.selectAllNow) static_cast<QLineEdit*>(widget)->selectAll();
     if (control.focused) {
       focused = &control;
       wanted = widget;
     }
   }
-  if (before && before->statusMessages != view.statusMessages) AnnounceStatus(*before, view);
+  if (named_ && before && before->statusMessages != view.statusMessages) AnnounceStatus(*before, view);
   // The model owns the focus: a press it refused may still have moved Qt's focus.
   if (wanted && wanted->isVisible() && focusWidget() != wanted) {
     // Reached by the keyboard, a button or box shows its focus; a field that asks for it selects its text.
@@ -215,6 +216,13 @@ void MainWindow::ShowAtStoredPlace() {
   show();
 }
 
+// The widgets get the names a screen reader reads when the window is first activated, as Qt wakes its
+// accessibility for the focus then anyway; from then on each render keeps them.
+void MainWindow::NameWidgets() {
+  named_ = true;
+  for (const ControlView& control : drawn_->controls) NameWidget(WidgetOf(control.id), control, nullptr);
+}
+
 std::string MainWindow::ControlAt(QObject* object) const {
   for (QObject* o = object; o && o != this; o = o->parent()) {
     const auto found = controlOfWidget_.find(o);
@@ -232,6 +240,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (watched == this) {
+        if (!named_ && drawn_) NameWidgets();
         form_.UserActivatesWindow(FormWindow::Main);
         form_.WindowActivated();
         if (!form_.Busy()) AfterEvent();

@@ -43,6 +43,7 @@ class MainWindow : public QWidget, public FrontWindow {
   FormView ViewToDraw() const;
   void ApplyWindowColors(const FormView& view);
   void FollowPalette();
+  void NameWidgets();
   void AnnounceStatus(const FormView& before, const FormView& now);
   // The id of the control whose widget holds object; empty for none.
   std::string ControlAt(QObject* object) const;
@@ -60,6 +61,7 @@ class MainWindow : public QWidget, public FrontWindow {
   std::unordered_map<const QObject*, std::string> controlOfWidget_;
   std::optional<FormView> drawn_;
   std::optional<SystemColors> systemColors_;  // none: the designed colours
+  bool named_ = false;  // the widgets carry their names (from the window's first activation)
   std::optional<QPoint> shownAt_;  // where the window was first shown
   QTimer stopTimer_;
   class ChangesWindow* changes_ = nullptr;  // made when first opened; children of the window, which owns them
