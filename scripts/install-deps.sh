@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip
           x11-utils fonts-liberation clang libclang-rt-14-dev openbox
-          g++-mingw-w64-x86-64-posix wine wine64 locales)
+          g++-mingw-w64-x86-64-posix wine wine64 locales
+          at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -47,6 +47,12 @@ bool IsLongCoding(std::string_view coding) { return coding.size() >= kLongCoding
 
 std::uint8_t ByteCountOf(std::string_view coding) { return static_cast<std::uint8_t>(coding.size() / 2); }
 
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string LowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& c : lower)

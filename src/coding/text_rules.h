@@ -29,6 +29,9 @@ bool IsLongCoding(std::string_view coding);
 // Whole digit pairs of a coding, kept modulo 256 as the window keeps it.
 std::uint8_t ByteCountOf(std::string_view coding);
 
+// The text without the blanks before and after it.
+std::string_view Trimmed(std::string_view text);
+
 // Lower-cases the letters A to Z only.
 std::string LowerAscii(std::string_view text);
 

@@ -8,8 +8,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr std::string_view kBlanks = " ";
-
 std::optional<int> Number(std::string_view text) {
   if (text.empty() || text.size() > 3) return std::nullopt;
   int value = 0;
@@ -18,12 +16,6 @@ std::optional<int> Number(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "qt/link_label.h"
+#include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 
 namespace tarvo {
@@ -11,9 +12,6 @@ AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       box_(box) {
   setFixedSize(AboutBox::kClientWidth, AboutBox::kClientHeight);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b));
-  setPalette(p);
   setAutoFillBackground(true);
 
   auto add = [this](Control& control, QWidget* parent) {
@@ -34,12 +32,23 @@ AboutWindow::AboutWindow(AboutBox& box, QWidget* mainWindow)
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// Drawn in the system's colours under a high-contrast theme, whichever was in force when last shown.
 void AboutWindow::Render() {
   setWindowTitle(ToQString(box_.caption));
+  const std::optional<SystemColors> systemColors = ApplicationHighContrastColors();
+  if (drawn_.empty() || systemColors != systemColors_) {
+    systemColors_ = systemColors;
+    drawn_.clear();
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(WindowColor(systemColors_)));
+    setPalette(p);
+  }
   std::vector<ControlView> views;
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    views.push_back(ViewOf(*widgets_[i].first));
-    DrawControl(widgets_[i].second, views[i], drawn_.empty() ? nullptr : &drawn_[i]);
+    views.push_back(InColors(ViewOf(*widgets_[i].first), systemColors_));
+    const ControlView* before = drawn_.empty() ? nullptr : &drawn_[i];
+    DrawControl(widgets_[i].second, views[i], before, systemColors_);
+    NameWidget(widgets_[i].second, views[i], before);
   }
   drawn_ = std::move(views);
 }

@@ -2,11 +2,13 @@
 // The about box window, drawn from the about box model.
 
 #include <QDialog>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "qt/control_set.h"
 #include "ui/about_box.h"
+#include "ui/system_colors.h"
 
 namespace tarvo {
 
@@ -23,6 +25,7 @@ class AboutWindow : public QDialog {
  private:
   void Render();
   AboutBox& box_;
+  std::optional<SystemColors> systemColors_;  // none: the designed colours
   std::vector<std::pair<const Control*, QWidget*>> widgets_;
   std::vector<ControlView> drawn_;
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "qt/key_conversion.h"
+#include "qt/list_line.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
 
@@ -60,7 +61,7 @@ void ChangesWindow::Render(const ChangesView& view) {
   const QSignalBlocker blocker(list_);
   if (!drawn_ || drawn_->lines != view.lines) {
     list_->clear();
-    for (const ListLineView& line : view.lines) list_->addItem(ToQString(line.text));
+    for (const ListLineView& line : view.lines) AddLine(*list_, line);
   }
   // The chosen line, or none: set as the view's own current index, the list then makes no line
   // current on its own when it gets the focus.

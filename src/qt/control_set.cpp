@@ -28,7 +28,7 @@ QFont ToQFont(const FontSpec& spec) {
 
 namespace {
 
-void ApplyColors(QWidget* widget, const ControlView& control) {
+void ApplyColors(QWidget* widget, const ControlView& control, const std::optional<SystemColors>& system) {
   QPalette p = widget->palette();
   const QColor text = ToQColor(control.color);
   if (control.kind == ControlKind::Edit) {
@@ -39,7 +39,13 @@ void ApplyColors(QWidget* widget, const ControlView& control) {
     p.setColor(QPalette::ButtonText, text);
     if (control.background) p.setColor(QPalette::Window, ToQColor(*control.background));
   }
-  widget->setAutoFillBackground(control.background.has_value() && control.kind != ControlKind::Edit);
+  // The style draws the frames of fields and boxes in a shade of their Window colour: in the system's
+  // colours that is a shade of the text's, so that a frame shows on a black background; the window
+  // behind then gives a box its background.
+  const bool framed = control.kind == ControlKind::Edit || control.kind == ControlKind::CheckBox;
+  if (system && framed) p.setColor(QPalette::Window, ToQColor(system->windowText));
+  widget->setAutoFillBackground(control.background.has_value() && control.kind != ControlKind::Edit &&
+                                !(system && framed));
   // A widget whose colours are those it inherits is spared a palette of its own.
   if (p != widget->palette()) widget->setPalette(p);
   if (auto* link = qobject_cast<QtLinkLabel*>(widget); link && control.highlight)
@@ -129,7 +135,8 @@ QWidget* CreateWidget(const ControlView& control, QWidget* parent) {
   return new QWidget(parent);
 }
 
-void DrawControl(QWidget* widget, const ControlView& c, const ControlView* before) {
+void DrawControl(QWidget* widget, const ControlView& c, const ControlView* before,
+                 const std::optional<SystemColors>& system) {
   const QSignalBlocker blocker(widget);
   const bool first = before == nullptr;
 
@@ -146,7 +153,7 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
   if (textChanged) ApplyText(widget, c);
   if (first || before->color != c.color || before->background != c.background ||
       before->highlight != c.highlight)
-    ApplyColors(widget, c);
+    ApplyColors(widget, c, system);
   const bool growsWithText = c.place.width == 0;
   if (growsWithText) {
     if (first || before->place != c.place) widget->move(c.place.left, c.place.top);
@@ -165,6 +172,18 @@ void DrawControl(QWidget* widget, const ControlView& c, const ControlView* befor
   }
   if (first || before->enabled != c.enabled) widget->setEnabled(c.enabled);
   if (first || before->visible != c.visible) widget->setVisible(c.visible);
+}
+
+void NameWidget(QWidget* widget, const ControlView& c, const ControlView* before) {
+  // A text reads as its text when it has no name of its own: most texts of the window are spared one.
+  auto nameGiven = [](const ControlView& view) {
+    const bool readsItsText = view.kind == ControlKind::Label || view.kind == ControlKind::Link;
+    return readsItsText && view.accessibleName == view.text ? std::string() : view.accessibleName;
+  };
+  const std::string name = nameGiven(c);
+  if (before ? nameGiven(*before) != name : !name.empty()) widget->setAccessibleName(ToQString(name));
+  if (before ? before->accessibleDescription != c.accessibleDescription : !c.accessibleDescription.empty())
+    widget->setAccessibleDescription(ToQString(c.accessibleDescription));
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "qt/key_conversion.h"
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
+#include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
 
@@ -44,21 +46,15 @@ T MostUsed(const std::vector<ControlView>& controls, T ControlView::*member) {
 MainWindow::MainWindow(MainForm& form)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      form_(form) {
+      form_(form),
+      systemColors_(ApplicationHighContrastColors()) {
   setFixedSize(MainForm::kClientWidth, MainForm::kClientHeight);
   setAutoFillBackground(true);
   setMouseTracking(true);
 
-  // The font and the text colour most controls use become the window's, so that those controls inherit
-  // them and need none of their own.
-  const FormView view = form_.View();
+  const FormView view = ViewToDraw();
   setFont(ToQFont(MostUsed(view.controls, &ControlView::font)));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, ToQColor(colors::kWindow));
-  const QColor text = ToQColor(MostUsed(view.controls, &ControlView::color));
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::ButtonText, text);
-  setPalette(p);
+  ApplyWindowColors(view);
 
   for (const ControlView& control : view.controls) {
     QWidget* widget = CreateWidget(control, this);
@@ -101,13 +97,41 @@ MainWindow::MainWindow(MainForm& form)
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
+FormView MainWindow::ViewToDraw() const {
+  FormView view = form_.View();
+  if (systemColors_)
+    for (ControlView& control : view.controls) control = InColors(std::move(control), systemColors_);
+  return view;
+}
+
+// The text colour most controls use becomes the window's, so that those controls inherit it and need
+// none of their own.
+void MainWindow::ApplyWindowColors(const FormView& view) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(WindowColor(systemColors_)));
+  const QColor text = ToQColor(MostUsed(view.controls, &ControlView::color));
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::ButtonText, text);
+  setPalette(p);
+}
+
+// A theme changed while the window runs: entering or leaving high contrast draws every control anew.
+void MainWindow::FollowPalette() {
+  const auto colors = ApplicationHighContrastColors();
+  if (colors == systemColors_) return;
+  systemColors_ = colors;
+  drawn_.reset();
+  ApplyWindowColors(ViewToDraw());
+  Render();
+}
+
 QWidget* MainWindow::WidgetOf(std::string_view id) const {
   const auto found = widgets_.find(std::string(id));
   return found == widgets_.end() ? nullptr : found->second;
 }
 
 void MainWindow::Render() {
-  FormView view = form_.View();
+  FormView view = ViewToDraw();
   const FormView* before = drawn_ ? &*drawn_ : nullptr;
   if (!before || before->caption != view.caption) setWindowTitle(QString::fromStdString(view.caption));
   const ControlView* focused = nullptr;
@@ -117,13 +141,16 @@ void MainWindow::Render() {
     QWidget* widget = WidgetOf(control.id);
     // The same control drawn last: at the same place in a view of the same controls.
     const bool sameOrder = before && i < before->controls.size() && before->controls[i].id == control.id;
-    DrawControl(widget, control, sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr);
+    const ControlView* drawnBefore = sameOrder ? &before->controls[i] : before ? before->Find(control.id) : nullptr;
+    DrawControl(widget, control, drawnBefore, systemColors_);
+    if (named_) NameWidget(widget, control, drawnBefore);
     if (control.selectAllNow) static_cast<QLineEdit*>(widget)->selectAll();
     if (control.focused) {
       focused = &control;
       wanted = widget;
     }
   }
+  if (named_ && before && before->statusMessages != view.statusMessages) AnnounceStatus(*before, view);
   // The model owns the focus: a press it refused may still have moved Qt's focus.
   if (wanted && wanted->isVisible() && focusWidget() != wanted) {
     // Reached by the keyboard, a button or box shows its focus; a field that asks for it selects its text.
@@ -141,6 +168,16 @@ void MainWindow::Render() {
   const bool switchWindow = before && before->activeWindow != view.activeWindow;
   drawn_ = std::move(view);
   if (switchWindow) Activate(drawn_->activeWindow);
+}
+
+// A screen reader is told of every new status message. A new text is told as the status bar's name
+// changes; one that reads as the one before is told again here.
+void MainWindow::AnnounceStatus(const FormView& before, const FormView& now) {
+  const ControlView* was = before.Find(control_ids::kStatusBar);
+  const ControlView* is = now.Find(control_ids::kStatusBar);
+  if (!was || !is || was->accessibleName != is->accessibleName) return;
+  QAccessibleEvent event(WidgetOf(control_ids::kStatusBar), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void MainWindow::Activate(FormWindow window) {
@@ -179,6 +216,13 @@ void MainWindow::ShowAtStoredPlace() {
   show();
 }
 
+// The widgets get the names a screen reader reads when the window is first activated, as Qt wakes its
+// accessibility for the focus then anyway; from then on each render keeps them.
+void MainWindow::NameWidgets() {
+  named_ = true;
+  for (const ControlView& control : drawn_->controls) NameWidget(WidgetOf(control.id), control, nullptr);
+}
+
 std::string MainWindow::ControlAt(QObject* object) const {
   for (QObject* o = object; o && o != this; o = o->parent()) {
     const auto found = controlOfWidget_.find(o);
@@ -196,6 +240,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
       if (watched == this) {
+        if (!named_ && drawn_) NameWidgets();
         form_.UserActivatesWindow(FormWindow::Main);
         form_.WindowActivated();
         if (!form_.Busy()) AfterEvent();
@@ -215,6 +260,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseMove:
       if (OwnsWidget(watched)) HandleMouseMove(watched, static_cast<QMouseEvent*>(event));
+      break;
+    case QEvent::ApplicationPaletteChange:  // told to each widget; the first one draws them all
+      FollowPalette();
       break;
     case QEvent::Wheel:
       // A wheel turned over a list would change a parameter the user only scrolled past.

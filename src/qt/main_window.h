@@ -14,6 +14,7 @@
 #include "qt/control_set.h"
 #include "ui/form_view.h"
 #include "ui/main_form.h"
+#include "ui/system_colors.h"
 
 namespace tarvo {
 
@@ -38,6 +39,12 @@ class MainWindow : public QWidget, public FrontWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The form's view in the colours it is drawn in: the system's under a high-contrast theme.
+  FormView ViewToDraw() const;
+  void ApplyWindowColors(const FormView& view);
+  void FollowPalette();
+  void NameWidgets();
+  void AnnounceStatus(const FormView& before, const FormView& now);
   // The id of the control whose widget holds object; empty for none.
   std::string ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
@@ -53,6 +60,8 @@ class MainWindow : public QWidget, public FrontWindow {
   std::unordered_map<std::string, QWidget*> widgets_;  // by control id
   std::unordered_map<const QObject*, std::string> controlOfWidget_;
   std::optional<FormView> drawn_;
+  std::optional<SystemColors> systemColors_;  // none: the designed colours
+  bool named_ = false;  // the widgets carry their names (from the window's first activation)
   std::optional<QPoint> shownAt_;  // where the window was first shown
   QTimer stopTimer_;
   class ChangesWindow* changes_ = nullptr;  // made when first opened; children of the window, which owns them

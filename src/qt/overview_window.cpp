@@ -6,6 +6,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "qt/control_set.h"
+#include "qt/list_line.h"
+#include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
 
@@ -50,13 +53,17 @@ void OverviewWindow::Render(const OverviewView& view) {
     search_->setText(ToQString(view.query));
   }
   const QSignalBlocker blocker(list_);  // the program's own check marks are no user's toggle
-  if (!drawn_ || drawn_->lines != view.lines || drawn_->toggles != view.toggles) {
+  // A high-contrast theme taken up while the window runs draws the changed lines in its colour.
+  const std::optional<SystemColors> systemColors = ApplicationHighContrastColors();
+  if (!drawn_ || drawn_->lines != view.lines || drawn_->toggles != view.toggles || systemColors != systemColors_) {
+    systemColors_ = systemColors;
     list_->clear();
+    const QColor marked = ToQColor(MarkedLineColor(systemColors));
     for (const ListLineView& line : view.lines) {
-      auto* item = new QListWidgetItem(ToQString(line.text), list_);
+      QListWidgetItem* item = AddLine(*list_, line);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       item->setCheckState(line.checked ? Qt::Checked : Qt::Unchecked);
-      if (line.marked) item->setForeground(QColor(colors::kRed.r, colors::kRed.g, colors::kRed.b));
+      if (line.marked) item->setForeground(marked);
     }
   }
   if (!view.lines.empty() && list_->currentRow() != static_cast<int>(view.current))

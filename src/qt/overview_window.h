@@ -9,6 +9,7 @@
 
 #include "ui/form_view.h"
 #include "ui/main_form.h"
+#include "ui/system_colors.h"
 
 class QLineEdit;
 class QListWidget;
@@ -40,6 +41,7 @@ class OverviewWindow : public QDialog {
   QLineEdit* search_;
   QListWidget* list_;
   std::optional<OverviewView> drawn_;
+  std::optional<SystemColors> systemColors_;  // those the lines were drawn in
   ToolWindowPlacer* placer_;  // a child of the window
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "coding/text_rules.h"
 #include "texts/code_page.h"
 #include "texts/json_writer.h"
 #include "texts/texts.h"
@@ -10,12 +11,6 @@ namespace tarvo {
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // A button's caption as it reads: without the mark of its Alt letter and the blanks around it.
 std::string ButtonName(std::string_view caption) {
   std::string name;
@@ -23,7 +18,7 @@ std::string ButtonName(std::string_view caption) {
     if (caption[i] == '&' && i + 1 < caption.size()) ++i;
     name += caption[i];
   }
-  return Trimmed(name);
+  return std::string(Trimmed(name));
 }
 
 // A button's name and the keys that press it: its name up to a colon (the changes button's count
@@ -53,7 +48,7 @@ std::string AccessibleNameOf(const Control& control) {
     case ControlKind::Label:
     case ControlKind::Link:
     case ControlKind::StatusBar:
-      return Trimmed(control.Text());
+      return std::string(Trimmed(control.Text()));
     default:
       return {};
   }

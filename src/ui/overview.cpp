@@ -19,12 +19,6 @@ std::optional<std::int32_t> ByteValue(const std::string& coding, int byte) {
   return TryHexToInt(Copy(coding, 2LL * byte + 1, 2));
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // One line for each named value of the byte's parameters, ticked for the value the byte holds.
 void AddValueLines(std::vector<OverviewLine>& lines, const LabelParameters& parameters, int byte,
                    std::int32_t value, std::optional<std::int32_t> before) {
@@ -77,7 +71,7 @@ std::vector<OverviewLine> Overview::Lines(const std::string& coding, const std::
                        slot ? shortTexts[*slot] : "+" + std::to_string(weight)});
     }
   }
-  const std::string wanted = Trimmed(query);
+  const std::string wanted(Trimmed(query));
   if (wanted.empty()) return lines;
   const auto position = ParsePlaceQuery(wanted);
   std::erase_if(lines, [&](const OverviewLine& line) {

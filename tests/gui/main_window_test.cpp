@@ -1,6 +1,7 @@
 // The Qt window bound to the form model: typing, clicking, keys, hints, dialogs.
 #include "qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,10 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "qt/control_set.h"
 #include "qt/platform.h"
+#include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
 #include "texts/texts.h"
@@ -37,10 +40,11 @@ class ScriptedPlatform : public QtPlatform {
   std::optional<std::filesystem::path> nextFile;
 };
 
-// Presses a key in the next modal dialog as soon as it is open, and notes its caption.
-void PressInNextModal(Qt::Key key, QString* caption = nullptr) {
+// Presses a key in the next modal dialog as soon as it is open, and notes its caption; look, if given,
+// sees the dialog first.
+void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<void(QWidget&)> look = {}) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, key, caption] {
+  QObject::connect(poll, &QTimer::timeout, [poll, key, caption, look] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     if (!modal->isActiveWindow()) {  // keys go to the active window
@@ -48,10 +52,16 @@ void PressInNextModal(Qt::Key key, QString* caption = nullptr) {
       return;
     }
     if (caption) *caption = modal->windowTitle();
+    if (look) look(*modal);
     poll->deleteLater();
     QTest::keyClick(modal->windowHandle(), key);
   });
   poll->start(20);
+}
+
+QString Name(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString("(no interface)");
 }
 
 }  // namespace
@@ -377,6 +387,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget<QLineEdit>(ids::kCodingField)->text(), QString("3D2F0340078002"));
     QVERIFY(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5))->isChecked());
     QVERIFY(list->item(0)->text().startsWith("* "));
+    // A screen reader reads the changed line with its mark in words.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(list)->child(0);
+    QVERIFY(line);
+    QCOMPARE(line->text(QAccessible::Name),
+             list->item(0)->text().mid(2) + ", " + ToQString(Text(TextKey::SChangedMark)));
   }
 
   // Closed by Escape, the overview tells the model where it stood; opened again it stands there, in
@@ -429,6 +444,82 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_F1);
     QCOMPARE(caption, ToQString(Text(TextKey::SAboutCaption)));
     QVERIFY(window->isVisible());
+  }
+
+  // What a screen reader finds through Qt's accessibility is what the model names, widget by widget:
+  // after a byte was chosen and one of its bits changed.
+  void everyWidgetReadsAsTheModelNamesIt() {
+    Open({"3D0F0340078002", "19", "CAN Gateway"}, "19-CAN Gateway-7Byte.xpl");
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+    int named = 0;
+    for (const ControlView& control : form->View().controls) {
+      QWidget* widget = window->WidgetOf(control.id);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(accessible, control.id.c_str());
+      if (!control.accessibleName.empty()) {
+        QCOMPARE(accessible->text(QAccessible::Name), ToQString(control.accessibleName));
+        ++named;
+      }
+      if (!control.accessibleDescription.empty())
+        QCOMPARE(accessible->text(QAccessible::Description), ToQString(control.accessibleDescription));
+    }
+    QVERIFY(named > 60);
+    const QString changed = ToQString(Text(TextKey::SChangedMark));
+    QCOMPARE(Name(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5))), QString("Bit 5: Parking aid"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ByteField(1))->text(QAccessible::Description),
+             "2F, " + changed);
+    QCOMPARE(Name(Widget<QLineEdit>(ids::kCodingField)), ToQString(Text(TextKey::SCodingFieldName)));
+  }
+
+  void theAboutBoxReadsItsTexts() {
+    Open();
+    QStringList names;
+    PressInNextModal(Qt::Key_Escape, nullptr, [&names](QWidget& box) {
+      for (QWidget* widget : box.findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget)) names << Name(widget);
+    });
+    Press(Qt::Key_F1);
+    QVERIFY(names.contains("Tarvo"));
+    QVERIFY(names.contains("Ok"));
+    QVERIFY(names.contains(ToQString(Text(TextKey::SMakerSite))));
+    QVERIFY(!names.contains(QString()));
+  }
+
+  // Under a high-contrast palette the window draws in its colours, taken up while it runs, and in the
+  // designed ones again when the palette goes back.
+  void aHighContrastPaletteDrawsInItsColours() {
+    Open();
+    PasteCoding("3D0F0340078002");
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+    const QPalette designed = QApplication::palette();
+    QVERIFY(!HighContrastColors(designed));
+    struct PaletteBack {
+      QPalette palette;
+      ~PaletteBack() { QApplication::setPalette(palette); }
+    } back{designed};
+    QPalette contrast = designed;
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    contrast.setColor(QPalette::Highlight, Qt::cyan);
+    contrast.setColor(QPalette::Link, Qt::yellow);
+    QApplication::setPalette(contrast);
+    QLineEdit* coding = Widget<QLineEdit>(ids::kCodingField);
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(coding->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(coding->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(ByteField(1)->palette().color(QPalette::Text), QColor(Qt::cyan));  // the selected byte
+    QCOMPARE(ByteField(0)->palette().color(QPalette::Text), QColor(Qt::white));
+    QWidget* mark = window->WidgetOf(ids::Numbered(ids::kByteMark, 1));
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->palette().color(QPalette::Window), QColor(Qt::cyan));
+    QCOMPARE(Widget<QLabel>(ids::kExampleLink)->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+
+    QApplication::setPalette(designed);
+    QCOMPARE(window->palette().color(QPalette::Window), ToQColor(colors::kWindow));
+    QCOMPARE(coding->palette().color(QPalette::Text), ToQColor(colors::kAqua));
+    QCOMPARE(mark->palette().color(QPalette::Window), ToQColor(colors::kRed));
   }
 
   void loadingALabelFileThroughTheWindow() {
