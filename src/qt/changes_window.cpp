@@ -19,6 +19,7 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
   list_ = new QListWidget(this);
+  list_->setAccessibleName(windowTitle());  // the list is what the window holds
   list_->installEventFilter(this);
   revert_ = new QPushButton(ToQString(Text(TextKey::SRevertButton)), this);
   revertAll_ = new QPushButton(ToQString(Text(TextKey::SRevertAllButton)), this);

@@ -20,8 +20,10 @@ OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::functio
   setWindowTitle(ToQString(Text(TextKey::SOverviewTitle)));
   search_ = new QLineEdit(this);
   search_->setPlaceholderText(ToQString(Text(TextKey::SSearchHint)));
+  search_->setAccessibleName(search_->placeholderText());  // a screen reader reads the empty field by it
   search_->installEventFilter(this);
   list_ = new QListWidget(this);
+  list_->setAccessibleName(windowTitle());  // the list is what the window holds
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(search_);
   layout->addWidget(list_);

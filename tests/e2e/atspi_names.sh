@@ -4,8 +4,15 @@
 set -euo pipefail
 binary=$1
 labels=$2
-# A private session bus, so that the test never meets the desktop's screen reader or its programs.
-[ -n "${TARVO_E2E_OWN_BUS:-}" ] || exec dbus-run-session -- env TARVO_E2E_OWN_BUS=1 "$0" "$@"
+# A private session bus, so that the test never meets the desktop's screen reader or its programs, and a
+# runtime folder of its own: the accessibility bus puts its socket there, where runs side by side would
+# otherwise take each other's.
+if [ -z "${TARVO_E2E_OWN_BUS:-}" ]; then
+  runtime=$(mktemp -d)
+  trap 'rm -rf "$runtime"' EXIT
+  XDG_RUNTIME_DIR=$runtime TARVO_E2E_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+  exit
+fi
 
 # shellcheck source=x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
