@@ -30,6 +30,26 @@ class MessageBox : public QMessageBox {
   }
 };
 
+// The dialog for a request: its folder, its filter and the file it starts at.
+std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                                   QFileDialog::AcceptMode mode) {
+  const QString filter = ToQString(request.filter);
+  const qsizetype bar = filter.indexOf('|');
+  const QString description = bar < 0 ? filter : filter.left(bar);
+  const QString pattern = bar < 0 ? QString() : filter.mid(bar + 1);
+  QFileDialog dialog(owner, ToQString(request.title));
+  dialog.setDirectory(QString::fromStdU16String(request.initialFolder.u16string()));
+  dialog.setNameFilter(description.contains(pattern) ? description : description + " (" + pattern + ")");
+  dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the dialog
+  dialog.setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptSave && pattern.startsWith("*."))
+    dialog.setDefaultSuffix(pattern.mid(2));
+  if (!request.lastChosen.empty())
+    dialog.selectFile(QString::fromStdU16String(request.lastChosen.u16string()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
@@ -54,25 +74,23 @@ bool QtPlatform::AskYesNo(std::string_view text) {
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequest& request) {
-  const QString filter = ToQString(request.filter);
-  const qsizetype bar = filter.indexOf('|');
-  const QString description = bar < 0 ? filter : filter.left(bar);
-  const QString pattern = bar < 0 ? QString() : filter.mid(bar + 1);
-  QFileDialog dialog(mainWindow_, ToQString(request.title));
-  dialog.setDirectory(QString::fromStdU16String(request.initialFolder.u16string()));
-  dialog.setNameFilter(description.contains(pattern) ? description : description + " (" + pattern + ")");
-  dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that does not exist is reported after the dialog
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  if (!request.lastChosen.empty())
-    dialog.selectFile(QString::fromStdU16String(request.lastChosen.u16string()));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
+  return RunFileDialog(mainWindow_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::filesystem::path> QtPlatform::ChooseFileToSave(const FileDialogRequest& request) {
+  return RunFileDialog(mainWindow_, request, QFileDialog::AcceptSave);
 }
 
 // Qt reports no failure of its own: the text is on the clipboard as far as it can tell.
 bool QtPlatform::CopyToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
   return true;
+}
+
+std::optional<std::string> QtPlatform::ClipboardText() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isNull()) return std::nullopt;
+  return FromQString(text);
 }
 
 bool QtPlatform::OpenUrl(std::string_view url) {

@@ -25,7 +25,9 @@ class QtPlatform : public Platform {
   void ShowError(std::string_view text) override;
   bool AskYesNo(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override;
   bool CopyToClipboard(std::string_view text) override;
+  std::optional<std::string> ClipboardText() override;
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;

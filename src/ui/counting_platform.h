@@ -34,11 +34,16 @@ class CountingPlatform final : public Platform {
     BeforeModal();
     return platform_.ChooseFile(request);
   }
+  std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override {
+    BeforeModal();
+    return platform_.ChooseFileToSave(request);
+  }
   void ShowAboutBox(AboutBox& box) override {
     BeforeModal();
     platform_.ShowAboutBox(box);
   }
   bool CopyToClipboard(std::string_view text) override { return platform_.CopyToClipboard(text); }
+  std::optional<std::string> ClipboardText() override { return platform_.ClipboardText(); }
   bool OpenUrl(std::string_view url) override { return platform_.OpenUrl(url); }
   void Beep() override { platform_.Beep(); }
   CodePage HandOverCodePage() override { return platform_.HandOverCodePage(); }

@@ -34,8 +34,13 @@ class Platform {
   virtual bool AskYesNo(std::string_view text) = 0;
   // The file-open dialog; nothing when the user cancels.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
+  // The file-save dialog, which asks before a file is replaced; lastChosen is the name it suggests.
+  // Nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) = 0;
   // False when the text could not be put there (another program kept the clipboard).
   virtual bool CopyToClipboard(std::string_view text) = 0;
+  // The clipboard's text in the code page; nothing when it holds no text or another program keeps it.
+  virtual std::optional<std::string> ClipboardText() = 0;
   // Opens an address with the desktop's default handler; false when that fails.
   virtual bool OpenUrl(std::string_view url) = 0;
   virtual void Beep() = 0;

@@ -42,4 +42,18 @@ bool PutTextOnClipboard(HWND owner, std::wstring_view wide, std::string_view eig
   return put;
 }
 
+std::optional<std::wstring> TextOnClipboard(HWND owner) {
+  if (!OpenClipboardWithRetries(owner)) return std::nullopt;
+  std::optional<std::wstring> text;
+  if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(memory))) {
+      // The text ends at its first null or at the end of its memory, whichever comes first.
+      text = std::wstring(chars, wcsnlen(chars, GlobalSize(memory) / sizeof(wchar_t)));
+      GlobalUnlock(memory);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 }  // namespace tarvo::win

@@ -47,6 +47,14 @@ bool WinPlatform::AskYesNo(std::string_view text) {
 }
 
 std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogRequest& request) {
+  return FileDialog(request, false);
+}
+
+std::optional<std::filesystem::path> WinPlatform::ChooseFileToSave(const FileDialogRequest& request) {
+  return FileDialog(request, true);
+}
+
+std::optional<std::filesystem::path> WinPlatform::FileDialog(const FileDialogRequest& request, bool save) {
   if (modals_.Cancelled()) return std::nullopt;
   // "description|pattern" becomes the dialog's "description\0pattern\0\0".
   std::wstring filter = ToWide(request.filter);
@@ -55,6 +63,9 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogReq
   filter.append(2, L'\0');
   const std::wstring title = ToWide(request.title);
   const std::wstring folder = request.initialFolder.wstring();
+  // A saved file gets the filter's extension when the user types none ("*.tvr": "tvr").
+  const std::wstring pattern = filter.substr(filter.find(L'\0') + 1);
+  const std::wstring extension = pattern.starts_with(L"*.") ? pattern.substr(2, pattern.find(L'\0') - 2) : L"";
   std::wstring file = request.lastChosen.wstring();
   file.resize(32768, L'\0');
 
@@ -66,19 +77,28 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFile(const FileDialogReq
   dialog.nMaxFile = static_cast<DWORD>(file.size());
   dialog.lpstrInitialDir = folder.c_str();
   dialog.lpstrTitle = title.c_str();
-  dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;  // a missing file is reported after
+  // An open dialog takes a missing file, reported after it; a save dialog asks before replacing one.
+  dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (save ? OFN_OVERWRITEPROMPT : 0);
+  if (save && !extension.empty()) dialog.lpstrDefExt = extension.c_str();
   // The dialog's DLL (and the printing DLLs it brings) is loaded when a file is first chosen.
-  using GetOpenFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
-  static const auto getOpenFileName =
-      SystemFunction<GetOpenFileNameFunction>(L"comdlg32.dll", "GetOpenFileNameW");
+  using FileDialogFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+  static const auto getOpenFileName = SystemFunction<FileDialogFunction>(L"comdlg32.dll", "GetOpenFileNameW");
+  static const auto getSaveFileName = SystemFunction<FileDialogFunction>(L"comdlg32.dll", "GetSaveFileNameW");
+  const auto run = save ? getSaveFileName : getOpenFileName;
   ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
-  if (!getOpenFileName || !getOpenFileName(&dialog)) return std::nullopt;
+  if (!run || !run(&dialog)) return std::nullopt;
   return std::filesystem::path(file.c_str());
 }
 
 bool WinPlatform::CopyToClipboard(std::string_view text) {
   // The 8-bit text in the edition's code page, for programs that read CF_TEXT.
   return PutTextOnClipboard(mainWindow_, ToWide(text), text);
+}
+
+std::optional<std::string> WinPlatform::ClipboardText() {
+  const std::optional<std::wstring> text = TextOnClipboard(mainWindow_);
+  if (!text) return std::nullopt;
+  return FromWide(*text);
 }
 
 bool WinPlatform::OpenUrl(std::string_view url) {

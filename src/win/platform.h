@@ -30,7 +30,9 @@ class WinPlatform : public Platform {
   void ShowError(std::string_view text) override;
   bool AskYesNo(std::string_view text) override;
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override;
   bool CopyToClipboard(std::string_view text) override;
+  std::optional<std::string> ClipboardText() override;
   bool OpenUrl(std::string_view url) override;
   void Beep() override;
   void ShowAboutBox(AboutBox& box) override;
@@ -39,6 +41,8 @@ class WinPlatform : public Platform {
  private:
   // A message box; a box closed by the stop request answers cancelAnswer.
   int Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer);
+  // The open or save dialog for the request.
+  std::optional<std::filesystem::path> FileDialog(const FileDialogRequest& request, bool save);
 
   std::wstring applicationTitle_;
   HWND mainWindow_ = nullptr;

@@ -36,10 +36,19 @@ class FakePlatform : public Platform {
     dialogAnswers.pop_front();
     return answer;
   }
+  // The save dialog answers from the same script as the open dialog; saveDialogs tells the two apart.
+  std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override {
+    saveDialogs.push_back(request);
+    return ChooseFile(request);
+  }
   bool CopyToClipboard(std::string_view text) override {
     if (clipboardHeldElsewhere) return false;
     clipboard = std::string(text);
     return true;
+  }
+  std::optional<std::string> ClipboardText() override {
+    if (clipboardHeldElsewhere) return std::nullopt;
+    return clipboard;
   }
   bool OpenUrl(std::string_view url) override {
     openedUrls.emplace_back(url);
@@ -58,7 +67,8 @@ class FakePlatform : public Platform {
   std::vector<std::string> messages, errors, questions, openedUrls;
   std::deque<bool> answers;
   std::function<void()> whileModal;  // runs while an error box is open, as the window system may
-  std::vector<FileDialogRequest> dialogs;
+  std::vector<FileDialogRequest> dialogs;  // open and save dialogs, in order
+  std::vector<FileDialogRequest> saveDialogs;
   std::deque<std::optional<std::filesystem::path>> dialogAnswers;
   std::optional<std::string> clipboard;
   bool clipboardHeldElsewhere = false;

@@ -34,20 +34,15 @@ class ClipboardHolder {
   std::thread thread_;
 };
 
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return L"<clipboard not opened>";
-  std::wstring text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
+std::wstring ClipboardText() { return TextOnClipboard(nullptr).value_or(L"<no text>"); }
 
-TEST(Clipboard, TextGoesOnAFreeClipboard) {
+TEST(Clipboard, TextGoesOnAFreeClipboardAndComesBack) {
   ASSERT_TRUE(PutTextOnClipboard(nullptr, L"3D0F0340078002", "3D0F0340078002"));
   EXPECT_EQ(ClipboardText(), L"3D0F0340078002");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_EQ(TextOnClipboard(nullptr), std::nullopt);  // no text on it
 }
 
 TEST(Clipboard, ABriefHoldIsWaitedFor) {
