@@ -256,6 +256,54 @@ TEST_F(MainWindowAccessibility, TheOverviewReadsItsFieldListAndLines) {
   EXPECT_NE(changed->accessibleText, changed->text);
 }
 
+// The changes view: its list reads as the window's title, the reference field as its caption, with why
+// a reference is refused as its description while the field keeps the text; the lines the model chose
+// show chosen, the keyboard on its current one; no control stands over another.
+TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheChosenLines) {
+  form->UserActivates(Numbered(kBitBox, 1));
+  form->UserActivates(Numbered(kBitBox, 2));
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  Pump();
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  ASSERT_TRUE(tool);
+  HWND list = nullptr, field = nullptr;
+  std::vector<RECT> places;
+  for (HWND child = GetWindow(tool, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t kind[32]{};
+    GetClassNameW(child, kind, 32);
+    if (lstrcmpiW(kind, L"ListBox") == 0) list = child;
+    if (lstrcmpiW(kind, L"Edit") == 0) field = child;
+    RECT place;
+    GetWindowRect(child, &place);
+    places.push_back(place);
+  }
+  ASSERT_TRUE(list && field);
+  EXPECT_EQ(Accessible::Of(list).Name(), ToWide(Text(TextKey::SChangesTitle)));
+  EXPECT_EQ(Accessible::Of(field).Name(), ToWide(CaptionName(Text(TextKey::SReferenceFieldCaption))));
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &places[i], &places[j])) << "children " << i << " and " << j;
+    }
+
+  form->UserChoosesChanges({0, 1}, 1);
+  window->AfterEvent();
+  std::vector<int> chosen(2, -1);
+  EXPECT_EQ(SendMessageW(list, LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(chosen.data())), 2);
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+  EXPECT_EQ(SendMessageW(list, LB_GETCARETINDEX, 0, 0), 1);
+
+  form->UserTypesReference("3D0");
+  window->AfterEvent();
+  const ChangesView changes = form->View().changes;
+  ASSERT_FALSE(changes.referenceProblem.empty());
+  EXPECT_EQ(Accessible::Of(field).Description(), ToWide(changes.referenceProblem));
+  wchar_t typed[16]{};
+  GetWindowTextW(field, typed, 16);
+  EXPECT_STREQ(typed, L"3D0");
+}
+
 // Wine keeps high contrast off whatever the settings say: the program's own import of
 // SystemParametersInfoW answers that it is on, and the system's colours are those of a black scheme.
 class HighContrastScheme {
