@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "explain/coding_report.h"
@@ -30,5 +31,14 @@ std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std:
 // The new coding with the parameter's bits back at their original value and every other bit kept; a
 // byte that is the original's again is written with the original's own digits.
 std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterChange& change);
+
+// Lines taken over from a reference: diff = DiffCodings(reference, coding), lines are indices into
+// DiffLines(diff), in any order, repeats allowed. The coding with each chosen line set to the reference's
+// value, every other digit kept: a bit gets the reference's digit (its own digit and case where the whole
+// byte then equals the reference's), a parameter the reference's value, a byte only the reference has is
+// added (with the reference's missing digits before it), a byte only the coding has is deleted (with the
+// bytes after it). Every line chosen gives the reference itself, digit for digit. Nothing when a line is
+// beyond the lines.
+std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std::span<const std::size_t> lines);
 
 }  // namespace tarvo
