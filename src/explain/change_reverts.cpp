@@ -1,5 +1,6 @@
 #include "explain/change_reverts.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -85,6 +86,37 @@ std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterC
       place, 2,
       UpperHex(static_cast<std::uint32_t>(WithParameterValue(change.parameter, byteValue, change.from)), 2));
   return WithOriginalPairKept(std::move(coding), diff.oldCoding, change.parameter.byte);
+}
+
+std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std::span<const std::size_t> lines) {
+  const std::vector<DiffLine> all = DiffLines(diff);
+  if (std::any_of(lines.begin(), lines.end(), [&](std::size_t line) { return line >= all.size(); }))
+    return std::nullopt;
+  std::vector<bool> chosen(all.size());
+  for (const std::size_t line : lines) chosen[line] = true;
+  if (!all.empty() && std::all_of(chosen.begin(), chosen.end(), [](bool c) { return c; })) return diff.oldCoding;
+  // One line after another on the coding as it stands, in an order that keeps the places of the
+  // others: the coding's own bytes go first (a bit before them would keep a digit of theirs), then
+  // bits and parameters, and the reference's bytes last (they bring the digits missing before them).
+  // The bytes of a diff are all of one side, in order: the first deleted or the last added takes the
+  // others along.
+  std::vector<const ByteChange*> bytes;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (chosen[i] && all[i].kind == DiffLine::Kind::Byte) bytes.push_back(&diff.bytes[all[i].index]);
+  const bool deleting = !bytes.empty() && bytes.front()->added;
+  CodingDiff step = diff;
+  if (deleting) step.newCoding = WithByteReverted(step, *bytes.front());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!chosen[i]) continue;
+    if (all[i].kind == DiffLine::Kind::Bit) {
+      const BitChange& change = diff.changes[all[i].index];
+      step.newCoding = change.byte ? WithLongBitReverted(step, change) : WithShortBitReverted(step, change);
+    } else if (all[i].kind == DiffLine::Kind::Parameter) {
+      step.newCoding = CodingWithParameterReverted(step, diff.parameters[all[i].index]);
+    }
+  }
+  if (!bytes.empty() && !deleting) step.newCoding = WithByteReverted(step, *bytes.back());
+  return step.newCoding;
 }
 
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line) {

@@ -1,10 +1,8 @@
 #pragma once
-// The coding log read as the history of a module: every readable record with the problems of the rows
-// that are not, the hand-overs of one module newest first with this car's chain, and the lines the
-// reference drop-down lists for them.
+// The coding log as the history of a module: its hand-overs newest first with this car's chain, and the
+// lines the reference drop-down lists for them.
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,25 +13,6 @@
 #include "handover/coding_log.h"
 
 namespace tarvo {
-
-// A row that could not be read (line: where it starts in the file, from 1), or the file itself (line 0).
-struct LogProblem {
-  std::size_t line;
-  std::string message;  // code page
-  friend bool operator==(const LogProblem&, const LogProblem&) = default;
-};
-
-struct LogReading {
-  std::vector<LogRecord> records;     // in the file's order: oldest first, as the log is appended
-  std::vector<std::size_t> lines;     // the line each record starts on
-  std::vector<LogProblem> problems;   // in the file's order
-};
-
-// Every readable row of a log's text; a broken row is a problem and never hides the rows around it.
-// Empty lines are skipped.
-LogReading ReadLog(std::string_view text);
-// The log file; a file that is missing or cannot be read is one problem (line 0) naming it.
-LogReading ReadLogFile(const std::filesystem::path& file);
 
 struct HistoryEntry {
   std::size_t record;                 // index into LogReading::records

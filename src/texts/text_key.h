@@ -125,7 +125,6 @@ enum class TextKey : std::size_t {
   SChainMark,
   SLogLine,
   SLogFieldCount,
-  SLogNoHeader,
   SLogOpenQuote,
   Count
 };

@@ -119,7 +119,6 @@ const Edition& CzechEdition() {
           {TextKey::SChainMark, "retezec tohoto vozu"},
           {TextKey::SLogLine, "radek"},
           {TextKey::SLogFieldCount, "pocet poli %d misto %d"},
-          {TextKey::SLogNoHeader, "prvni radek neni zahlavi protokolu kodovani"},
           {TextKey::SLogOpenQuote, "uvozovky az do konce souboru neuzavreny"},
       })};
   return edition;

@@ -118,7 +118,6 @@ const Edition& EnglishEdition() {
           {TextKey::SChainMark, "this car's chain"},
           {TextKey::SLogLine, "line"},
           {TextKey::SLogFieldCount, "%d fields instead of %d"},
-          {TextKey::SLogNoHeader, "the first line is not the header of a coding log"},
           {TextKey::SLogOpenQuote, "a quote left open to the end of the file"},
       })};
   return edition;
