@@ -63,6 +63,8 @@ std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
   if (byte.added) {
     coding.erase(place);  // the added bytes after it would move into its place
   } else {
+    // A lone last digit stands for the high digit of its pair: its 0 comes first, so its value stays.
+    if (coding.size() % 2 == 1) coding += '0';
     const std::size_t end = std::min(diff.oldCoding.size(), place + 2);
     coding += diff.oldCoding.substr(coding.size(), end - coding.size());
   }

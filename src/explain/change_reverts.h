@@ -22,7 +22,8 @@ int ChangedBitCount(const CodingDiff& diff);
 //   original's again, else the upper-case digit; a short coding that equals the original again is the
 //   original's text;
 // - a removed byte: the original's digits come back at its place, together with the original's digits
-//   before it that are missing too (a byte has its place only after them);
+//   before it that are missing too (a byte has its place only after them); a lone last digit of the new
+//   coding first gets the 0 it stood for as the high digit of its pair;
 // - an added byte: its digits are deleted, together with the added digits after it (which would
 //   otherwise move into its place).
 // Turning back every change is the original text itself, byte for byte.
