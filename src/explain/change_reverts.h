@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "explain/coding_report.h"
 
@@ -38,8 +39,16 @@ std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterC
 // value, every other digit kept: a bit gets the reference's digit (its own digit and case where the whole
 // byte then equals the reference's), a parameter the reference's value, a byte only the reference has is
 // added (with the reference's missing digits before it), a byte only the coding has is deleted (with the
-// bytes after it). Every line chosen gives the reference itself, digit for digit. Nothing when a line is
-// beyond the lines.
+// bytes after it). A coding that then equals the reference but for case is the reference itself, so
+// every line chosen gives it digit for digit. Nothing when a line is beyond the lines.
 std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std::span<const std::size_t> lines);
+
+// The same by the diff's own lists, where a change may be chosen both as a bit and as its parameter
+// (tarvo-explain lists the bits of a changed parameter as well): indices into changes, parameters and
+// bytes.
+struct ChangeSelection {
+  std::vector<std::size_t> bits, parameters, bytes;
+};
+std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, const ChangeSelection& chosen);
 
 }  // namespace tarvo
