@@ -102,6 +102,30 @@ enum class TextKey : std::size_t {
   // What a screen reader reads: the coding field's name, and the mark of what differs from the original.
   SCodingFieldName,
   SChangedMark,
+  // Comparing with a reference: its lines, its check, the change counts and the coding log as history.
+  SReferenceValue,
+  SOnlyInReference,
+  SOnlyInCoding,
+  SReferenceEmpty,
+  SReferenceShortForLong,
+  SReferenceLongForShort,
+  SReferenceNotHex,
+  SReferenceOddDigits,
+  SReferenceLettersInShort,
+  SReferenceOutOfRange,
+  SBitOne,
+  SBitFew,
+  SBitMany,
+  SParameterOne,
+  SParameterFew,
+  SParameterMany,
+  SNoChange,
+  SNotComparable,
+  SLastHandOverMark,
+  SChainMark,
+  SLogLine,
+  SLogFieldCount,
+  SLogOpenQuote,
   Count
 };
 

@@ -40,8 +40,11 @@ enum class Key : int {
   Up = 38,
   Right = 39,
   Down = 40,
+  Space = 32,
+  A = 65,
   D = 68,
   F = 70,
+  V = 86,
   Y = 89,
   Z = 90,
   F1 = 112,
@@ -141,15 +144,21 @@ class MainForm {
   void UserClicksLink(std::string_view control);
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.
   void UserChoosesListItem(std::string_view control, int index);
-  // The changes view: choosing a line (a click, the list's own keys), reverting one line or all,
-  // closing it (frame: where the user left it).
-  void UserChoosesChange(std::size_t line);
-  void UserRevertsChange(std::size_t line);
-  void UserRevertsAllChanges();
+  // The changes view compares the coding with a reference: the original, a hand-over of the coding log, or
+  // a coding the user typed. Its lines are taken over from the reference (with the original: reverted), each
+  // take-over one step to undo, put in as typing in the coding field would.
+  void UserChoosesReference(std::size_t item);      // an item of the reference list (a problem line: nothing)
+  void UserTypesReference(std::string text);        // the reference field's whole text after each edit
+  bool UserPastesReference();                       // Ctrl+V in the view outside a text field; true when used
+  // The list's selection as the user left it: a click, Ctrl/Shift with a click, the list's own keys.
+  void UserChoosesChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current);
+  // Up/Down move the current line and choose it alone; Space toggles the current line; Ctrl+A chooses every
+  // line; Enter takes over (reverts) the chosen lines. True when used.
+  bool UserKeyInChangesList(Key key, Modifiers modifiers);
+  void UserTakesOverChange(std::size_t line);       // a double click on a line
+  void UserTakesOverChosenChanges();                // the first button
+  void UserTakesOverAllChanges();                   // the second button
   void UserClosesChangesView(Place frame);
-  // A key in the changes list before the list gets it: Down and Up choose a line (the first when none
-  // is chosen), Enter reverts the chosen one. True when the key was used.
-  bool UserKeyInChangesList(Key key);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window. True when used.
   bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers);
