@@ -126,6 +126,14 @@ enum class TextKey : std::size_t {
   SLogLine,
   SLogFieldCount,
   SLogOpenQuote,
+  // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
+  SReferenceCaption,
+  SReferenceFieldCaption,
+  SOriginalReference,
+  STakeButton,
+  STakeAllButton,
+  SNoDifferences,
+  STakeAllOtherLength,
   Count
 };
 

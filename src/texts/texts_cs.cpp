@@ -65,7 +65,7 @@ const Edition& CzechEdition() {
           {TextKey::SLogColumns, "Cas|Modul|Nazev modulu|Puvodni kodovani|Nove kodovani|Zmeny"},
           {TextKey::SLogFailed, "Kodovani bylo predano, ale zaznam do protokolu se nezdaril:"},
           {TextKey::SChangesButton, "&Zmeny:"},
-          {TextKey::SChangesTitle, "Zmeny proti puvodnimu kodovani"},
+          {TextKey::SChangesTitle, "Zmeny proti referenci"},
           {TextKey::SRevertButton, "&Vratit zmenu"},
           {TextKey::SRevertAllButton, "Vratit v&se"},
           {TextKey::SNoChanges, "Zadne zmeny"},
@@ -120,6 +120,14 @@ const Edition& CzechEdition() {
           {TextKey::SLogLine, "radek"},
           {TextKey::SLogFieldCount, "pocet poli %d misto %d"},
           {TextKey::SLogOpenQuote, "uvozovky az do konce souboru neuzavreny"},
+          // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
+          {TextKey::SReferenceCaption, "&Reference:"},
+          {TextKey::SReferenceFieldCaption, "&Jine kodovani:"},
+          {TextKey::SOriginalReference, "Puvodni kodovani"},
+          {TextKey::STakeButton, "Prevz&it"},
+          {TextKey::STakeAllButton, "Prevzit vs&e"},
+          {TextKey::SNoDifferences, "Zadne rozdily proti referenci"},
+          {TextKey::STakeAllOtherLength, "Reference ma %d bajtu, kodovani %d.\r\n\r\nPrevzit celou referenci?"},
       })};
   return edition;
 }

@@ -64,7 +64,7 @@ const Edition& EnglishEdition() {
           {TextKey::SLogColumns, "Time|Module|Module text|Original coding|New coding|Changes"},
           {TextKey::SLogFailed, "The coding was handed over, but the log record could not be written:"},
           {TextKey::SChangesButton, "C&hanges:"},
-          {TextKey::SChangesTitle, "Changes against the original coding"},
+          {TextKey::SChangesTitle, "Changes against the reference"},
           {TextKey::SRevertButton, "Re&vert change"},
           {TextKey::SRevertAllButton, "Revert a&ll"},
           {TextKey::SNoChanges, "No changes"},
@@ -119,6 +119,14 @@ const Edition& EnglishEdition() {
           {TextKey::SLogLine, "line"},
           {TextKey::SLogFieldCount, "%d fields instead of %d"},
           {TextKey::SLogOpenQuote, "a quote left open to the end of the file"},
+          // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
+          {TextKey::SReferenceCaption, "Re&ference:"},
+          {TextKey::SReferenceFieldCaption, "&Other coding:"},
+          {TextKey::SOriginalReference, "The original coding"},
+          {TextKey::STakeButton, "Ta&ke over"},
+          {TextKey::STakeAllButton, "Take over &all"},
+          {TextKey::SNoDifferences, "No differences from the reference"},
+          {TextKey::STakeAllOtherLength, "The reference has %d bytes, the coding %d.\r\n\r\nTake over the whole reference?"},
       })};
   return edition;
 }

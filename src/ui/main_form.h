@@ -17,6 +17,8 @@
 #include "explain/label_tables.h"
 #include "ui/about_box.h"
 #include "ui/change_marks.h"
+#include "ui/changes_reference.h"
+#include "ui/changes_selection.h"
 #include "ui/controls.h"
 #include "ui/counting_platform.h"
 #include "ui/form_view.h"
@@ -292,23 +294,31 @@ class MainForm {
   }
 
   // ---- Changes, undo and redo.
-  std::optional<CodingDiff> Changes() const;
-  // The changed bits in words, one line each, as the changes view lists them; empty without changes
-  // or when a coding cannot be compared (ChangesProblem then says why).
-  std::vector<std::string> ChangeLines() const;
-  std::string ChangesProblem() const;
+  // The diff of the coding against this reference; none when the codings cannot be compared or label texts
+  // cannot be read (problem: why; nothing of it leaves as an exception: the views ask outside any event).
+  std::optional<CodingDiff> DiffWith(const std::string& reference, std::string* problem = nullptr) const;
+  std::optional<CodingDiff> Changes() const { return DiffWith(original_); }
+  // The coding compared with the changes view's reference.
+  struct Comparison {
+    std::optional<std::string> reference;  // the coding compared with; none: the reference is refused
+    std::string problem;                   // why it is refused, or why the codings cannot be compared
+    std::optional<CodingDiff> diff;
+    std::vector<std::string> lines;        // the diff in words, one per line
+  };
+  Comparison CompareWithReference() const;
   ChangesView MakeChangesView() const;
   // Gives the controls of the view the names a screen reader reads where their text does not say it.
   void NameControls(FormView& view) const;
   OverviewView MakeOverviewView() const;
   std::optional<OverviewLine> OverviewLineAt(std::size_t row) const;
   void ShowChanges();
-  // The chosen line of the changes view while it still reads as it did when the user chose it.
-  std::optional<std::size_t> ChosenChange() const;
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
-  void RevertChange(std::size_t line);
-  void RevertAllChanges();
+  // The lines (of the view as the user saw it) set to the reference's values; a value still pending in a
+  // field is taken first.
+  void TakeOverLines(const std::vector<std::size_t>& lines);
+  void TakeOverAll();
+  void ReadReferences();
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
   // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
@@ -369,9 +379,8 @@ class MainForm {
   bool changesViewOpen_ = false;
   bool overviewOpen_ = false;
   FormWindow activeWindow_ = FormWindow::Main;
-  // The line of the changes view the user chose, and its words then.
-  std::optional<std::size_t> chosenChange_;
-  std::string chosenChangeText_;
+  ChangesReference reference_;
+  ChangesSelection chosenChanges_;
   KeptToolFrame changesFrame_, overviewFrame_;
 
   // ---- Coding state.

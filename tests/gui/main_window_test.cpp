@@ -267,7 +267,7 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(view->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(list->currentRow(), -1);
-    QCOMPARE(form->View().changes.chosen, std::nullopt);
+    QVERIFY(form->View().changes.chosen.empty());
     QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // no line chosen: nothing reverted
     QCOMPARE(Coding(), std::string("3D2E0340078002"));
     QTest::keyClick(view->windowHandle(), Qt::Key_Down);
