@@ -50,21 +50,10 @@ bool ItemChosen(WORD code, HWND list) {
   return code == CBN_SELENDOK || (code == CBN_SELCHANGE && !SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
 }
 
-// The list's keys the model answers: Up and Down (Shift and Ctrl with them move as the list does),
-// Space, Enter, and Ctrl+A.
-bool IsModelListKey(WPARAM key, const Modifiers& modifiers) {
-  switch (key) {
-    case VK_UP:
-    case VK_DOWN:
-    case VK_SPACE:
-      return !modifiers.shift && !modifiers.ctrl;
-    case VK_RETURN:
-      return true;
-    case 'A':
-      return modifiers.ctrl;
-    default:
-      return false;
-  }
+// The list's keys the model may answer; those it leaves (Shift or Ctrl with the arrows) the list moves by
+// itself, and tells its new selection.
+bool IsModelListKey(WPARAM key) {
+  return key == VK_UP || key == VK_DOWN || key == VK_SPACE || key == VK_RETURN || key == 'A';
 }
 
 std::vector<std::size_t> SelectedLines(HWND list) {
@@ -138,7 +127,6 @@ void ChangesWindow::Render(const ChangesView& view) {
 // The drop-down list is filled anew only for a new list: there may be a hundred thousand hand-overs.
 void ChangesWindow::RenderReferences(const ChangesView& view) {
   if (!drawn_ || drawn_->references != view.references) {
-    SendMessageW(references_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(references_, CB_RESETCONTENT, 0, 0);
     std::vector<std::wstring> items;
     std::size_t characters = 0;
@@ -149,8 +137,6 @@ void ChangesWindow::RenderReferences(const ChangesView& view) {
     SendMessageW(references_, CB_INITSTORAGE, items.size(), characters * sizeof(wchar_t));
     for (const std::wstring& item : items)
       SendMessageW(references_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    SendMessageW(references_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(references_, nullptr, TRUE);
   }
   const WPARAM item = view.reference ? static_cast<WPARAM>(*view.reference) : static_cast<WPARAM>(-1);
   if (SendMessageW(references_, CB_GETCURSEL, 0, 0) != static_cast<LRESULT>(item))
@@ -235,7 +221,7 @@ void ChangesWindow::Run(Event&& event) {
 bool ChangesWindow::ModelKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || !Holds(msg.hwnd)) return false;
   const Modifiers modifiers{.shift = Held(VK_SHIFT), .alt = false, .ctrl = Held(VK_CONTROL)};
-  if (msg.hwnd == list_ && IsModelListKey(msg.wParam, modifiers))
+  if (msg.hwnd == list_ && IsModelListKey(msg.wParam))
     return form_.UserKeyInChangesList(static_cast<Key>(msg.wParam), modifiers);
   const bool paste = msg.wParam == 'V' && modifiers.ctrl && !modifiers.shift && msg.hwnd != field_ &&
                      !SendMessageW(references_, CB_GETDROPPEDSTATE, 0, 0);

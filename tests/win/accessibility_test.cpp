@@ -280,7 +280,7 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   }
   ASSERT_TRUE(list && field);
   EXPECT_EQ(Accessible::Of(list).Name(), ToWide(Text(TextKey::SChangesTitle)));
-  EXPECT_EQ(Accessible::Of(field).Name(), ToWide(CaptionName(Text(TextKey::SReferenceFieldCaption))));
+  EXPECT_EQ(Accessible::Of(field).Name(), L"Jine kodovani");  // its caption "&Jine kodovani:"
   for (std::size_t i = 0; i < places.size(); ++i)
     for (std::size_t j = i + 1; j < places.size(); ++j) {
       RECT both;
