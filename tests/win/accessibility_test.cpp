@@ -403,6 +403,26 @@ TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
   }
 }
 
+// The changes view under the theme: its captions white on black, the designed window colour gone.
+TEST_F(MainWindowHighContrast, TheChangesViewDrawsInTheSystemsColours) {
+  const HighContrastScheme scheme;
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  ASSERT_TRUE(tool);
+  RedrawWindow(tool, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  HWND caption = FindWindowExW(tool, nullptr, L"Static", ToWide(Text(TextKey::SReferenceCaption)).c_str());
+  ASSERT_TRUE(caption);
+  RECT client;
+  GetClientRect(caption, &client);
+  const std::vector<COLORREF> colors = ColorsIn(caption, client);
+  EXPECT_GT(std::count(colors.begin(), colors.end(), HighContrastScheme::kText), 0) << "no text in white";
+  EXPECT_GT(std::count(colors.begin(), colors.end(), HighContrastScheme::kWindow), 0);
+  const COLORREF designed = RGB(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b);
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), designed), 0) << "the designed window colour is left";
+}
+
 // A window of the set's controls with the dialog keys, as the about box has them.
 class LinkWindow {
  public:
