@@ -20,12 +20,6 @@ bool Held(int virtualKey) {
   return GetKeyState(virtualKey) < 0;
 }
 
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // A caption as a screen reader names its field: "&Kodovani:" reads "Kodovani".
 std::wstring CaptionName(std::wstring caption) {
   std::erase(caption, L'&');
@@ -80,8 +74,9 @@ ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> a
   list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL,
                    WS_EX_CLIENTEDGE, kList);
   for (const int id : {kTake, kTakeAll}) buttons_.push_back(AddChild(L"BUTTON", L"", BS_PUSHBUTTON, 0, id));
-  // The drop-down list reads as its caption by itself; the field as its caption, with why its text is
-  // refused as its description; the list as the window's title, its lines as they read.
+  // The drop-down list and the field read as their captions, the field with why its text is refused as
+  // its description; the list as the window's title, its lines as they read.
+  ProvideAccessibleText(references_, std::make_shared<AccessibleText>(AccessibleText{CaptionName(referencesCaption)}));
   fieldText_ = std::make_shared<AccessibleText>(AccessibleText{CaptionName(fieldCaption)});
   ProvideAccessibleText(field_, fieldText_);
   listText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SChangesTitle))});

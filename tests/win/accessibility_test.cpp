@@ -256,9 +256,9 @@ TEST_F(MainWindowAccessibility, TheOverviewReadsItsFieldListAndLines) {
   EXPECT_NE(changed->accessibleText, changed->text);
 }
 
-// The changes view: its list reads as the window's title, the reference field as its caption, with why
-// a reference is refused as its description while the field keeps the text; the lines the model chose
-// show chosen, the keyboard on its current one; no control stands over another.
+// The changes view: its list reads as the window's title, the reference list and field as their
+// captions, the field with why a reference is refused as its description while it keeps the text; the
+// lines the model chose show chosen, the keyboard on its current one; no control stands over another.
 TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheChosenLines) {
   form->UserActivates(Numbered(kBitBox, 1));
   form->UserActivates(Numbered(kBitBox, 2));
@@ -267,19 +267,21 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   Pump();
   HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
   ASSERT_TRUE(tool);
-  HWND list = nullptr, field = nullptr;
+  HWND list = nullptr, field = nullptr, references = nullptr;
   std::vector<RECT> places;
   for (HWND child = GetWindow(tool, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t kind[32]{};
     GetClassNameW(child, kind, 32);
     if (lstrcmpiW(kind, L"ListBox") == 0) list = child;
     if (lstrcmpiW(kind, L"Edit") == 0) field = child;
+    if (lstrcmpiW(kind, L"ComboBox") == 0) references = child;
     RECT place;
     GetWindowRect(child, &place);
     places.push_back(place);
   }
-  ASSERT_TRUE(list && field);
+  ASSERT_TRUE(list && field && references);
   EXPECT_EQ(Accessible::Of(list).Name(), ToWide(Text(TextKey::SChangesTitle)));
+  EXPECT_EQ(Accessible::Of(references).Name(), L"Reference");  // its caption "&Reference:"
   EXPECT_EQ(Accessible::Of(field).Name(), L"Jine kodovani");  // its caption "&Jine kodovani:"
   for (std::size_t i = 0; i < places.size(); ++i)
     for (std::size_t j = i + 1; j < places.size(); ++j) {
