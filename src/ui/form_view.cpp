@@ -21,6 +21,16 @@ std::string ButtonName(std::string_view caption) {
   return std::string(Trimmed(name));
 }
 
+}  // namespace
+
+std::string CaptionedControlName(std::string_view caption) {
+  std::string name = ButtonName(caption);
+  while (!name.empty() && name.back() == ':') name.pop_back();
+  return std::string(Trimmed(name));
+}
+
+namespace {
+
 // A button's name and the keys that press it: its name up to a colon (the changes button's count
 // follows it), and its shortcut and Alt letter. Empty for other controls.
 std::string TooltipOf(const Control& control) {

@@ -42,6 +42,10 @@ struct ControlView {
 
 ControlView ViewOf(const Control& control);
 
+// The name a caption gives the control it stands for, as a screen reader reads it: without the mark of its Alt
+// letter, the colon after it and the blanks around it ("&Reference:" reads "Reference").
+std::string CaptionedControlName(std::string_view caption);
+
 // One line of a tool window's list.
 struct ListLineView {
   std::string text;

@@ -110,7 +110,7 @@ TEST_F(FormViewTest, TheJsonNamesEveryControlWithItsPlace) {
   EXPECT_NE(json.find(R"({"id":"byteField0","left":35,"top":52,"width":24,"height":19,"text":"3D")"),
             std::string::npos)
       << json.substr(0, 400);
-  EXPECT_NE(json.find(R"("changes":{"open":false,"references":["Puvodni kodovani"],"referenceText":"3D0F0340078002","lines":[)"),
+  EXPECT_NE(json.find(R"("changes":{"open":false,"references":["Puvodni kodovani"],"reference":0,"referenceText":"3D0F0340078002","lines":[)"),
             std::string::npos)
       << json.substr(json.find("\"changes\""), 200);
 }
