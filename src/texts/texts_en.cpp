@@ -124,7 +124,7 @@ const Edition& EnglishEdition() {
           {TextKey::SReferenceFieldCaption, "&Other coding:"},
           {TextKey::SOriginalReference, "The original coding"},
           {TextKey::STakeButton, "Ta&ke over"},
-          {TextKey::STakeAllButton, "Take over &all"},
+          {TextKey::STakeAllButton, "Tak&e over all"},
           {TextKey::SNoDifferences, "No differences from the reference"},
           {TextKey::STakeAllOtherLength, "The reference has %d bytes, the coding %d.\r\n\r\nTake over the whole reference?"},
       })};
