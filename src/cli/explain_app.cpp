@@ -8,6 +8,8 @@
 #include "explain/coding_report.h"
 #include "texts/json_writer.h"
 #include "cli/label_check.h"
+#include "cli/label_files.h"
+#include "cli/recipe_command.h"
 #include "coding/errors.h"
 #include "coding/text_rules.h"
 #include "explain/label_parameters.h"
@@ -93,38 +95,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string Utf8(std::string_view codePageText) { return CodePageToUtf8(codePageText, CurrentEdition().codePage); }
 std::string FromUtf8(std::string_view text) { return Utf8ToCodePage(text, CurrentEdition().codePage); }
-
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Extension(const std::string& file) { return LowerAscii(PathOf(file).extension().string()); }
-
-std::string LabelText(const std::string& file) {
-  return DecodeLabelFile(ReadWholeFile(PathOf(file)), CurrentEdition().codePage);
-}
-
-struct Labels {
-  BitTextTable bitTexts;
-  ShortTextSlots slots;
-  LabelParameters parameters;
-};
-
-// Reads the label file for a coding of the given kind; a file the window would not read is an error.
-// A faulty parameter is skipped, as the window skips it, and named on err.
-Labels ReadLabels(const std::optional<std::string>& file, bool longCoding, std::ostream& err) {
-  Labels labels;
-  if (!file) return labels;
-  const std::string text = LabelText(*file);
-  LineReader lines(text);
-  ReadDescriptionLine(lines);
-  const FormatError error =
-      longCoding ? ReadXplLabels(lines, labels.bitTexts, labels.parameters) : ReadSxpFile(lines, labels.slots);
-  if (error) throw FileError(*file + ":" + std::to_string(lines.LineNumber()) + ":" + Utf8(*error));
-  for (const ParameterFault& fault : labels.parameters.faults)
-    err << "tarvo-explain: " << *file << ':' << fault.line << ": parameter skipped: " << Utf8(fault.message) << '\n';
-  return labels;
-}
 
 std::string BitsOf(const LabelParameter& parameter) {
   return std::to_string(parameter.lowBit) + "-" + std::to_string(parameter.highBit);
