@@ -44,7 +44,8 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   list_->installEventFilter(this);
   take_ = new QPushButton(this);
   takeAll_ = new QPushButton(this);
-  for (QPushButton* button : {take_, takeAll_}) button->setAutoDefault(false);  // Enter presses neither
+  saveRecipe_ = new QPushButton(ToQString(Text(TextKey::SSaveRecipeButton)), this);
+  for (QPushButton* button : {take_, takeAll_, saveRecipe_}) button->setAutoDefault(false);  // Enter presses none
 
   auto* rows = new QGridLayout;
   rows->addWidget(CaptionFor(references_, TextKey::SReferenceCaption, this), 0, 0);
@@ -55,6 +56,7 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(take_);
   buttons->addWidget(takeAll_);
+  buttons->addWidget(saveRecipe_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(rows);
@@ -80,6 +82,7 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   });
   connect(take_, &QPushButton::clicked, this, [this] { Forward([&] { form_.UserTakesOverChosenChanges(); }); });
   connect(takeAll_, &QPushButton::clicked, this, [this] { Forward([&] { form_.UserTakesOverAllChanges(); }); });
+  connect(saveRecipe_, &QPushButton::clicked, this, [this] { Forward([&] { form_.UserSavesChangesAsRecipe(); }); });
 }
 
 void ChangesWindow::ReportSelection() {
@@ -102,6 +105,7 @@ void ChangesWindow::Render(const ChangesView& view) {
   takeAll_->setText(ToQString(view.takeAllButtonText));
   take_->setEnabled(view.canTake);
   takeAll_->setEnabled(view.canTakeAll);
+  saveRecipe_->setEnabled(view.canSaveRecipe);
   drawn_ = view;
   if (!isVisible()) {
     placer_->PlaceForOpening(view.frame, form_.View());

@@ -3,7 +3,8 @@
 // picks (the original, a hand-over of the coding log, a coding typed or pasted), kept up to date while the
 // user edits; chosen lines or the whole reference are taken over (with the original: reverted). Ctrl+V
 // outside the field takes the clipboard's coding as the reference; in the list, Space, Ctrl+A and Enter
-// choose and take over. The buttons are no default buttons.
+// choose and take over; the changes against the original can be saved as a recipe. The buttons are no
+// default buttons.
 
 #include <QDialog>
 #include <functional>
@@ -55,6 +56,7 @@ class ChangesWindow : public QDialog {
   QListWidget* list_;
   QPushButton* take_;
   QPushButton* takeAll_;
+  QPushButton* saveRecipe_;
   std::shared_ptr<const std::vector<ListLineView>> listed_;  // the reference list the drop-down holds
   std::optional<ChangesView> drawn_;
   ToolWindowPlacer* placer_;  // a child of the window

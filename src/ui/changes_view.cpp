@@ -48,6 +48,7 @@ ChangesView MainForm::MakeChangesView() const {
   view.current = chosenChanges_.Current(comparison.lines);
   view.canTake = !view.chosen.empty();
   view.canTakeAll = !view.lines.empty();
+  view.canSaveRecipe = view.againstOriginal && view.canTakeAll;
   // Without lines, the view says why: no differences, or the reference refused, or no comparison.
   if (view.lines.empty()) {
     const TextKey none = view.againstOriginal ? TextKey::SNoChanges : TextKey::SNoDifferences;

@@ -183,7 +183,8 @@ TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
     for (const ControlView& control : View().controls)
       if (control.kind == ControlKind::Button && letterOf(control.text)) taken += letterOf(control.text);
     for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton, TextKey::STakeButton,
-                           TextKey::STakeAllButton, TextKey::SReferenceCaption, TextKey::SReferenceFieldCaption}) {
+                           TextKey::STakeAllButton, TextKey::SReferenceCaption, TextKey::SReferenceFieldCaption,
+                           TextKey::SSaveRecipeButton}) {
       const char letter = letterOf(T(button));
       ASSERT_NE(letter, '\0') << T(button);
       EXPECT_EQ(taken.find(letter), std::string::npos) << T(button) << " beside " << taken;
