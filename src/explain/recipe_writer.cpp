@@ -28,8 +28,10 @@ std::string BitStepLine(const BitChange& change, std::string_view text) {
   return text.empty() ? line : line + " " + std::string(text);
 }
 
-// The step line, or a comment with the reason when it would not read back as this change.
-std::string StepOrComment(const std::string& line, const RecipeStep& meant) {
+// The step line as the file holds it, or a comment with the reason when it would not read back as this
+// change.
+std::string StepOrComment(const std::string& step, const RecipeStep& meant) {
+  const std::string line = OneLine(step, "");
   const RecipeReading reading = ReadRecipeText(line);
   if (reading.Ok() && reading.recipe.steps.size() == 1) {
     const RecipeStep& read = reading.recipe.steps.front();

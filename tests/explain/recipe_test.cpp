@@ -171,7 +171,7 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
       {"00200000000000", "Byte 01 Typ svetlometu = Laser", Outcome::Refused, Refusal::UnknownValue,
        "Byte 1 Typ svetlometu: odmitnuto, parametr nema hodnotu 'Laser'"},
       {"00200000000000", "Bit 4 = 1 Convenience closing", Outcome::Refused, Refusal::OtherKind,
-       "Bit 4 Convenience closing: odmitnuto, krok kratkeho kodovani, kodovani je dlouhe"},
+       "Bit 4 Convenience closing: odmitnuto, krok pro kratke kodovani, ne pro dlouhe"},
       {"00017", "Bit 4 = 1 convenience closing", Outcome::AlreadySo, {}, "Bit 4 Convenience closing: uz je 1"},
       {"00017", "Bit 1 = 1 Alarm", Outcome::WillChange, {}, "Bit 1 Alarm: 0 -> 1"},
       {"00017", "Bit 1 = 1 Central locking", Outcome::Refused, Refusal::TextElsewhere,
@@ -181,7 +181,7 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
       {"00017", "Bit 30 = 1 Tow hook", Outcome::Refused, Refusal::NoText,
        "Bit 30 Tow hook: odmitnuto, soubor popisu nema pro tento bit text"},
       {"00017", "Byte 01 Bit 5 = 1 Parking aid", Outcome::Refused, Refusal::OtherKind,
-       "Byte 1 Bit 5 Parking aid: odmitnuto, krok dlouheho kodovani, kodovani je kratke"},
+       "Byte 1 Bit 5 Parking aid: odmitnuto, krok pro dlouhe kodovani, ne pro kratke"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coding + " " + c.line);
