@@ -49,7 +49,8 @@ TEST_F(RecipeCommand, ApplyAndCheck) {
        "3D6F0340078002\n"
        "changed: Byte 1 Bit 5 Parking aid: 0 -> 1\n"
        "changed: Byte 1 Bit 6 Trailer module: 0 -> 1\n"
-       "refused: Byte 3 Bit 0 Gateway in transport mode: text 'Gateway in transport mode' je v bajtu 6 bitu 0\n",
+       "refused: Byte 3 Bit 0 Gateway in transport mode: text 'Gateway in transport mode' je v bajtu 6 bitu "
+       "0\n",
        ""},
       {"every step allowed, a parameter among them",
        {"--apply", kLightsRecipe, "--labels", kLightsLabels, "03091200000000"},
@@ -84,12 +85,20 @@ TEST_F(RecipeCommand, ApplyAndCheck) {
        kExitUsage,
        "",
        faulty + ":2: bit 9 je mimo 0-7\n" + faulty + ":4: radek neni krok receptu"},
-      {"a bad coding", {"--apply", kGatewayRecipe, "3D0F03400780ZZ"}, kExitUsage, "", "'ZZ' is not a hexadecimal"},
+      {"a bad coding",
+       {"--apply", kGatewayRecipe, "3D0F03400780ZZ"},
+       kExitUsage,
+       "",
+       "'ZZ' is not a hexadecimal"},
       {"a missing recipe", {"--apply", File("missing.tvr"), "3D0F0340078002"}, kExitUsage, "", "missing.tvr"},
       {"no coding", {"--apply", kGatewayRecipe}, kExitUsage, "", "give one CODING"},
       {"no recipe", {"--apply"}, kExitUsage, "", "--apply needs a RECIPE"},
       {"with --diff", {"--apply", kGatewayRecipe, "--diff", "1", "2"}, kExitUsage, "", "do not go together"},
-      {"check: the samples read without faults", {"--check", kGatewayRecipe, kLightsRecipe}, kExitClean, "", ""},
+      {"check: the samples read without faults",
+       {"--check", kGatewayRecipe, kLightsRecipe},
+       kExitClean,
+       "",
+       ""},
       {"check against the labels: the refused step",
        {"--check", "--labels", kGatewayLabels, kGatewayRecipe, kSamples + "/Labels/Komfort.sxp"},
        kExitProblems,
@@ -109,10 +118,14 @@ TEST_F(RecipeCommand, ApplyAndCheck) {
        faulty + ":2: error: bit 9 je mimo 0-7\n" + faulty +
            ":3: error: odmitnuto: popis zde ma text 'Mlhovky vpredu', text 'Parking aid' v nem neni\n" +
            faulty +
-           ":4: error: radek neni krok receptu: cekam 'Byte NN Bit K = V TEXT', 'Byte NN NAZEV = HODNOTA' nebo 'Bit K "
+           ":4: error: radek neni krok receptu: cekam 'Byte NN Bit K = V TEXT', 'Byte NN NAZEV = HODNOTA' "
+           "nebo 'Bit K "
            "= V TEXT'\n",
        ""},
-      {"check with a broken label file", {"--check", "--labels", File("missing.xpl"), kLightsRecipe}, kExitUsage, "",
+      {"check with a broken label file",
+       {"--check", "--labels", File("missing.xpl"), kLightsRecipe},
+       kExitUsage,
+       "",
        "missing.xpl"},
   };
   for (const Case& c : cases) {
