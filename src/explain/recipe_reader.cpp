@@ -43,11 +43,13 @@ std::string_view TakeDigits(std::string_view& text) {
   return digits;
 }
 
-// The number of up to three digits; nothing for more.
+// The number the digits write; nothing above kRecipeMaxByte.
 std::optional<int> SmallNumber(std::string_view digits) {
-  if (digits.size() > 3) return std::nullopt;
   int number = 0;
-  for (const char digit : digits) number = number * 10 + (digit - '0');
+  for (const char digit : digits) {
+    number = number * 10 + (digit - '0');
+    if (number > kRecipeMaxByte) return std::nullopt;
+  }
   return number;
 }
 
@@ -94,7 +96,7 @@ StepOrFault ReadStep(std::string_view line, std::size_t lineNumber) {
   const std::string_view digits = TakeDigits(line);
   if (digits.empty() || line.empty()) return std::string(Text(TextKey::SRecipeNotAStep));
   const auto byte = SmallNumber(digits);
-  if (!byte || *byte > kRecipeMaxByte) return FillText(Text(TextKey::SRecipeByteRange), {digits});
+  if (!byte) return FillText(Text(TextKey::SRecipeByteRange), {digits});
   step.byte = *byte;
   // "Bit K =" makes a bit step; any other text before "=" names a parameter ("Bit rate = high").
   std::string_view afterBit = line;

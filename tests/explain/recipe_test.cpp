@@ -59,6 +59,7 @@ TEST_F(RecipeTest, EveryLineThatIsNoStepIsAFaultWithItsLine) {
       {"byte 01 BIT 5 = 1 Parking aid", ""},
       {"Byte 1 Bit 5 =1 Parking aid", ""},
       {"Byte 999 Bit 7 = 0 x", ""},
+      {"Byte 0001 Bit 07 = 0 x", ""},
       {"Byte 01 Bit rate = High", ""},  // a parameter whose name begins with "Bit"
       {"Bit 31 = 1 x", ""},
       {"Byte 01 Bit 8 = 1 x", FillText(Text(TextKey::SRecipeBitRange), {"8", "7"})},
