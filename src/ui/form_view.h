@@ -13,8 +13,8 @@
 
 namespace tarvo {
 
-// The windows that take the keyboard: the main window and its two tool windows.
-enum class FormWindow { Main, Changes, Overview };
+// The windows that take the keyboard: the main window and its tool windows.
+enum class FormWindow { Main, Changes, Overview, Recipe };
 
 struct ControlView {
   std::string id;
@@ -58,6 +58,7 @@ struct ChangesView {
   std::vector<ListLineView> lines;
   std::optional<std::size_t> chosen;  // the line the user chose; none when the view is opened
   bool canRevertLine = false, canRevertAll = false;  // reverting one line needs a chosen line
+  bool canSaveRecipe = false;  // against the original, with changes
   friend bool operator==(const ChangesView&, const ChangesView&) = default;
 };
 
@@ -73,6 +74,18 @@ struct OverviewView {
   friend bool operator==(const OverviewView&, const OverviewView&) = default;
 };
 
+// The preview of a recipe: its steps as they stand against the coding now.
+struct RecipeView {
+  static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
+  bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::string name, note;      // code page; name: the recipe's own, else its file name
+  std::vector<ListLineView> lines;  // one per step (or per fault); marked: refused (or a fault)
+  bool canApply = false;            // no fault, and some step will change
+  std::string applyButtonText;      // "&Pouzit" (code page, with its & letter)
+  friend bool operator==(const RecipeView&, const RecipeView&) = default;
+};
+
 struct FormView {
   std::string caption;                // in UTF-8
   Place frame;                        // left and top of the outer frame; width and height of the client area
@@ -85,6 +98,7 @@ struct FormView {
   int statusMessages = 0;
   ChangesView changes;
   OverviewView overview;
+  RecipeView recipe;
   // The window with the keyboard: the front ends activate it when it changes.
   FormWindow activeWindow = FormWindow::Main;
   friend bool operator==(const FormView&, const FormView&) = default;

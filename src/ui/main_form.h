@@ -42,6 +42,7 @@ enum class Key : int {
   Down = 40,
   D = 68,
   F = 70,
+  R = 82,
   Y = 89,
   Z = 90,
   F1 = 112,
@@ -58,6 +59,7 @@ inline constexpr std::string_view kCodingField = "codingField";
 inline constexpr std::string_view kByteCount = "byteCount";
 inline constexpr std::string_view kReadLabelsButton = "readLabelsButton";
 inline constexpr std::string_view kChangesButton = "changesButton";
+inline constexpr std::string_view kRecipeButton = "recipeButton";
 inline constexpr std::string_view kAboutButton = "aboutButton";
 inline constexpr std::string_view kByteField = "byteField";
 inline constexpr std::string_view kByteMark = "byteMark";
@@ -85,7 +87,7 @@ inline std::string Numbered(std::string_view family, int number) {
 
 // The outer frames of the tool windows as the window closes; none for one not opened in this run.
 struct ToolWindowFrames {
-  std::optional<Place> changes = std::nullopt, overview = std::nullopt;
+  std::optional<Place> changes = std::nullopt, overview = std::nullopt, recipe = std::nullopt;
 };
 
 class MainForm {
@@ -151,7 +153,8 @@ class MainForm {
   // is chosen), Enter reverts the chosen one. True when the key was used.
   bool UserKeyInChangesList(Key key);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
-  // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window. True when used.
+  // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
+  // preview applies it. True when used.
   bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
@@ -170,6 +173,14 @@ class MainForm {
   // state again.
   void UserTogglesOverviewLine(std::size_t row);
   void UserClosesOverview(Place frame);
+  // Recipes. Opening: the "Recept…" button or Ctrl+R (anywhere) chooses a file in Recepty and shows
+  // its preview. Applying: "Pouzit" or Enter in the preview; it asks first when some step is refused.
+  // The close box of the preview (frame: where the user left it). Saving: the changes view's button
+  // writes the changes against the original as a recipe.
+  void UserOpensRecipe();
+  void UserAppliesRecipe();
+  void UserClosesRecipe(Place frame);
+  void UserSavesChangesAsRecipe();
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
   void Closing(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames = {});
