@@ -31,6 +31,7 @@ ChangesView MainForm::MakeChangesView() const {
   view.chosen = ChosenChange();
   view.canRevertLine = view.chosen.has_value();
   view.canRevertAll = !view.lines.empty();
+  view.canSaveRecipe = view.canRevertAll;
   // Without lines, the view says why: no changes, or the codings cannot be compared.
   if (view.lines.empty()) {
     const std::string problem = ChangesProblem();
@@ -112,7 +113,8 @@ void MainForm::RevertAllChanges() {
   SetCoding(original_);
 }
 
-// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true
+// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view), Ctrl+F (the overview) and Ctrl+R
+// (a recipe); true
 // when the key was used.
 bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
   if (!modifiers.ctrl || modifiers.alt) return false;
@@ -126,6 +128,9 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
       return true;
     case Key::F:
       OpenOverview();
+      return true;
+    case Key::R:
+      OpenRecipe();
       return true;
     default:
       return false;

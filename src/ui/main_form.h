@@ -15,6 +15,7 @@
 #include "explain/coding_report.h"
 #include "explain/label_parameters.h"
 #include "explain/label_tables.h"
+#include "explain/recipe.h"
 #include "ui/about_box.h"
 #include "ui/change_marks.h"
 #include "ui/controls.h"
@@ -27,6 +28,8 @@
 #include "ui/undo_history.h"
 
 namespace tarvo {
+
+struct RecipeLabels;
 
 // Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
@@ -317,7 +320,16 @@ class MainForm {
   void OpenChangesView();
   void OpenOverview();
   void CloseToolWindow(FormWindow window);
+  bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
+
+  // ---- Recipes: the preview, applying it, and the changes saved as one.
+  void OpenRecipe();
+  void ApplyRecipe();
+  RecipeLabels Labels() const;  // its header stays out of the front ends: Qt's "slots" names a member
+  RecipeView MakeRecipeView() const;
+  void SaveChangesAsRecipe();
+  std::string SuggestedRecipeFileName() const;
 
   bool Undo();
   bool Redo();
@@ -334,6 +346,7 @@ class MainForm {
   Control* byteCountLabel_ = nullptr;
   Control* readLabelsButton_ = nullptr;
   Control* changesButton_ = nullptr;
+  Control* recipeButton_ = nullptr;
   Control* aboutButton_ = nullptr;
   std::array<EditField*, kByteFields> byteFields_{};
   std::array<Control*, kByteFields> byteMarks_{};
@@ -374,7 +387,12 @@ class MainForm {
   // The line of the changes view the user chose, and its words then.
   std::optional<std::size_t> chosenChange_;
   std::string chosenChangeText_;
-  KeptToolFrame changesFrame_, overviewFrame_;
+  KeptToolFrame changesFrame_, overviewFrame_, recipeFrame_;
+  // The recipe in the preview as read from its file, the file's name (code page) and the last one chosen.
+  bool recipeOpen_ = false;
+  RecipeReading recipe_;
+  std::string recipeFileName_;
+  std::filesystem::path lastRecipeFile_;
 
   // ---- Coding state.
   std::string coding_;

@@ -13,7 +13,7 @@ class FormViewTest : public FormTest {};
 // Every control of the window by its id, each once.
 std::vector<std::string> AllIds() {
   std::vector<std::string> ids;
-  for (std::string_view id : {kCodingField, kByteCount, kReadLabelsButton, kChangesButton, kAboutButton,
+  for (std::string_view id : {kCodingField, kByteCount, kReadLabelsButton, kChangesButton, kRecipeButton, kAboutButton,
                               kByteCaption, kBinaryCaption, kBinaryField, kDecimalCaption, kDecimalField,
                               kExampleHint, kExampleLink, kHandOverButton, kStatusBar})
     ids.emplace_back(id);
