@@ -55,8 +55,10 @@ ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client) : cli
 
 HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
                           DWORD extendedStyle, int id) {
+  // A text on its own is no stop of the Tab key.
+  const DWORD tabStop = lstrcmpiW(windowClass, L"STATIC") == 0 ? 0 : WS_TABSTOP;
   HWND child = CreateWindowExW(
-      extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0, 0, hwnd_,
+      extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | tabStop | style, 0, 0, 0, 0, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(FontSpec{})), FALSE);
   return child;
