@@ -8,12 +8,15 @@
 #include "explain/coding_report.h"
 #include "texts/json_writer.h"
 #include "cli/label_check.h"
+#include "cli/label_files.h"
+#include "cli/recipe_command.h"
 #include "coding/errors.h"
 #include "coding/text_rules.h"
 #include "explain/label_parameters.h"
 #include "explain/label_readers.h"
 #include "handover/coding_log.h"
 #include "handover/program_files.h"
+#include "handover/recipe_files.h"
 #include "texts/code_page.h"
 #include "texts/texts.h"
 
@@ -29,17 +32,23 @@ constexpr std::string_view kUsage =
     "Usage:\n"
     "  tarvo-explain [--labels FILE] [--json] CODING\n"
     "  tarvo-explain --diff [--labels FILE] [--json] OLD NEW\n"
-    "  tarvo-explain --check FILE...\n"
+    "  tarvo-explain --apply RECIPE [--labels FILE] [--json] CODING\n"
+    "  tarvo-explain --check [--labels FILE] FILE...\n"
     "  tarvo-explain --log [--json] LOGFILE\n"
     "  tarvo-explain --help | --version\n"
     "\n"
     "Explains a long or short coding bit by bit (with the parameters of a long coding's label file),\n"
-    "spells out the difference between two codings, checks label files (.xpl, .sxp) and reports\n"
-    "every problem as FILE:LINE: message, or lists the hand-overs of a coding log (Tarvo-log.csv\n"
-    "beside the window) with their changes.\n"
-    "--labels FILE  label file for the texts: .xpl for a long coding, .sxp for a short one\n"
+    "spells out the difference between two codings, applies a recipe (.tvr) to a coding where the\n"
+    "label texts match its steps, checks label files (.xpl, .sxp) and recipes and reports every\n"
+    "problem as FILE:LINE: message, or lists the hand-overs of a coding log (Tarvo-log.csv beside\n"
+    "the window) with their changes.\n"
+    "--labels FILE  label file for the texts: .xpl for a long coding, .sxp for a short one; with\n"
+    "               --check, the file every step of the recipes is checked against\n"
     "--json         JSON instead of a table\n"
-    "Exit status: 0 fine, 1 problems found by --check, 2 usage, file or coding error.\n";
+    "--apply prints the new coding on its first line, then a line per step: changed, already or\n"
+    "refused with the reason.\n"
+    "Exit status: 0 fine, 1 problems found by --check or a step refused by --apply, 2 usage, file,\n"
+    "coding or recipe error.\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -48,7 +57,7 @@ class UsageError : public std::runtime_error {
 
 struct Options {
   bool json = false, diff = false, check = false, log = false, help = false, version = false;
-  std::optional<std::string> labels;
+  std::optional<std::string> labels, recipe;
   std::vector<std::string> positional;
 };
 
@@ -71,6 +80,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--labels") {
       if (++i == args.size()) throw UsageError("--labels needs a FILE");
       options.labels = args[i];
+    } else if (arg == "--apply") {
+      if (++i == args.size()) throw UsageError("--apply needs a RECIPE");
+      options.recipe = args[i];
     } else if (arg.starts_with("--")) {
       throw UsageError("unknown option " + arg);
     } else {
@@ -80,10 +92,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
   const std::size_t wanted = options.diff ? 2 : 1;
   if (options.help || options.version) return options;
   if (options.check) {
-    if (options.diff || options.json || options.labels || options.positional.empty())
-      throw UsageError("--check takes label files and nothing else");
+    if (options.diff || options.json || options.recipe || options.positional.empty())
+      throw UsageError("--check takes label files and recipes, and --labels for the recipes");
+  } else if (options.recipe && options.diff) {
+    throw UsageError("--apply and --diff do not go together");
   } else if (options.log) {
-    if (options.diff || options.labels || options.positional.size() != 1)
+    if (options.diff || options.recipe || options.labels || options.positional.size() != 1)
       throw UsageError("--log takes one LOGFILE");
   } else if (options.positional.size() != wanted) {
     throw UsageError(options.diff ? "--diff needs OLD and NEW" : "give one CODING");
@@ -93,38 +107,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string Utf8(std::string_view codePageText) { return CodePageToUtf8(codePageText, CurrentEdition().codePage); }
 std::string FromUtf8(std::string_view text) { return Utf8ToCodePage(text, CurrentEdition().codePage); }
-
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Extension(const std::string& file) { return LowerAscii(PathOf(file).extension().string()); }
-
-std::string LabelText(const std::string& file) {
-  return DecodeLabelFile(ReadWholeFile(PathOf(file)), CurrentEdition().codePage);
-}
-
-struct Labels {
-  BitTextTable bitTexts;
-  ShortTextSlots slots;
-  LabelParameters parameters;
-};
-
-// Reads the label file for a coding of the given kind; a file the window would not read is an error.
-// A faulty parameter is skipped, as the window skips it, and named on err.
-Labels ReadLabels(const std::optional<std::string>& file, bool longCoding, std::ostream& err) {
-  Labels labels;
-  if (!file) return labels;
-  const std::string text = LabelText(*file);
-  LineReader lines(text);
-  ReadDescriptionLine(lines);
-  const FormatError error =
-      longCoding ? ReadXplLabels(lines, labels.bitTexts, labels.parameters) : ReadSxpFile(lines, labels.slots);
-  if (error) throw FileError(*file + ":" + std::to_string(lines.LineNumber()) + ":" + Utf8(*error));
-  for (const ParameterFault& fault : labels.parameters.faults)
-    err << "tarvo-explain: " << *file << ':' << fault.line << ": parameter skipped: " << Utf8(fault.message) << '\n';
-  return labels;
-}
 
 std::string BitsOf(const LabelParameter& parameter) {
   return std::to_string(parameter.lowBit) + "-" + std::to_string(parameter.highBit);
@@ -284,25 +266,37 @@ void WriteLog(const std::vector<LogRecord>& records, bool asJson, std::ostream& 
   }
 }
 
+// The problems of a label file or a recipe (checked against the labels, when given). Throws FileError.
+std::vector<Problem> ProblemsOf(const std::string& file, const std::string& extension, const Labels* labels,
+                                bool isLongLabels) {
+  if (extension == kRecipeExtension) return CheckRecipeFile(ReadWholeFile(PathOf(file)), labels, isLongLabels);
+  const std::string text = LabelText(file);
+  return extension == ".xpl" ? CheckXplFile(text) : CheckSxpFile(text);
+}
+
 // Checks the files; returns the exit status.
-int CheckFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+int CheckFiles(const std::vector<std::string>& files, const std::optional<std::string>& labelsFile,
+               std::ostream& out, std::ostream& err) {
+  const bool isLongLabels = !labelsFile || Extension(*labelsFile) != ".sxp";
+  const std::optional<Labels> labels =
+      labelsFile ? std::optional(ReadLabels(labelsFile, isLongLabels, err)) : std::nullopt;
   int status = kExitClean;
   for (const std::string& file : files) {
     const std::string extension = Extension(file);
-    if (extension != ".xpl" && extension != ".sxp") {
-      err << file << ": unknown kind of label file (expected .xpl or .sxp)\n";
+    if (extension != ".xpl" && extension != ".sxp" && extension != kRecipeExtension) {
+      err << file << ": unknown kind of file (expected a label file .xpl or .sxp, or a recipe .tvr)\n";
       status = kExitUsage;
       continue;
     }
-    std::string text;
+    std::vector<Problem> problems;
     try {
-      text = LabelText(file);
+      problems = ProblemsOf(file, extension, labels ? &*labels : nullptr, isLongLabels);
     } catch (const FileError& error) {
       err << file << ": " << Utf8(error.what()) << '\n';
       status = kExitUsage;
       continue;
     }
-    for (const Problem& problem : extension == ".xpl" ? CheckXplFile(text) : CheckSxpFile(text)) {
+    for (const Problem& problem : problems) {
       out << file << ':' << problem.line << ": " << (problem.error ? "error: " : "warning: ")
           << Utf8(problem.message) << '\n';
       if (status == kExitClean) status = kExitProblems;
@@ -324,7 +318,9 @@ int RunExplainApp(const std::vector<std::string>& args, std::ostream& out, std::
       out << "tarvo-explain " << TARVO_VERSION << " (edition " << CurrentEdition().name << ")\n";
       return kExitClean;
     }
-    if (options.check) return CheckFiles(options.positional, out, err);
+    if (options.check) return CheckFiles(options.positional, options.labels, out, err);
+    if (options.recipe)
+      return ApplyRecipe(*options.recipe, options.labels, options.positional[0], options.json, out, err);
     if (options.log) {
       try {
         WriteLog(ParseLog(ReadWholeFile(PathOf(options.positional[0]))), options.json, out);

@@ -13,4 +13,9 @@ std::optional<std::size_t> FindShortText(const ShortTextSlots& slots, std::size_
   return std::nullopt;
 }
 
+std::string_view ShortRowText(std::string_view rowText) {
+  const std::size_t blank = rowText.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : rowText.substr(blank + 1);
+}
+
 }  // namespace tarvo

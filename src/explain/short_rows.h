@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "explain/label_tables.h"
 
@@ -12,5 +13,9 @@ namespace tarvo {
 // The first slot from `first` on whose line names `weight`. Empty slots are passed over; a slot
 // whose weight text does not convert throws ConversionError.
 std::optional<std::size_t> FindShortText(const ShortTextSlots& slots, std::size_t first, std::int32_t weight);
+
+// The text of a row after its weight: a slot's line "+16 Parking aid" gives "Parking aid", the weight
+// alone "+16" nothing.
+std::string_view ShortRowText(std::string_view rowText);
 
 }  // namespace tarvo

@@ -59,6 +59,21 @@ std::string FoldForSearch(std::string_view codePageText) {
   return folded;
 }
 
+std::string FoldForComparison(std::string_view codePageText) {
+  std::string folded;
+  for (const char c : FoldForSearch(codePageText)) {
+    if (c != ' ' && c != '\t') {
+      folded += c;
+    } else if (!folded.empty() && folded.back() != ' ') {
+      folded += ' ';
+    }
+  }
+  if (!folded.empty() && folded.back() == ' ') folded.pop_back();
+  return folded;
+}
+
+bool SameLabelText(std::string_view a, std::string_view b) { return FoldForComparison(a) == FoldForComparison(b); }
+
 bool TextMatches(std::string_view codePageText, std::string_view query) {
   return FoldForSearch(codePageText).find(FoldForSearch(query)) != std::string::npos;
 }

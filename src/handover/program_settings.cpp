@@ -25,8 +25,9 @@ struct FrameSetting {
   std::string_view window;
   std::optional<WindowFrame> ProgramSettings::*frame;
 };
-constexpr std::array<FrameSetting, 2> kToolWindowFrames{{{"Changes", &ProgramSettings::changesFrame},
-                                                         {"Overview", &ProgramSettings::overviewFrame}}};
+constexpr std::array<FrameSetting, 3> kToolWindowFrames{{{"Changes", &ProgramSettings::changesFrame},
+                                                         {"Overview", &ProgramSettings::overviewFrame},
+                                                         {"Recipe", &ProgramSettings::recipeFrame}}};
 struct FrameValue {
   std::string_view name;
   int WindowFrame::*value;

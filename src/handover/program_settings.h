@@ -19,7 +19,7 @@ struct ProgramSettings {
   int screenY = 320;
   // The tool windows where the user left them. Loaded: none when the file holds no whole frame of a
   // positive size. Saved: none leaves the stored values as they are.
-  std::optional<WindowFrame> changesFrame, overviewFrame;
+  std::optional<WindowFrame> changesFrame, overviewFrame, recipeFrame;
   std::string language;  // an edition's name; empty: the default edition
 };
 

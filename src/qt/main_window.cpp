@@ -17,6 +17,7 @@
 #include "qt/key_conversion.h"
 #include "qt/link_label.h"
 #include "qt/overview_window.h"
+#include "qt/recipe_window.h"
 #include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
@@ -163,6 +164,8 @@ void MainWindow::Render() {
   if (changes_) changes_->Render(view.changes);
   if (view.overview.open && !overview_) overview_ = new OverviewWindow(form_, this, [this] { AfterEvent(); });
   if (overview_) overview_->Render(view.overview);
+  if (view.recipe.open && !recipe_) recipe_ = new RecipeWindow(form_, this, [this] { AfterEvent(); });
+  if (recipe_) recipe_->Render(view.recipe);
   // The window the model gives the keyboard is activated once, when it changes; the render that the
   // activation itself brings finds the view drawn already.
   const bool switchWindow = before && before->activeWindow != view.activeWindow;
@@ -191,6 +194,9 @@ void MainWindow::Activate(FormWindow window) {
       break;
     case FormWindow::Overview:
       if (overview_) overview_->Activate();
+      break;
+    case FormWindow::Recipe:
+      if (recipe_) recipe_->Activate();
       break;
   }
 }
@@ -295,6 +301,7 @@ std::optional<FormWindow> MainWindow::ToolWindowOf(const QObject* watched) const
   auto is = [watched](const QWidget* tool) { return tool && (watched == tool || watched == tool->windowHandle()); };
   if (is(changes_)) return FormWindow::Changes;
   if (is(overview_)) return FormWindow::Overview;
+  if (is(recipe_)) return FormWindow::Recipe;
   return std::nullopt;
 }
 
@@ -329,6 +336,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   ToolWindowFrames toolFrames;
   if (changes_) toolFrames.changes = FrameOf(*changes_);
   if (overview_) toolFrames.overview = FrameOf(*overview_);
+  if (recipe_) toolFrames.recipe = FrameOf(*recipe_);
   const auto answer = form_.WindowAsksToClose(
       pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt, toolFrames);
   if (answer != MainForm::CloseAnswer::Close) {

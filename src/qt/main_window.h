@@ -24,7 +24,7 @@ class MainWindow : public QWidget, public FrontWindow {
   explicit MainWindow(MainForm& form);
   ~MainWindow() override;
 
-  // Draws the form's view: the widgets, the changes view and the overview, changing what differs from
+  // Draws the form's view: the widgets and the tool windows, changing what differs from
   // the view drawn last.
   void Render() override;
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
@@ -66,6 +66,7 @@ class MainWindow : public QWidget, public FrontWindow {
   QTimer stopTimer_;
   class ChangesWindow* changes_ = nullptr;  // made when first opened; children of the window, which owns them
   class OverviewWindow* overview_ = nullptr;
+  class RecipeWindow* recipe_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -50,6 +50,9 @@ bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
     case Key::F:
       OpenOverview();
       return true;
+    case Key::R:
+      OpenRecipe();
+      return true;
     default:
       return false;
   }

@@ -48,6 +48,7 @@ ChangesView MainForm::MakeChangesView() const {
   view.current = chosenChanges_.Current(comparison.lines);
   view.canTake = !view.chosen.empty();
   view.canTakeAll = !view.lines.empty();
+  view.canSaveRecipe = view.againstOriginal && view.canTakeAll;
   // Without lines, the view says why: no differences, or the reference refused, or no comparison.
   if (view.lines.empty()) {
     const TextKey none = view.againstOriginal ? TextKey::SNoChanges : TextKey::SNoDifferences;
@@ -64,13 +65,17 @@ void MainForm::ReadReferences() {
   reference_.ReadLog(PathInFolder(programFolder_, kCodingLogFileName), moduleKey_, received, parameters_);
 }
 
-// A coding copied from a forum may be split over lines: the line breaks are blanks inside it.
+// A coding copied from a forum may be split over lines: the line breaks inside it are blanks, those
+// around it go.
 bool MainForm::UserPastesReference() {
   if (!changesViewOpen_) return false;
-  std::optional<std::string> text = platform_.ClipboardText();
+  const std::optional<std::string> text = platform_.ClipboardText();
   if (!text) return false;
-  std::replace_if(text->begin(), text->end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  UserTypesReference(std::move(*text));
+  constexpr std::string_view kLineBreaks = "\r\n";
+  const std::size_t first = text->find_first_not_of(kLineBreaks);
+  std::string reference = first == std::string::npos ? std::string() : text->substr(first, text->find_last_not_of(kLineBreaks) - first + 1);
+  std::replace_if(reference.begin(), reference.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  UserTypesReference(std::move(reference));
   return true;
 }
 

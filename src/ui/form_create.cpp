@@ -13,6 +13,7 @@ void MainForm::StartUp(const std::vector<std::string>& args) {
   for (int k = 0; k < 8; ++k)
     bitTexts_[static_cast<std::size_t>(k)]->SetText(std::string(FunctionCaption(k)));
   readLabelsButton_->SetText(std::string(Text(TextKey::SReadInfoButton)));
+  recipeButton_->SetText(std::string(Text(TextKey::SRecipeButton)));
   DeleteStaleStopFile(programFolder_);
 
   const HandOverParams params = ParseCommandLine(args);
@@ -25,6 +26,7 @@ void MainForm::StartUp(const std::vector<std::string>& args) {
   left_ = settings.screenX;
   changesFrame_.Load(settings.changesFrame);
   overviewFrame_.Load(settings.overviewFrame);
+  recipeFrame_.Load(settings.recipeFrame);
 
   fromDiagnosticProgram_ = false;
   selectedByte_ = 1;

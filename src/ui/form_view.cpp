@@ -21,6 +21,16 @@ std::string ButtonName(std::string_view caption) {
   return std::string(Trimmed(name));
 }
 
+}  // namespace
+
+std::string CaptionedControlName(std::string_view caption) {
+  std::string name = ButtonName(caption);
+  while (!name.empty() && name.back() == ':') name.pop_back();
+  return std::string(Trimmed(name));
+}
+
+namespace {
+
 // A button's name and the keys that press it: its name up to a colon (the changes button's count
 // follows it), and its shortcut and Alt letter. Empty for other controls.
 std::string TooltipOf(const Control& control) {
@@ -166,7 +176,13 @@ std::string ViewJson(const FormView& view) {
   WriteLines(json, view.overview.lines, codePage, true);
   json.Key("current").Number(static_cast<long long>(view.overview.current));
   json.EndObject();
-  constexpr const char* kWindowNames[] = {"main", "changes", "overview"};
+  json.Key("recipe").BeginObject().Key("open").Bool(view.recipe.open);
+  json.Key("name").String(CodePageToUtf8(view.recipe.name, codePage));
+  json.Key("note").String(CodePageToUtf8(view.recipe.note, codePage));
+  WriteLines(json, view.recipe.lines, codePage, false);
+  json.Key("canApply").Bool(view.recipe.canApply);
+  json.EndObject();
+  constexpr const char* kWindowNames[] = {"main", "changes", "overview", "recipe"};
   json.Key("activeWindow").String(kWindowNames[static_cast<int>(view.activeWindow)]);
   json.EndObject();
   return json.Text();

@@ -14,8 +14,8 @@
 
 namespace tarvo {
 
-// The windows that take the keyboard: the main window and its two tool windows.
-enum class FormWindow { Main, Changes, Overview };
+// The windows that take the keyboard: the main window and its tool windows.
+enum class FormWindow { Main, Changes, Overview, Recipe };
 
 struct ControlView {
   std::string id;
@@ -41,6 +41,10 @@ struct ControlView {
 };
 
 ControlView ViewOf(const Control& control);
+
+// The name a caption gives the control it stands for, as a screen reader reads it: without the mark of its Alt
+// letter, the colon after it and the blanks around it ("&Reference:" reads "Reference").
+std::string CaptionedControlName(std::string_view caption);
 
 // One line of a tool window's list.
 struct ListLineView {
@@ -86,6 +90,18 @@ struct OverviewView {
   friend bool operator==(const OverviewView&, const OverviewView&) = default;
 };
 
+// The preview of a recipe: its steps as they stand against the coding now.
+struct RecipeView {
+  static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
+  bool open = false;
+  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::string name, note;      // code page; name: the recipe's own, else its file name
+  std::vector<ListLineView> lines;  // one per step (or per fault); marked: refused (or a fault)
+  bool canApply = false;            // no fault, and some step will change
+  std::string applyButtonText;      // "&Pouzit" (code page, with its & letter)
+  friend bool operator==(const RecipeView&, const RecipeView&) = default;
+};
+
 struct FormView {
   std::string caption;                // in UTF-8
   Place frame;                        // left and top of the outer frame; width and height of the client area
@@ -98,6 +114,7 @@ struct FormView {
   int statusMessages = 0;
   ChangesView changes;
   OverviewView overview;
+  RecipeView recipe;
   // The window with the keyboard: the front ends activate it when it changes.
   FormWindow activeWindow = FormWindow::Main;
   friend bool operator==(const FormView&, const FormView&) = default;

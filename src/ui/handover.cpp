@@ -57,6 +57,7 @@ void MainForm::StoreWindowPlace() {
   settings.screenY = top_;
   settings.changesFrame = changesFrame_.ToStore();
   settings.overviewFrame = overviewFrame_.ToStore();
+  settings.recipeFrame = recipeFrame_.ToStore();
   // A file that cannot be written keeps what it held: the window is closing, and nobody might be there
   // to answer a box (a close by the stop file).
   SaveProgramSettings(programFolder_, settings);

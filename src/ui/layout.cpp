@@ -139,6 +139,10 @@ void MainForm::BuildLayout() {
   // changed bit beside its box.
   changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
   changesButton_->shortcut = "Ctrl+D";
+  recipeButton_ = &button(kRecipeButton, {310, 29, 130, 21},
+                          {.activated = [this] { OpenRecipe(); }, .hint = TextKey::SRecipeHint});
+  recipeButton_->SetText("Recept...");
+  recipeButton_->shortcut = "Ctrl+R";
 
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
@@ -205,14 +209,14 @@ void MainForm::BuildLayout() {
   caption_ = EditionToUtf8(kApplicationTitle);
   SetBoxes(std::nullopt, 0);  // before any coding no byte is shown: the boxes and value fields take nothing
 
-  // The Tab order follows the screen: the coding field, the read-labels and changes buttons beside each
-  // other, the byte fields, the value fields, the boxes and lists, the hand-over and about buttons.
+  // The Tab order follows the screen: the coding field, the read-labels, changes and recipe buttons beside
+  // each other, the byte fields, the value fields, the boxes and lists, the hand-over and about buttons.
   int position = 0;
   for (Control* control : TabOrder()) control->tabPosition = position++;
 }
 
 std::vector<Control*> MainForm::TabOrder() {
-  std::vector<Control*> order = {codingField_, readLabelsButton_, changesButton_};
+  std::vector<Control*> order = {codingField_, readLabelsButton_, changesButton_, recipeButton_};
   order.insert(order.end(), byteFields_.begin(), byteFields_.end());
   order.push_back(binaryField_);
   order.push_back(decimalField_);

@@ -222,6 +222,23 @@ void MainForm::UserClosesOverview(Place frame) {
   overviewFrame_.Report(frame);
 }
 
+void MainForm::UserOpensRecipe() {
+  RunUserAction([&] { OpenRecipe(); });
+}
+
+void MainForm::UserAppliesRecipe() {
+  RunUserAction([&] { ApplyRecipe(); });
+}
+
+void MainForm::UserClosesRecipe(Place frame) {
+  CloseToolWindow(FormWindow::Recipe);
+  recipeFrame_.Report(frame);
+}
+
+void MainForm::UserSavesChangesAsRecipe() {
+  RunUserAction([&] { SaveChangesAsRecipe(); });
+}
+
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
   const auto line = OverviewLineAt(row);
   if (!line) return;
@@ -320,6 +337,7 @@ void MainForm::Closing(std::optional<Place> movedTo, const ToolWindowFrames& too
   }
   changesFrame_.Report(toolFrames.changes);
   overviewFrame_.Report(toolFrames.overview);
+  recipeFrame_.Report(toolFrames.recipe);
   RunEvent([&] { StoreWindowPlace(); });
 }
 

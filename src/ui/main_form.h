@@ -15,6 +15,7 @@
 #include "explain/coding_report.h"
 #include "explain/label_parameters.h"
 #include "explain/label_tables.h"
+#include "explain/recipe.h"
 #include "ui/about_box.h"
 #include "ui/change_marks.h"
 #include "ui/changes_reference.h"
@@ -29,6 +30,8 @@
 #include "ui/undo_history.h"
 
 namespace tarvo {
+
+struct RecipeLabels;
 
 // Keys the window acts on, by their virtual key codes: those of the window's key handler, and the
 // dialog keys of the platform (Enter presses the focused button, the arrows move between buttons and boxes).
@@ -46,6 +49,7 @@ enum class Key : int {
   A = 65,
   D = 68,
   F = 70,
+  R = 82,
   V = 86,
   Y = 89,
   Z = 90,
@@ -63,6 +67,7 @@ inline constexpr std::string_view kCodingField = "codingField";
 inline constexpr std::string_view kByteCount = "byteCount";
 inline constexpr std::string_view kReadLabelsButton = "readLabelsButton";
 inline constexpr std::string_view kChangesButton = "changesButton";
+inline constexpr std::string_view kRecipeButton = "recipeButton";
 inline constexpr std::string_view kAboutButton = "aboutButton";
 inline constexpr std::string_view kByteField = "byteField";
 inline constexpr std::string_view kByteMark = "byteMark";
@@ -90,7 +95,7 @@ inline std::string Numbered(std::string_view family, int number) {
 
 // The outer frames of the tool windows as the window closes; none for one not opened in this run.
 struct ToolWindowFrames {
-  std::optional<Place> changes = std::nullopt, overview = std::nullopt;
+  std::optional<Place> changes = std::nullopt, overview = std::nullopt, recipe = std::nullopt;
 };
 
 class MainForm {
@@ -162,7 +167,8 @@ class MainForm {
   void UserTakesOverAllChanges();                   // the second button
   void UserClosesChangesView(Place frame);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
-  // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window. True when used.
+  // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
+  // preview applies it. True when used.
   bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
@@ -181,6 +187,14 @@ class MainForm {
   // state again.
   void UserTogglesOverviewLine(std::size_t row);
   void UserClosesOverview(Place frame);
+  // Recipes. Opening: the "Recept…" button or Ctrl+R (anywhere) chooses a file in Recepty and shows
+  // its preview. Applying: "Pouzit" or Enter in the preview; it asks first when some step is refused.
+  // The close box of the preview (frame: where the user left it). Saving: the changes view's button
+  // writes the changes against the original as a recipe.
+  void UserOpensRecipe();
+  void UserAppliesRecipe();
+  void UserClosesRecipe(Place frame);
+  void UserSavesChangesAsRecipe();
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
   void Closing(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames = {});
@@ -325,7 +339,16 @@ class MainForm {
   void OpenChangesView();
   void OpenOverview();
   void CloseToolWindow(FormWindow window);
+  bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
+
+  // ---- Recipes: the preview, applying it, and the changes saved as one.
+  void OpenRecipe();
+  void ApplyRecipe();
+  RecipeLabels Labels() const;  // its header stays out of the front ends: Qt's "slots" names a member
+  RecipeView MakeRecipeView() const;
+  void SaveChangesAsRecipe();
+  std::string SuggestedRecipeFileName() const;
 
   bool Undo();
   bool Redo();
@@ -342,6 +365,7 @@ class MainForm {
   Control* byteCountLabel_ = nullptr;
   Control* readLabelsButton_ = nullptr;
   Control* changesButton_ = nullptr;
+  Control* recipeButton_ = nullptr;
   Control* aboutButton_ = nullptr;
   std::array<EditField*, kByteFields> byteFields_{};
   std::array<Control*, kByteFields> byteMarks_{};
@@ -381,7 +405,12 @@ class MainForm {
   FormWindow activeWindow_ = FormWindow::Main;
   ChangesReference reference_;
   ChangesSelection chosenChanges_;
-  KeptToolFrame changesFrame_, overviewFrame_;
+  KeptToolFrame changesFrame_, overviewFrame_, recipeFrame_;
+  // The recipe in the preview as read from its file, the file's name (code page) and the last one chosen.
+  bool recipeOpen_ = false;
+  RecipeReading recipe_;
+  std::string recipeFileName_;
+  std::filesystem::path lastRecipeFile_;
 
   // ---- Coding state.
   std::string coding_;

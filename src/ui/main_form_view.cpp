@@ -17,6 +17,7 @@ FormView MainForm::View() const {
   view.selectedByte = selectedByte_;
   view.changes = MakeChangesView();
   view.overview = MakeOverviewView();
+  view.recipe = MakeRecipeView();
   view.activeWindow = activeWindow_;
   return view;
 }

@@ -23,16 +23,32 @@ void MainForm::OpenOverview() {
   activeWindow_ = FormWindow::Overview;
 }
 
+bool MainForm::ToolWindowOpen(FormWindow window) const {
+  switch (window) {
+    case FormWindow::Main:
+      return true;
+    case FormWindow::Changes:
+      return changesViewOpen_;
+    case FormWindow::Overview:
+      return overviewOpen_;
+    case FormWindow::Recipe:
+      return recipeOpen_;
+  }
+  return false;
+}
+
 void MainForm::CloseToolWindow(FormWindow window) {
-  (window == FormWindow::Changes ? changesViewOpen_ : overviewOpen_) = false;
+  if (window == FormWindow::Changes) changesViewOpen_ = false;
+  if (window == FormWindow::Overview) overviewOpen_ = false;
+  if (window == FormWindow::Recipe) recipeOpen_ = false;
   if (activeWindow_ == window) activeWindow_ = FormWindow::Main;
 }
 
-// The open windows in the order main window, changes view, overview.
+// The open windows in the order main window, changes view, overview, recipe.
 void MainForm::SwitchWindow(bool forward) {
-  std::vector<FormWindow> open{FormWindow::Main};
-  if (changesViewOpen_) open.push_back(FormWindow::Changes);
-  if (overviewOpen_) open.push_back(FormWindow::Overview);
+  std::vector<FormWindow> open;
+  for (FormWindow window : {FormWindow::Main, FormWindow::Changes, FormWindow::Overview, FormWindow::Recipe})
+    if (ToolWindowOpen(window)) open.push_back(window);
   const auto at = std::find(open.begin(), open.end(), activeWindow_);
   const std::size_t current = at == open.end() ? 0 : static_cast<std::size_t>(at - open.begin());
   activeWindow_ = open[(current + (forward ? 1 : open.size() - 1)) % open.size()];
@@ -41,12 +57,13 @@ void MainForm::SwitchWindow(bool forward) {
 bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers) {
   if (window == FormWindow::Main || modifiers.alt) return false;
   activeWindow_ = window;  // the key came from there, whatever the model heard last
-  // Ctrl+D and Ctrl+F bring up the other tool window from here too; the other Ctrl keys stay with the
-  // focused control (the search field's own undo).
+  // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay
+  // with the focused control (the search field's own undo).
   if (modifiers.ctrl) {
     if (key == Key::D) OpenChangesView();
     if (key == Key::F) OpenOverview();
-    return key == Key::D || key == Key::F;
+    if (key == Key::R) UserOpensRecipe();
+    return key == Key::D || key == Key::F || key == Key::R;
   }
   switch (key) {
     case Key::Escape:
@@ -55,14 +72,17 @@ bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifie
     case Key::F6:
       SwitchWindow(!modifiers.shift);
       return true;
+    case Key::Enter:
+      if (window != FormWindow::Recipe) return false;
+      UserAppliesRecipe();
+      return true;
     default:
       return false;
   }
 }
 
 bool MainForm::UserActivatesWindow(FormWindow window) {
-  const bool open = window == FormWindow::Main || (window == FormWindow::Changes ? changesViewOpen_ : overviewOpen_);
-  if (!open || activeWindow_ == window) return false;
+  if (!ToolWindowOpen(window) || activeWindow_ == window) return false;
   activeWindow_ = window;
   return true;
 }

@@ -45,6 +45,7 @@ Key KeyOf(WPARAM virtualKey) {
     case VK_F6:
     case 'D':
     case 'F':
+    case 'R':
     case 'Y':
     case 'Z':
       return static_cast<Key>(virtualKey);
@@ -95,6 +96,7 @@ void MainWindow::Render() {
   }
   RenderToolWindow(changes_, view.changes);
   RenderToolWindow(overview_, view.overview);
+  RenderToolWindow(recipe_, view.recipe);
   // The window the model gives the keyboard is activated once, when it changes; the render that the
   // activation itself brings finds the view drawn already.
   const bool switchWindow = drawn_ && drawn_->activeWindow != view.activeWindow;
@@ -112,6 +114,9 @@ void MainWindow::Activate(FormWindow window) {
       break;
     case FormWindow::Overview:
       if (overview_) overview_->Activate();
+      break;
+    case FormWindow::Recipe:
+      if (recipe_) recipe_->Activate();
       break;
   }
 }
@@ -154,19 +159,23 @@ void MainWindow::AfterEvent() {
 
 bool MainWindow::Preview(MSG& msg) {
   if (PreviewToolKey(msg)) return true;
-  if ((changes_ && changes_->DialogMessage(msg)) || (overview_ && overview_->DialogMessage(msg))) return true;
+  if ((changes_ && changes_->DialogMessage(msg)) || (overview_ && overview_->DialogMessage(msg)) ||
+      (recipe_ && recipe_->DialogMessage(msg)))
+    return true;
   if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) return PreviewKey(msg);
   const ControlView* control = controls_.ControlOf(msg.hwnd);
   return control && PreviewMouse(control->id, control->canFocus, msg.message);
 }
 
-// A tool window's keys reach the model before the window's dialog keys: Escape closes it, F6 goes on.
+// A tool window's keys reach the model before the window's dialog keys: Escape closes it, F6 goes on,
+// Enter applies the recipe of the preview.
 bool MainWindow::PreviewToolKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   std::optional<FormWindow> tool;
   if (changes_ && changes_->Holds(msg.hwnd)) tool = FormWindow::Changes;
   if (overview_ && overview_->Holds(msg.hwnd)) tool = FormWindow::Overview;
+  if (recipe_ && recipe_->Holds(msg.hwnd)) tool = FormWindow::Recipe;
   if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg))) return false;
   AfterEvent();
   return true;
@@ -289,6 +298,7 @@ void MainWindow::Close() {
   ToolWindowFrames toolFrames;
   if (changes_) toolFrames.changes = changes_->Frame();
   if (overview_) toolFrames.overview = overview_->Frame();
+  if (recipe_) toolFrames.recipe = recipe_->Frame();
   switch (form_.WindowAsksToClose(moved ? std::optional<Place>(Place{frame.left, frame.top, 0, 0}) : std::nullopt,
                                   toolFrames)) {
     case MainForm::CloseAnswer::Later:  // the close comes again once the running handler has ended

@@ -14,6 +14,7 @@
 #include "win/control_set.h"
 #include "win/modal_boxes.h"
 #include "win/overview_window.h"
+#include "win/recipe_window.h"
 #include "win/top_level_window.h"
 
 namespace tarvo::win {
@@ -23,7 +24,7 @@ class MainWindow : public TopLevelWindow, public FrontWindow {
   // A stop request closes the boxes of modals before the window.
   MainWindow(MainForm& form, ModalBoxes& modals);
 
-  // Draws the form's view: the controls, the changes view and the overview, changing what differs
+  // Draws the form's view: the controls and the tool windows, changing what differs
   // from the view drawn last.
   void Render() override;
   // Shows the window with its outer frame at the model's place, once, brought onto the nearest monitor
@@ -57,6 +58,7 @@ class MainWindow : public TopLevelWindow, public FrontWindow {
   ControlSet controls_;
   std::unique_ptr<ChangesWindow> changes_;    // nullptr until first opened
   std::unique_ptr<OverviewWindow> overview_;  // nullptr until first opened
+  std::unique_ptr<RecipeWindow> recipe_;      // nullptr until first opened
   std::optional<FormView> drawn_;
   bool controlsAdded_ = false;
   bool closePosted_ = false;

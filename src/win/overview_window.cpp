@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "texts/texts.h"
-#include "ui/system_colors.h"
-#include "win/high_contrast.h"
+#include "win/line_list.h"
 #include "win/text_conversion.h"
 
 namespace tarvo::win {
@@ -55,18 +54,9 @@ void OverviewWindow::Render(const OverviewView& view) {
   filling_ = true;  // the program's own text, check marks and selection are no user's
   if (FromWide(WindowText(search_)) != view.query) SetWindowTextW(search_, ToWide(view.query).c_str());
   if (!drawn_ || drawn_->lines != view.lines || drawn_->toggles != view.toggles) {
-    SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
-    for (std::size_t i = 0; i < view.lines.size(); ++i) {
-      std::wstring text = ToWide(view.lines[i].text);
-      LVITEMW item{};
-      item.mask = LVIF_TEXT;
-      item.iItem = static_cast<int>(i);
-      item.pszText = text.data();
-      SendMessageW(list_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    FillLineList(list_, view.lines, *listText_);
+    for (std::size_t i = 0; i < view.lines.size(); ++i)
       ListView_SetCheckState(list_, static_cast<int>(i), view.lines[i].checked);
-    }
-    listText_->lines.clear();
-    for (const ListLineView& line : view.lines) listText_->lines.push_back(ToWide(line.accessibleText));
   }
   const int current = static_cast<int>(view.current);
   if (!view.lines.empty() && CurrentRow() != current) {
@@ -111,18 +101,6 @@ bool OverviewWindow::DialogMessage(MSG& msg) {
   return ToolWindow::DialogMessage(msg);
 }
 
-// A line that differs from the original is drawn in red (under high contrast, in the highlight colour).
-LRESULT OverviewWindow::DrawLine(NMLVCUSTOMDRAW& draw) const {
-  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-  const auto line = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
-  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && drawn_ && line < drawn_->lines.size() &&
-      drawn_->lines[line].marked) {
-    const Rgb marked = MarkedLineColor(HighContrastColors());
-    draw.clrText = RGB(marked.r, marked.g, marked.b);
-  }
-  return CDRF_DODEFAULT;
-}
-
 LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -135,7 +113,10 @@ LRESULT OverviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->hwndFrom != list_) break;
-      if (header->code == NM_CUSTOMDRAW) return DrawLine(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+      if (header->code == NM_CUSTOMDRAW) {
+        // A line that differs from the original is marked.
+        return DrawLineOfList(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam), DrawnLines(drawn_));
+      }
       if (header->code == LVN_ITEMACTIVATE) {  // a double click
         ChooseCurrent();
         return 0;

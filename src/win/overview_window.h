@@ -35,7 +35,6 @@ class OverviewWindow : public ToolWindow {
   void Layout(SIZE client) override;
   int CurrentRow() const;
   void ChooseCurrent();
-  LRESULT DrawLine(NMLVCUSTOMDRAW& draw) const;
 
   MainForm& form_;
   std::function<void()> afterEvent_;

@@ -55,7 +55,7 @@ ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client) : cli
 
 HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
                           DWORD extendedStyle, int id) {
-  // A caption is no stop of Tab: its Alt letter takes the focus on to the control after it.
+  // A text on its own is no stop of the Tab key.
   const DWORD tabStop = lstrcmpiW(windowClass, L"STATIC") == 0 ? 0 : WS_TABSTOP;
   HWND child = CreateWindowExW(
       extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | tabStop | style, 0, 0, 0, 0, hwnd_,

@@ -28,7 +28,7 @@ class ToolWindow : public TopLevelWindow {
   // The client size is given at 96 dpi.
   ToolWindow(HWND owner, const std::wstring& title, SIZE client);
 
-  // A child window in the usual font, placed by Layout; a stop of Tab unless it is a text (STATIC).
+  // A child window in the usual font, placed by Layout; a Tab stop unless it is a static text.
   HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
                 int id);
   // Places the children in a client area of this size (in pixels at the window's scale).

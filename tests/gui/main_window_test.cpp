@@ -289,6 +289,52 @@ class MainWindowTest : public QObject {
     QCOMPARE(Coding(), std::string("3D2F0340078002"));
   }
 
+  // Ctrl+V in the view's list takes the clipboard's coding as the reference and leaves the keyboard in
+  // the list: Ctrl+A and Enter take the whole reference over, digit for digit. The drop-down puts the
+  // original back, and the field reads as its caption with the reason it refuses a text.
+  void aReferenceIsPastedAndTakenOverByTheKeyboard() {
+    PressInNextModal(Qt::Key_Return);  // no label file for the module
+    Open({"3D0F0340078002", "19", "CAN Gateway"});
+    Press(Qt::Key_D, Qt::ControlModifier);
+    auto* view = window->findChild<QDialog*>();
+    QVERIFY(view);
+    auto* list = view->findChild<QListWidget*>();
+    auto* field = view->findChild<QLineEdit*>();
+    auto* references = view->findChild<QComboBox*>();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(references->count(), 2);  // the original, and the log not yet written
+    QCOMPARE(references->currentIndex(), 0);
+    QCOMPARE(field->text(), QString("3D0F0340078002"));
+
+    QApplication::clipboard()->setText("3d 2f 03 40 07 80 03");
+    QTest::keyClick(view->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03"));
+    QCOMPARE(references->currentIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->count(), 2);
+    auto* take = view->findChildren<QPushButton*>().at(0);
+    QCOMPARE(take->text(), ToQString(Text(TextKey::STakeButton)));
+    QVERIFY(!take->isEnabled());
+    QTest::keyClick(view->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 2);
+    QVERIFY(take->isEnabled());
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Coding(), std::string("3d2f0340078003"));
+
+    field->setFocus();
+    QTest::keyClicks(field, "G");  // typed at the end: refused, and kept
+    QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03G"));
+    QVERIFY(!field->accessibleDescription().isEmpty());
+    QCOMPARE(field->accessibleName(), ToQString(CaptionedControlName(Text(TextKey::SReferenceFieldCaption))));
+    QCOMPARE(list->count(), 1);
+    references->setFocus();
+    QTest::keyClick(references, Qt::Key_Home);  // the drop-down's own key chooses the original
+    QCOMPARE(references->currentIndex(), 0);
+    QCOMPARE(field->text(), QString("3D0F0340078002"));
+    QCOMPARE(take->text(), ToQString(Text(TextKey::SRevertButton)));
+    QCOMPARE(list->count(), 2);  // the changes against the original
+  }
+
   // An open list takes Escape itself: it closes only the list, and the window stays.
   void escapeInAnOpenListClosesOnlyTheList() {
     Open({"03091200000000", "09", "Osvetleni"}, "09-Osvetleni-7Byte.xpl");
@@ -520,6 +566,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->palette().color(QPalette::Window), ToQColor(colors::kWindow));
     QCOMPARE(coding->palette().color(QPalette::Text), ToQColor(colors::kAqua));
     QCOMPARE(mark->palette().color(QPalette::Window), ToQColor(colors::kRed));
+  }
+
+  // A recipe opens in its preview beside the window with the keyboard there, refused lines in red;
+  // Escape closes it and changes nothing; applied, after the question, it closes with a message.
+  void aRecipeIsPreviewedAndApplied() {
+    Open({"3D0F0340078002", "19", "CAN Gateway"}, "19-CAN Gateway-7Byte.xpl");
+    QDir(folder->path()).mkpath("Recepty");
+    const QString recipe = folder->filePath("Recepty/gateway.tvr");
+    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Recepty/Gateway-parkovaci-asistent.tvr", recipe);
+    platform->nextFile = std::filesystem::path(recipe.toStdU16String());
+    Press(Qt::Key_R, Qt::ControlModifier);
+    auto* preview = window->findChild<QDialog*>();
+    QVERIFY(preview && preview->isVisible());
+    QTRY_VERIFY(preview->isActiveWindow());
+    QCOMPARE(preview->windowTitle(), QString("Recept: Parkovaci asistent a tazne zarizeni"));
+    auto* list = preview->findChild<QListWidget*>();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QString("Byte 1 Bit 5 Parking aid: 0 -> 1"));
+    QCOMPARE(list->item(2)->foreground().color(), ToQColor(MarkedLineColor(std::nullopt)));
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), list->item(0)->text());
+    auto* apply = preview->findChild<QPushButton*>();
+    QVERIFY(apply->isEnabled());
+    QCOMPARE(apply->text(), ToQString(Text(TextKey::SRecipeApplyButton)));
+
+    QTest::keyClick(preview->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!preview->isVisible());
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(Coding(), std::string("3D0F0340078002"));
+
+    QTest::mouseClick(Widget<QPushButton>(ids::kRecipeButton), Qt::LeftButton);
+    QVERIFY(preview->isVisible());
+    PressInNextModal(Qt::Key_Return, nullptr, [](QWidget& modal) {  // the user answers Yes
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) box->button(QMessageBox::Yes)->setFocus();
+    });
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(Coding(), std::string("3D6F0340078002"));
+    QVERIFY(!preview->isVisible());
+    QCOMPARE(Widget<QLabel>(ids::kStatusBar)->text(), ToQString(Text(TextKey::SRecipeAppliedFew)).replace("%s", "2"));
   }
 
   void loadingALabelFileThroughTheWindow() {

@@ -222,7 +222,8 @@ TEST_F(ByteView, TabbingOutOfAnEmptyFieldAlsoGivesTheExample) {
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_EQ(SelectedByte(), 1);
   Tab();
-  Tab();  // past the changes button into the field of byte 0, which selects byte 1
+  Tab();
+  Tab();  // past the changes and recipe buttons into the field of byte 0, which selects byte 1
   EXPECT_EQ(Focused(), ByteField(0));
   EXPECT_EQ(YellowFields(), std::vector<int>{0});
 }

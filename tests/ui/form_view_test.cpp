@@ -13,7 +13,7 @@ class FormViewTest : public FormTest {};
 // Every control of the window by its id, each once.
 std::vector<std::string> AllIds() {
   std::vector<std::string> ids;
-  for (std::string_view id : {kCodingField, kByteCount, kReadLabelsButton, kChangesButton, kAboutButton,
+  for (std::string_view id : {kCodingField, kByteCount, kReadLabelsButton, kChangesButton, kRecipeButton, kAboutButton,
                               kByteCaption, kBinaryCaption, kBinaryField, kDecimalCaption, kDecimalField,
                               kExampleHint, kExampleLink, kHandOverButton, kStatusBar})
     ids.emplace_back(id);
@@ -110,7 +110,7 @@ TEST_F(FormViewTest, TheJsonNamesEveryControlWithItsPlace) {
   EXPECT_NE(json.find(R"({"id":"byteField0","left":35,"top":52,"width":24,"height":19,"text":"3D")"),
             std::string::npos)
       << json.substr(0, 400);
-  EXPECT_NE(json.find(R"("changes":{"open":false,"references":["Puvodni kodovani"],"referenceText":"3D0F0340078002","lines":[)"),
+  EXPECT_NE(json.find(R"("changes":{"open":false,"references":["Puvodni kodovani"],"reference":0,"referenceText":"3D0F0340078002","lines":[)"),
             std::string::npos)
       << json.substr(json.find("\"changes\""), 200);
 }

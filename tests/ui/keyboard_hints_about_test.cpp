@@ -192,17 +192,17 @@ TEST_F(Keyboard, AMessageStandsUntilTheNextUserActionAndHintsFollowTheFocus) {
   form->UserMovesMouse("");
   EXPECT_EQ(Status(), T(TextKey::SClipboardBusy));
 
-  Click(kCodingField);  // the Tab order follows the screen, the changes button beside the read-labels one
+  Click(kCodingField);  // the Tab order follows the screen: the read-labels, changes and recipe buttons
   for (const auto& [control, hint] : std::vector<std::pair<std::string, TextKey>>{
            {std::string(kReadLabelsButton), TextKey::SReadInfoHint},
            {std::string(kChangesButton), TextKey::SChangesHint},
+           {std::string(kRecipeButton), TextKey::SRecipeHint},
            {ByteField(0), TextKey::SByteFieldHint}}) {
     Tab();
     EXPECT_EQ(Focused(), control);
     EXPECT_EQ(Status(), T(hint)) << control;
   }
-  Tab(false);
-  Tab(false);
+  for (int back = 0; back < 3; ++back) Tab(false);
   EXPECT_EQ(Status(), T(TextKey::SReadInfoHint));
   form->UserMovesMouse(kDecimalField);
   EXPECT_EQ(Status(), T(TextKey::SDecimalHint));

@@ -165,8 +165,9 @@ TEST_F(ToolWindows, TheWindowsOwnKeysAreNotPassedOnToTheFocusedControl) {
     EXPECT_EQ(form->UserKeyDown(c.key, {.shift = c.shift}), c.used) << static_cast<int>(c.key);
 }
 
-// Alt with a letter presses the view's buttons: each has a letter of its own, none of the main window's
-// (whose buttons answer from a tool window too, in the Qt front end).
+// Alt with a letter presses the view's buttons or puts the focus into the control of its caption: each
+// has a letter of its own, none of the main window's (whose buttons answer from a tool window too, in
+// the Qt front end).
 TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
   auto letterOf = [](std::string_view caption) {
     const std::size_t at = caption.find('&');
@@ -181,7 +182,9 @@ TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
     std::string taken;
     for (const ControlView& control : View().controls)
       if (control.kind == ControlKind::Button && letterOf(control.text)) taken += letterOf(control.text);
-    for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton}) {
+    for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton, TextKey::STakeButton,
+                           TextKey::STakeAllButton, TextKey::SReferenceCaption, TextKey::SReferenceFieldCaption,
+                           TextKey::SSaveRecipeButton}) {
       const char letter = letterOf(T(button));
       ASSERT_NE(letter, '\0') << T(button);
       EXPECT_EQ(taken.find(letter), std::string::npos) << T(button) << " beside " << taken;

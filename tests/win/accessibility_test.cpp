@@ -1,7 +1,7 @@
 // What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
-// API (here Wine): every control of the main window with its name, the names following the shown byte,
-// the events that tell of a change, a link reached by Tab and worked by Enter, and the window drawn in
-// the system's colours.
+// API (here Wine): every control of the main window and of the tool windows with its name, the names
+// following the shown byte, the events that tell of a change, a link reached by Tab and worked by
+// Enter, and the window drawn in the system's colours.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <oleacc.h>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,16 @@ class WinEvents {
   HWINEVENTHOOK hook_;
 };
 
+// The real platform, but for the file a dialog would give: the one the test chose, when it chose one.
+class ChosenFilePlatform : public WinPlatform {
+ public:
+  ChosenFilePlatform() : WinPlatform(L"Tarvo") {}
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
+    return chosen ? chosen : WinPlatform::ChooseFile(request);
+  }
+  std::optional<std::filesystem::path> chosen;
+};
+
 class MainWindowAccessibility : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -168,7 +179,7 @@ class MainWindowAccessibility : public ::testing::Test {
   std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
 
   testing::TempFolder folder;
-  WinPlatform platform{L"Tarvo"};
+  ChosenFilePlatform platform;
   std::unique_ptr<MainForm> form;
   std::unique_ptr<MainWindow> window;
 };
@@ -304,6 +315,57 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   wchar_t typed[16]{};
   GetWindowTextW(field, typed, 16);
   EXPECT_STREQ(typed, L"3D0");
+}
+
+// The recipe's preview reads its name and note as they show, its list as the recipe's steps with each
+// step in words (a refused one with its reason), its button as its caption; and they lie apart, each
+// whole inside the window.
+TEST_F(MainWindowAccessibility, TheRecipePreviewReadsItsTextsStepsAndButton) {
+  std::filesystem::copy(std::filesystem::path(TARVO_SOURCE_DIR) / "Recepty", folder.path() / "Recepty",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  platform.chosen = folder.path() / "Recepty" / "Gateway-parkovaci-asistent.tvr";
+  form->UserOpensRecipe();
+  window->AfterEvent();
+  Pump();
+  const RecipeView recipe = form->View().recipe;
+  ASSERT_TRUE(recipe.open);
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SRecipeTitle)).c_str());
+  ASSERT_TRUE(tool);
+  std::vector<std::wstring> names;
+  std::vector<RECT> places;
+  HWND list = nullptr;
+  for (HWND child : Accessible::Of(tool).ChildWindows()) {
+    names.push_back(Accessible::Of(child).Name());
+    if (names.back() == ToWide(Text(TextKey::SRecipeSteps))) list = child;
+    RECT place;
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, tool, reinterpret_cast<POINT*>(&place), 2);
+    places.push_back(place);
+  }
+  std::string button = recipe.applyButtonText;
+  std::erase(button, '&');
+  for (const std::string& name : {recipe.name, recipe.note, button}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::find(names.begin(), names.end(), ToWide(name)), names.end());
+  }
+  ASSERT_TRUE(list) << "no list named as the recipe's steps";
+  ASSERT_EQ(recipe.lines.size(), 3u);
+  EXPECT_TRUE(recipe.lines[2].marked) << "the step the gateway's labels refuse";
+  for (std::size_t i = 0; i < recipe.lines.size(); ++i)
+    EXPECT_EQ(Accessible::Of(list).Name(static_cast<long>(i) + 1), ToWide(recipe.lines[i].accessibleText));
+
+  RECT client;
+  GetClientRect(tool, &client);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(FromWide(names[i]));
+    EXPECT_GT(places[i].bottom, places[i].top);
+    EXPECT_TRUE(places[i].left >= 0 && places[i].top >= 0 && places[i].right <= client.right &&
+                places[i].bottom <= client.bottom);
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &places[i], &places[j])) << "overlaps " << FromWide(names[j]);
+    }
+  }
 }
 
 // Wine keeps high contrast off whatever the settings say: the program's own import of
