@@ -60,6 +60,38 @@ take_over_a_pasted_reference() {
   expect_handover "$1" $reference 19 "CAN Gateway" "after Ctrl+V, Ctrl+A and Enter in the changes view"
 }
 
+# The Alt letter of a Czech text of the program, by its key, as xdotool names the key.
+alt_letter() {
+  local letter
+  letter=$(sed -n "s/.*TextKey::$1, \"[^&]*&\(.\).*/\1/p" "$texts_cs")
+  echo "alt+${letter,,}"
+}
+
+# An earlier hand-over from the coding log as the reference, chosen by the list's caption letter and the
+# arrow keys; the first and the third line chosen with the mouse, Ctrl held for the third, and taken over
+# by the button's letter: only their bits come from the reference. (Follows the pasted reference's
+# hand-over: the newest record is the coding itself, the one before it differs in three bits.)
+take_over_lines_of_an_earlier_hand_over() {
+  local view border caption
+  xdotool key ctrl+d
+  view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" )
+  sleep 0.5
+  xdotool key "$(alt_letter SReferenceCaption)" Home Down Down   # 3D2F0340078002: byte 1 bit 2, bytes 5 and 6 bit 0
+  sleep 0.5
+  place_of "$view" unframed                    # Wine draws the frame: the client area lies inside it
+  border=$(((WIDTH - 560) / 2)) caption=$((HEIGHT - 300 - 2 * (WIDTH - 560) / 2))
+  xdotool mousemove $((X + border + 100)) $((Y + border + caption + 70)) click 1
+  xdotool mousemove $((X + border + 100)) $((Y + border + caption + 94)) keydown ctrl click 1 keyup ctrl
+  sleep 0.3
+  xdotool key "$(alt_letter STakeButton)"
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$1" 3D2F0340078102 19 "CAN Gateway" "after two lines of an earlier hand-over taken over"
+}
+
 # Escape in an open parameter list closes only the list: Tarvo stays open with its coding.
 escape_closes_only_an_open_list() {
   start_app 03091200000000 09 Osvetleni
@@ -114,6 +146,7 @@ escape_closes_only_an_open_list "$prog"
 start_app 3D0F0340078002 19 "CAN Gateway"
 changes_view_by_the_keyboard "$prog"
 take_over_a_pasted_reference "$prog"
+take_over_lines_of_an_earlier_hand_over "$prog"
 question_keeps_the_overview_still "$prog"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window"
