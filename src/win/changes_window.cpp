@@ -15,6 +15,9 @@ namespace tarvo::win {
 
 namespace {
 
+// The timer that puts the next part of the reference list in: a timer waits for the user's keys and
+// clicks and for the drawing, as a posted message would not.
+constexpr UINT_PTR kFillTimer = 1;
 enum : int { kReferencesCaption = 101, kReferences, kFieldCaption, kField, kList, kTake, kTakeAll, kSaveRecipe };
 
 bool Held(int virtualKey) {
@@ -117,21 +120,20 @@ void ChangesWindow::Render(const ChangesView& view) {
   if (!IsWindowVisible(hwnd_)) Show(view.frame, form_.View());
 }
 
-// The drop-down list is filled anew only for a new list: there may be a hundred thousand hand-overs.
+// The drop-down list is filled anew only for a new list. There may be a hundred thousand hand-overs:
+// the first of them go in at once, the rest a part at a time whenever the user leaves the window idle, so
+// that it opens without delay and answers meanwhile.
 void ChangesWindow::RenderReferences(const ChangesView& view) {
   if (!drawn_ || drawn_->references != view.references) {
     SendMessageW(references_, CB_RESETCONTENT, 0, 0);
-    std::vector<std::wstring> items;
-    std::size_t characters = 0;
-    for (const ListLineView& line : *view.references) {
-      items.push_back(ToWide(line.text));
-      characters += items.back().size() + 1;
-    }
-    SendMessageW(references_, CB_INITSTORAGE, items.size(), characters * sizeof(wchar_t));
-    for (const std::wstring& item : items)
-      SendMessageW(references_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(references_, CB_INITSTORAGE, view.references->size(), 0);
+    referencesList_ = view.references;
+    referencesFilled_ = 0;
+    FillReferences();
   }
   const WPARAM item = view.reference ? static_cast<WPARAM>(*view.reference) : static_cast<WPARAM>(-1);
+  while (view.reference && *view.reference >= referencesFilled_ && FillReferences()) {
+  }
   if (SendMessageW(references_, CB_GETCURSEL, 0, 0) != static_cast<LRESULT>(item))
     SendMessageW(references_, CB_SETCURSEL, item, 0);
 
@@ -142,6 +144,22 @@ void ChangesWindow::RenderReferences(const ChangesView& view) {
     fieldText_->description = problem;
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, field_, OBJID_CLIENT, CHILDID_SELF);
   }
+}
+
+bool ChangesWindow::FillReferences() {
+  constexpr std::size_t kPart = 2000;
+  const std::size_t end = std::min(referencesList_->size(), referencesFilled_ + kPart);
+  if (referencesFilled_ == end) return false;
+  SendMessageW(references_, WM_SETREDRAW, FALSE, 0);
+  for (; referencesFilled_ < end; ++referencesFilled_)
+    SendMessageW(references_, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(ToWide((*referencesList_)[referencesFilled_].text).c_str()));
+  SendMessageW(references_, WM_SETREDRAW, TRUE, 0);
+  if (referencesFilled_ < referencesList_->size())
+    SetTimer(hwnd_, kFillTimer, USER_TIMER_MINIMUM, nullptr);
+  else
+    KillTimer(hwnd_, kFillTimer);
+  return true;
 }
 
 void ChangesWindow::RenderLines(const ChangesView& view) {
@@ -283,6 +301,9 @@ LRESULT ChangesWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       SetBkColor(dc, RGB(background.r, background.g, background.b));
       return reinterpret_cast<LRESULT>(ControlSet::BrushOf(background));
     }
+    case WM_TIMER:
+      if (wParam == kFillTimer) FillReferences();
+      return 0;
     case WM_CLOSE:  // the close box
       form_.UserClosesChangesView(Frame());
       afterEvent_();

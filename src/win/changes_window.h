@@ -35,6 +35,8 @@ class ChangesWindow : public ToolWindow {
   void Layout(SIZE client) override;
   void Activated() override;
   void RenderReferences(const ChangesView& view);
+  // Puts the next part of the reference list into the drop-down list; false when all of it is there.
+  bool FillReferences();
   void RenderLines(const ChangesView& view);
   void RenderButtons(const ChangesView& view);
   bool ModelKey(const MSG& msg);
@@ -51,6 +53,8 @@ class ChangesWindow : public ToolWindow {
   std::vector<HWND> buttons_;  // take over (revert), take over all (revert all), save as a recipe
   std::shared_ptr<AccessibleText> fieldText_, listText_;  // what a screen reader reads of them
   std::optional<ChangesView> drawn_;
+  std::shared_ptr<const std::vector<ListLineView>> referencesList_;  // being put into the drop-down list
+  std::size_t referencesFilled_ = 0;                                 // its items there so far
   bool filling_ = false;  // the program's own text and selections are no user's
 };
 
