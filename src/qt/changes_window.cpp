@@ -37,6 +37,11 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
   references_ = new QComboBox(this);
+  // A hand-over's line is long: the drop-down takes the row's width, and its list shows the whole line.
+  references_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  references_->setMinimumContentsLength(20);
+  // While the reference is the field's own coding, the drop-down names it so.
+  references_->setPlaceholderText(ToQString(CaptionedControlName(Text(TextKey::SReferenceFieldCaption))));
   referenceField_ = new QLineEdit(this);
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
