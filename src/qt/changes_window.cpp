@@ -140,13 +140,12 @@ void ChangesWindow::ShowReferences(const ChangesView& view) {
 // The chosen lines and the current one, or none: set as the view's own, the list then makes no line
 // current on its own when it gets the focus.
 void ChangesWindow::ShowLines(const ChangesView& view) {
-  const QSignalBlocker blocker(list_);
+  QItemSelectionModel* selection = list_->selectionModel();
+  const QSignalBlocker blocker(list_), blockSelection(selection);
   if (!drawn_ || drawn_->lines != view.lines) {
     list_->clear();
     for (const ListLineView& line : view.lines) AddLine(*list_, line);
   }
-  QItemSelectionModel* selection = list_->selectionModel();
-  const QSignalBlocker blockSelection(selection);
   if (view.current)
     list_->setCurrentRow(static_cast<int>(*view.current), QItemSelectionModel::NoUpdate);
   else
