@@ -132,6 +132,21 @@ TEST_F(ChangesReference, TheThreeKindsOfReference) {
   EXPECT_EQ(Lines(), std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid"});
 }
 
+// A hand-over after choosing an earlier one: the list shows the new one first, and the chosen one stays
+// the reference where the list moved it.
+TEST_F(ChangesReference, AChosenHandOverStaysChosenWhenTheLogGrows) {
+  ClickByte(6);
+  Toggle(0);
+  PressHandOver();  // 03091200000001
+  form->UserChoosesReference(1);
+  Toggle(1);
+  PressHandOver();  // 03091200000003
+  EXPECT_EQ(References().size(), 3u);
+  EXPECT_EQ(Changes().reference, 2u);
+  EXPECT_EQ(Changes().referenceText, "03091200000001");
+  EXPECT_EQ(Lines(), std::vector<std::string>{"Byte 6 Bit 1: 1, reference 0"});
+}
+
 // A text that is no coding of this kind is refused with the reason, and the field keeps it as typed;
 // nothing can be taken over from it.
 TEST_F(ChangesReference, ARefusedReferenceKeepsTheFieldsText) {
