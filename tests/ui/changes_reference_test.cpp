@@ -84,7 +84,7 @@ TEST_F(ChangesReference, ASisterCarsCodingTakenOverLineByLine) {
   EXPECT_EQ(Coding(), "030A1200000000");
   PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "030A1200000000\r\n09\r\nOsvetleni\r\n");
-  const std::vector<LogRecord> log = ParseLog(folder.Read("Tarvo-log.csv"));
+  const std::vector<LogRecord> log = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].original, kCoding);
   EXPECT_EQ(log[0].coding, "030A1200000000");
