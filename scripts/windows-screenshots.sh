@@ -25,7 +25,7 @@ run=(wine "$prog/tarvo.exe")
 # The changes view against a reference, two of its lines chosen: at 96 dpi the last of two earlier
 # hand-overs in the coding log, at 144 dpi a coding pasted from the clipboard.
 shoot_changes_view() {
-  local dpi=$1 coding
+  local dpi=$1 coding letter
   at() { echo $(($1 * dpi / 96)); }
   for coding in 3D2F0340078002 3D2F0340078003 3D2B0341078003; do
     click_at "$(at 200)" "$(at 17)"
@@ -38,7 +38,9 @@ shoot_changes_view() {
   view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view at $dpi dpi")
   sleep 1
   if [ "$dpi" = 96 ]; then
-    xdotool key alt+r Down Tab Tab       # the last hand-over, then into the list
+    # The reference list's caption letter, then the last hand-over, then on into the list.
+    letter=$(sed -n 's/.*TextKey::SReferenceCaption, "[^&]*&\(.\).*/\1/p' "$root/src/texts/texts_cs.cpp")
+    xdotool key "alt+${letter,,}" Down Tab Tab
   else
     xdotool key ctrl+v
   fi

@@ -1,8 +1,8 @@
 #pragma once
 // Where the changes window's controls stand in its client area, at the window's scale: the reference
 // list and the reference field in two rows at the top, each behind its caption (the captions in one
-// column as wide as the wider one), a row of buttons at the bottom, each as wide as its text needs, and
-// the lines between them in the rest.
+// column as wide as the wider one), the buttons at the bottom, each as wide as its text needs, and the
+// lines between them in the rest.
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ struct ChangesLayout {
 };
 
 // captionText: the wider caption's text; buttonTexts: each button's text, as wide as they are drawn in
-// pixels. Buttons that the client area cannot hold side by side share its width.
+// pixels. Buttons that the client area cannot hold side by side go on in rows below each other.
 ChangesLayout LayOutChangesWindow(SIZE client, const Pixels& pixels, int captionText,
                                   const std::vector<int>& buttonTexts);
 

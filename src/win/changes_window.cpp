@@ -1,6 +1,7 @@
 #include "win/changes_window.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "texts/texts.h"
@@ -14,17 +15,10 @@ namespace tarvo::win {
 
 namespace {
 
-enum : int { kReferencesCaption = 101, kReferences, kFieldCaption, kField, kList, kTake, kTakeAll };
+enum : int { kReferencesCaption = 101, kReferences, kFieldCaption, kField, kList, kTake, kTakeAll, kSaveRecipe };
 
 bool Held(int virtualKey) {
   return GetKeyState(virtualKey) < 0;
-}
-
-// A caption as a screen reader names its field: "&Kodovani:" reads "Kodovani".
-std::wstring CaptionName(std::wstring caption) {
-  std::erase(caption, L'&');
-  while (!caption.empty() && (caption.back() == L':' || caption.back() == L' ')) caption.pop_back();
-  return caption;
 }
 
 // The width of a text as the control draws it in its font, an "&" marking its letter.
@@ -65,19 +59,23 @@ ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> a
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // Each caption stands before its control in the Tab order: its Alt letter puts the focus there.
-  const std::wstring referencesCaption = ToWide(Text(TextKey::SReferenceCaption)),
-                     fieldCaption = ToWide(Text(TextKey::SReferenceFieldCaption));
-  referencesCaption_ = AddChild(L"STATIC", referencesCaption, SS_LEFT | SS_CENTERIMAGE, 0, kReferencesCaption);
+  const std::string_view referencesCaption = Text(TextKey::SReferenceCaption),
+                         fieldCaption = Text(TextKey::SReferenceFieldCaption);
+  referencesCaption_ =
+      AddChild(L"STATIC", ToWide(referencesCaption), SS_LEFT | SS_CENTERIMAGE, 0, kReferencesCaption);
   references_ = AddChild(L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL, 0, kReferences);
-  fieldCaption_ = AddChild(L"STATIC", fieldCaption, SS_LEFT | SS_CENTERIMAGE, 0, kFieldCaption);
+  fieldCaption_ = AddChild(L"STATIC", ToWide(fieldCaption), SS_LEFT | SS_CENTERIMAGE, 0, kFieldCaption);
   field_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kField);
   list_ = AddChild(L"LISTBOX", L"", LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL,
                    WS_EX_CLIENTEDGE, kList);
   for (const int id : {kTake, kTakeAll}) buttons_.push_back(AddChild(L"BUTTON", L"", BS_PUSHBUTTON, 0, id));
+  buttons_.push_back(
+      AddChild(L"BUTTON", ToWide(Text(TextKey::SSaveRecipeButton)), BS_PUSHBUTTON, 0, kSaveRecipe));
   // The drop-down list and the field read as their captions, the field with why its text is refused as
   // its description; the list as the window's title, its lines as they read.
-  ProvideAccessibleText(references_, std::make_shared<AccessibleText>(AccessibleText{CaptionName(referencesCaption)}));
-  fieldText_ = std::make_shared<AccessibleText>(AccessibleText{CaptionName(fieldCaption)});
+  ProvideAccessibleText(references_, std::make_shared<AccessibleText>(
+                                         AccessibleText{ToWide(CaptionedControlName(referencesCaption))}));
+  fieldText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(CaptionedControlName(fieldCaption))});
   ProvideAccessibleText(field_, fieldText_);
   listText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SChangesTitle))});
   ProvideAccessibleText(list_, listText_);
@@ -175,8 +173,9 @@ void ChangesWindow::RenderLines(const ChangesView& view) {
 }
 
 void ChangesWindow::RenderButtons(const ChangesView& view) {
-  const std::pair<const std::string&, bool> states[] = {{view.takeButtonText, view.canTake},
-                                                        {view.takeAllButtonText, view.canTakeAll}};
+  const std::pair<std::string_view, bool> states[] = {{view.takeButtonText, view.canTake},
+                                                      {view.takeAllButtonText, view.canTakeAll},
+                                                      {Text(TextKey::SSaveRecipeButton), view.canSaveRecipe}};
   bool textsChanged = false;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const auto& [text, enabled] = states[i];
@@ -260,6 +259,9 @@ void ChangesWindow::Command(WORD id, WORD code) {
       return;
     case kTakeAll:
       if (code == BN_CLICKED) Run([&] { form_.UserTakesOverAllChanges(); });
+      return;
+    case kSaveRecipe:
+      if (code == BN_CLICKED) Run([&] { form_.UserSavesChangesAsRecipe(); });
       return;
     default:  // Enter elsewhere (IDOK) takes over nothing
       return;

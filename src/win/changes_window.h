@@ -3,8 +3,8 @@
 // an earlier hand-over from the coding log, or a coding typed or pasted into the reference field), one
 // line per difference, kept up to date while the user edits. Lines are chosen with the mouse (Ctrl and
 // Shift as in any list) or the keyboard, and the chosen ones or all are taken over (reverted against the
-// original). Up, Down, Space, Ctrl+A and Enter in the list and Ctrl+V outside the field go to the model;
-// the buttons are no default buttons.
+// original), or the changes against the original saved as a recipe. Up, Down, Space, Ctrl+A and Enter in
+// the list and Ctrl+V outside the field go to the model; the buttons are no default buttons.
 
 #include <functional>
 #include <memory>
@@ -48,7 +48,7 @@ class ChangesWindow : public ToolWindow {
   std::function<void()> afterEvent_;
   HWND referencesCaption_ = nullptr, references_ = nullptr, fieldCaption_ = nullptr, field_ = nullptr,
        list_ = nullptr;
-  std::vector<HWND> buttons_;  // take over (revert), take over all (revert all)
+  std::vector<HWND> buttons_;  // take over (revert), take over all (revert all), save as a recipe
   std::shared_ptr<AccessibleText> fieldText_, listText_;  // what a screen reader reads of them
   std::optional<ChangesView> drawn_;
   bool filling_ = false;  // the program's own text and selections are no user's

@@ -63,10 +63,20 @@ TEST(ChangesLayout, EveryScaleHoldsEveryTextUncutAndApart) {
   }
 }
 
-TEST(ChangesLayout, ASmallWindowSharesItsWidthAmongTheButtons) {
-  for (const SIZE client : {SIZE{ChangesView::kWidth / 2, ChangesView::kHeight / 2}, SIZE{200, 120}}) {
-    SCOPED_TRACE(std::to_string(client.cx) + "x" + std::to_string(client.cy));
-    ExpectApartWithin(LayOutChangesWindow(client, Pixels(96), kCaptionAt96, kButtonsAt96), client);
+// A window made as small as it goes (half its first size), or shrunk beside the main window, puts the
+// buttons that do not fit side by side in a row below: each keeps its whole text.
+TEST(ChangesLayout, ASmallWindowPutsTheButtonsInRows) {
+  for (const int dpi : {96, 120, 144, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    const Pixels pixels(dpi);
+    const SIZE client{pixels.Length(ChangesView::kWidth / 2), pixels.Length(ChangesView::kHeight / 2)};
+    std::vector<int> buttons;
+    for (const int at96 : kButtonsAt96) buttons.push_back(pixels.Length(at96));
+    const ChangesLayout layout = LayOutChangesWindow(client, pixels, pixels.Length(kCaptionAt96), buttons);
+    ExpectApartWithin(layout, client);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      EXPECT_GT(layout.buttons[i].right - layout.buttons[i].left, buttons[i]) << "button " << i;
+    EXPECT_GT(layout.buttons.back().top, layout.buttons.front().top) << "the last button in a row of its own";
   }
 }
 
