@@ -257,6 +257,11 @@ void CheckInvariants(const FormView& view) {
   for (int i = 0; i < MainForm::kByteFields; ++i)
     yellow += Shown(view, ByteField(i)).color == tarvo::colors::kYellow;
   if (yellow > 1) Violated("more than one byte field is yellow");
+  const bool activeOpen = view.activeWindow == tarvo::FormWindow::Main ||
+                          (view.activeWindow == tarvo::FormWindow::Changes && view.changes.open) ||
+                          (view.activeWindow == tarvo::FormWindow::Overview && view.overview.open) ||
+                          (view.activeWindow == tarvo::FormWindow::Recipe && view.recipe.open);
+  if (!activeOpen) Violated("the window with the keyboard is not open");
 }
 
 // The byte whose caption the window shows (" Byte 3"), counted from 1.
@@ -466,15 +471,19 @@ class Session {
     return edit;
   }
 
-  // Taking over the whole reference gives it digit for digit, unless the user said No to another length
-  // or a value typed before was refused.
-  void CheckTakeAllActed(const tarvo::ChangesView& before, std::size_t questionsBefore) const {
+  // Taking over the whole reference gives it digit for digit, unless a value typed before was refused;
+  // a No to another length leaves the coding as it was (but for a value typed before, taken first).
+  void CheckTakeAllActed(const tarvo::ChangesView& before, std::size_t questionsBefore, bool valuePending) const {
     const auto reference = tarvo::CheckReference(CodingOf(before_), before.referenceText).coding;
     const std::string coding = CodingOf(view_);
     if (before.againstOriginal || !reference || errorShown_) return;
-    if (coding != *reference && !(platform_.questions.size() > questionsBefore && coding == CodingOf(before_)))
-      Violated("taking over all is not the reference", *reference, coding);
+    if (platform_.questions.size() > questionsBefore) {
+      if (!valuePending && coding != CodingOf(before_)) Violated("a No to taking over all changed the coding");
+      return;
+    }
+    if (coding != *reference) Violated("taking over all is not the reference", *reference, coding);
   }
+  bool ValuePending() const { return !pendingField_.empty(); }
 
   // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
   bool PendingValueIsNew() const {
@@ -565,7 +574,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::size_t openedRecipe = 0;  // the recipe the preview shows, while it is open
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 25;
+    const int event = input.Byte() % 28;
     const FormView& view = session.View();  // what the user sees before the event
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, CodingOf(view).c_str(),
@@ -661,8 +670,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tarvo::ChangesView changes = view.changes;
         if (line == 4) {
           const std::size_t questions = platform.questions.size();
+          const bool valuePending = session.ValuePending();
           session.Run({.anything = true}, [&] { form.UserTakesOverAllChanges(); });
-          session.CheckTakeAllActed(changes, questions);
+          session.CheckTakeAllActed(changes, questions, valuePending);
         } else if (line == 3) {
           session.Run(session.TakeOverOf(changes, changes.chosen), [&] { form.UserTakesOverChosenChanges(); });
         } else {
@@ -711,12 +721,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (takes && changes.chosen.size() == 1) session.CheckRevertActed(changes, changes.chosen.front());
         break;
       }
-      case 22: {  // a reference from the list: the original, a hand-over, a problem line (nothing)
+      case 25: {  // a reference from the list: the original, a hand-over, a problem line (nothing)
         const std::size_t item = input.Byte() % (view.changes.references->size() + 1);
         session.Run(none, [&] { form.UserChoosesReference(item); });
         break;
       }
-      case 23: {  // a reference typed (the coding with a digit changed) or pasted (any text)
+      case 26: {  // a reference typed (the coding with a digit changed) or pasted (any text)
         std::string text = CodingOf(view);
         if (!text.empty()) text[input.Byte() % text.size()] = "0123456789ABCDEFabcdef"[input.Byte() % 22];
         if (input.Byte() % 2) {
@@ -727,7 +737,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
       }
-      case 24: {  // lines chosen with the mouse, Ctrl and Shift
+      case 27: {  // lines chosen with the mouse, Ctrl and Shift
         std::vector<std::size_t> lines(input.Byte() % 4);
         for (std::size_t& line : lines) line = input.Byte() % 5;
         const std::optional<std::size_t> current =

@@ -37,6 +37,11 @@ ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<
   placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
   references_ = new QComboBox(this);
+  // A hand-over's line is long: the drop-down takes the row's width, and its list shows the whole line.
+  references_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  references_->setMinimumContentsLength(20);
+  // While the reference is the field's own coding, the drop-down names it so.
+  references_->setPlaceholderText(ToQString(CaptionedControlName(Text(TextKey::SReferenceFieldCaption))));
   referenceField_ = new QLineEdit(this);
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -135,13 +140,12 @@ void ChangesWindow::ShowReferences(const ChangesView& view) {
 // The chosen lines and the current one, or none: set as the view's own, the list then makes no line
 // current on its own when it gets the focus.
 void ChangesWindow::ShowLines(const ChangesView& view) {
-  const QSignalBlocker blocker(list_);
+  QItemSelectionModel* selection = list_->selectionModel();
+  const QSignalBlocker blocker(list_), blockSelection(selection);
   if (!drawn_ || drawn_->lines != view.lines) {
     list_->clear();
     for (const ListLineView& line : view.lines) AddLine(*list_, line);
   }
-  QItemSelectionModel* selection = list_->selectionModel();
-  const QSignalBlocker blockSelection(selection);
   if (view.current)
     list_->setCurrentRow(static_cast<int>(*view.current), QItemSelectionModel::NoUpdate);
   else

@@ -315,6 +315,16 @@ class MainWindowTest : public QObject {
     auto* take = view->findChildren<QPushButton*>().at(0);
     QCOMPARE(take->text(), ToQString(Text(TextKey::STakeButton)));
     QVERIFY(!take->isEnabled());
+    auto clickLine = [&](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    };
+    clickLine(1, Qt::NoModifier);
+    clickLine(0, Qt::ControlModifier);  // a second line with Ctrl
+    QCOMPARE(form->View().changes.chosen, (std::vector<std::size_t>{0, 1}));
+    QCOMPARE(form->View().changes.current, std::optional<std::size_t>(0));
+    clickLine(0, Qt::ControlModifier);  // and off again
+    QCOMPARE(form->View().changes.chosen, std::vector<std::size_t>{1});
+    list->setFocus();
     QTest::keyClick(view->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(list->selectedItems().size(), 2);
     QVERIFY(take->isEnabled());

@@ -84,7 +84,7 @@ TEST_F(ChangesReference, ASisterCarsCodingTakenOverLineByLine) {
   EXPECT_EQ(Coding(), "030A1200000000");
   PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "030A1200000000\r\n09\r\nOsvetleni\r\n");
-  const std::vector<LogRecord> log = ParseLog(folder.Read("Tarvo-log.csv"));
+  const std::vector<LogRecord> log = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].original, kCoding);
   EXPECT_EQ(log[0].coding, "030A1200000000");
@@ -130,6 +130,21 @@ TEST_F(ChangesReference, TheThreeKindsOfReference) {
   EXPECT_EQ(Changes().referenceText, "03291200000080");
   form->UserChoosesReference(0);
   EXPECT_EQ(Lines(), std::vector<std::string>{"byte 1 bit 5: 0 -> 1 Parking aid"});
+}
+
+// A hand-over after choosing an earlier one: the list shows the new one first, and the chosen one stays
+// the reference where the list moved it.
+TEST_F(ChangesReference, AChosenHandOverStaysChosenWhenTheLogGrows) {
+  ClickByte(6);
+  Toggle(0);
+  PressHandOver();  // 03091200000001
+  form->UserChoosesReference(1);
+  Toggle(1);
+  PressHandOver();  // 03091200000003
+  EXPECT_EQ(References().size(), 3u);
+  EXPECT_EQ(Changes().reference, 2u);
+  EXPECT_EQ(Changes().referenceText, "03091200000001");
+  EXPECT_EQ(Lines(), std::vector<std::string>{"Byte 6 Bit 1: 1, reference 0"});
 }
 
 // A text that is no coding of this kind is refused with the reason, and the field keeps it as typed;
