@@ -206,11 +206,7 @@ void ChangesWindow::RenderButtons(const ChangesView& view) {
     if (!enabled && GetFocus() == buttons_[i]) SetFocus(list_);
     EnableWindow(buttons_[i], enabled);
   }
-  if (textsChanged) {  // "Vratit" and "Prevzit" need room of their own
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    Layout({client.right, client.bottom});
-  }
+  if (textsChanged) LayoutNow();  // "Vratit" and "Prevzit" need room of their own
 }
 
 void ChangesWindow::Activate() {

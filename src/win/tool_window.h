@@ -38,6 +38,8 @@ class ToolWindow : public TopLevelWindow {
   // nor the other tool window as far as the screen allows.
   void Show(const std::optional<Place>& kept, const FormView& mainView);
   void Hide();
+  // Places the children anew in the client area as it is (their texts changed).
+  void LayoutNow();
   // The window has just been activated, by the program or by the user.
   virtual void Activated() {}
   // Resizing, the scale and the focus kept over a switch to another window; the rest to the default
@@ -46,7 +48,6 @@ class ToolWindow : public TopLevelWindow {
 
  private:
   void Rescaled() override;
-  void LayoutNow();
   // Half its first size: the least it takes beside the main window where the screen has room.
   SIZE MinimumFrame() const;
   // The least it takes where the screen has no more room, and the least the user may make it.

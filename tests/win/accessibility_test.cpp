@@ -177,6 +177,12 @@ class MainWindowAccessibility : public ::testing::Test {
     return nullptr;
   }
   std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
+  // The tool window with this title, once the window has drawn what the last event opened.
+  HWND ToolWindowTitled(TextKey title) const {
+    window->AfterEvent();
+    Pump();
+    return FindWindowW(nullptr, ToWide(Text(title)).c_str());
+  }
 
   testing::TempFolder folder;
   ChosenFilePlatform platform;
@@ -274,9 +280,7 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   form->UserActivates(Numbered(kBitBox, 1));
   form->UserActivates(Numbered(kBitBox, 2));
   form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
-  window->AfterEvent();
-  Pump();
-  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  HWND tool = ToolWindowTitled(TextKey::SChangesTitle);
   ASSERT_TRUE(tool);
   HWND list = nullptr, field = nullptr, references = nullptr;
   std::vector<RECT> places;
@@ -471,8 +475,7 @@ TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
 TEST_F(MainWindowHighContrast, TheChangesViewDrawsInTheSystemsColours) {
   const HighContrastScheme scheme;
   form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
-  window->AfterEvent();
-  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  HWND tool = ToolWindowTitled(TextKey::SChangesTitle);
   ASSERT_TRUE(tool);
   RedrawWindow(tool, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Pump();
