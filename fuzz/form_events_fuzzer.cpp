@@ -1,9 +1,10 @@
 // The window's form model driven by a sequence of user events chosen by the fuzzer, each on a control
 // named by its id. After every event the view's invariants are checked, and so is the rule that an event
 // changes only what the view before it showed the user as its target: a box the bit of the byte whose
-// caption is on screen, a value field the byte it was typed for. Outside the target nothing changes, not
-// even the case of a digit; a value the user typed is taken or refused with a message that keeps it,
-// never dropped; no exception leaves the model.
+// caption is on screen, a value field the byte it was typed for, a take-over of lines of the changes view
+// the places of those lines, to the reference's values. Outside the target nothing changes, not even the
+// case of a digit; a value the user typed is taken or refused with a message that keeps it, never
+// dropped; no exception leaves the model.
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
+#include "explain/reference_check.h"
 #include "texts/texts.h"
 #include "ui/fake_platform.h"
 #include "ui/form_view.h"
@@ -68,6 +70,10 @@ struct Edit {
   std::array<int, 2> bits{-1, -1};  // bits of a short coding; -1: none
   int boxBit = -1;                  // a box: only this bit of bytes[0] may change
   bool takesPendingValue = false;   // with anything: a value pending before must be taken all the same
+  // A take-over from this reference (a long coding of the same length): only the bytes of the chosen
+  // lines may change, each changed bit to the reference's, a byte's case only to the reference's digits.
+  std::optional<std::string> towards;
+  std::vector<int> takenBytes;  // counted from 1
 
   bool Byte(std::size_t n) const {
     return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n));
@@ -88,8 +94,26 @@ struct Edit {
   }
 };
 
+// A take-over from a reference: the bytes of the chosen lines alone move, and only towards the reference.
+void CheckTakeOver(const std::string& before, const std::string& after, const Edit& edit) {
+  const std::string& reference = *edit.towards;
+  if (after.size() != before.size()) Violated("a take-over of bits changed the length", before, after);
+  for (std::size_t n = 1; 2 * n <= before.size(); ++n) {
+    const std::string was = before.substr(2 * n - 2, 2), now = after.substr(2 * n - 2, 2);
+    if (was == now) continue;
+    if (std::find(edit.takenBytes.begin(), edit.takenBytes.end(), static_cast<int>(n)) == edit.takenBytes.end())
+      Violated("a take-over changed a byte of no chosen line", before, after);
+    const std::string theirs = reference.substr(2 * n - 2, 2);
+    const auto a = tarvo::TryHexToInt(was), b = tarvo::TryHexToInt(now), r = tarvo::TryHexToInt(theirs);
+    if (!a || !b || !r) continue;
+    if (((*a ^ *b) & ~(*a ^ *r)) != 0) Violated("a take-over turned a bit away from the reference", before, after);
+    if (*a == *b && now != theirs) Violated("a take-over changed a byte's case to other digits", before, after);
+  }
+}
+
 // The rule, for a coding before and after one event.
 void CheckChange(const std::string& before, const std::string& after, const Edit& edit) {
+  if (edit.towards) return CheckTakeOver(before, after, edit);
   if (edit.anything || before == after) return;
   if (before.empty() && after == MainForm::kExampleCoding) return;  // leaving an empty coding field
   if (tarvo::IsLongCoding(before)) {
@@ -203,7 +227,23 @@ void CheckBoxesShowTheCaptionsByte(const FormView& view) {
     Violated("a value field takes typing while no byte is shown", coding);
 }
 
+// The changes view's list, its chosen lines and its buttons agree.
+void CheckChangesView(const tarvo::ChangesView& changes) {
+  if (!changes.references || changes.references->empty()) Violated("the reference list is empty");
+  if (changes.reference && *changes.reference >= changes.references->size())
+    Violated("the chosen reference is beyond the list");
+  if (changes.againstOriginal != (changes.reference == 0u)) Violated("against the original, but not its item");
+  if (!std::is_sorted(changes.chosen.begin(), changes.chosen.end()) ||
+      (!changes.chosen.empty() && changes.chosen.back() >= changes.lines.size()))
+    Violated("the chosen lines are not lines of the view");
+  if (changes.current && *changes.current >= changes.lines.size()) Violated("the current line is beyond the lines");
+  if (changes.canTake != !changes.chosen.empty()) Violated("the take-over button does not follow the chosen lines");
+  if (!changes.referenceProblem.empty() && (changes.canTakeAll || changes.lines.size() != 1))
+    Violated("a refused reference has lines to take over", changes.referenceText);
+}
+
 void CheckInvariants(const FormView& view) {
+  CheckChangesView(view.changes);
   CheckOverviewShowsTheCoding(view);
   CheckBoxesShowTheCaptionsByte(view);
   // The long layout shows the coding's byte count (nothing before the first coding).
@@ -400,9 +440,9 @@ class Session {
     }
   }
 
-  // A revert of a listed line takes that line's change away, or says why it cannot (a refused value,
-  // or a value taken first that took the change away). Two parameters of one name in one byte make
-  // lines of the same words: one of them goes.
+  // A take-over (a revert) of a listed line takes that line's difference away, or says why it cannot (a
+  // refused value, or a value taken first that took the difference away). Two parameters of one name in
+  // one byte make lines of the same words: one of them goes.
   void CheckRevertActed(const tarvo::ChangesView& before, std::size_t chosen) const {
     if (errorShown_ || Shown(view_, kStatusBar).text == tarvo::Text(tarvo::TextKey::SChangeAlreadyGone)) return;
     const std::string& text = before.lines[chosen].text;
@@ -410,8 +450,40 @@ class Session {
       return std::count_if(changes.lines.begin(), changes.lines.end(),
                            [&](const tarvo::ListLineView& line) { return line.text == text; });
     };
-    if (count(view_.changes) >= count(before)) Violated("a revert left the chosen line without a word", text);
+    if (count(view_.changes) >= count(before)) Violated("a take-over left the chosen line without a word", text);
   }
+
+  // What taking over these lines of the view may change: with no value pending and a long reference of
+  // the coding's length, the bytes the lines name; otherwise anything the reference holds.
+  Edit TakeOverOf(const tarvo::ChangesView& changes, const std::vector<std::size_t>& lines) const {
+    const std::string coding = CodingOf(view_);
+    const auto reference = tarvo::CheckReference(coding, changes.referenceText).coding;
+    if (!reference && !changes.againstOriginal) return {};  // refused: nothing to take over
+    if (!pendingField_.empty() || !reference || !tarvo::IsLongCoding(coding) || reference->size() != coding.size())
+      return {.anything = true};
+    Edit edit{.towards = *reference};
+    for (const std::size_t line : lines) {
+      if (line >= changes.lines.size()) continue;
+      const std::string& text = changes.lines[line].text;
+      if (text.size() > 5 && (text.starts_with("Byte ") || text.starts_with("byte ")))
+        edit.takenBytes.push_back(std::atoi(text.c_str() + 5) + 1);
+    }
+    return edit;
+  }
+
+  // Taking over the whole reference gives it digit for digit, unless a value typed before was refused;
+  // a No to another length leaves the coding as it was (but for a value typed before, taken first).
+  void CheckTakeAllActed(const tarvo::ChangesView& before, std::size_t questionsBefore, bool valuePending) const {
+    const auto reference = tarvo::CheckReference(CodingOf(before_), before.referenceText).coding;
+    const std::string coding = CodingOf(view_);
+    if (before.againstOriginal || !reference || errorShown_) return;
+    if (platform_.questions.size() > questionsBefore) {
+      if (!valuePending && coding != CodingOf(before_)) Violated("a No to taking over all changed the coding");
+      return;
+    }
+    if (coding != *reference) Violated("taking over all is not the reference", *reference, coding);
+  }
+  bool ValuePending() const { return !pendingField_.empty(); }
 
   // True when a value is pending that differs from what its byte or bit holds: taking it is an edit.
   bool PendingValueIsNew() const {
@@ -502,7 +574,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::size_t openedRecipe = 0;  // the recipe the preview shows, while it is open
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 25;
+    const int event = input.Byte() % 28;
     const FormView& view = session.View();  // what the user sees before the event
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, CodingOf(view).c_str(),
@@ -593,13 +665,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
         break;
       }
-      case 17: {  // the changes view: revert one line or all
-        const std::size_t line = input.Byte() % 4;
+      case 17: {  // the changes view: take over (revert) one line, the chosen ones, or all
+        const std::size_t line = input.Byte() % 5;
         const tarvo::ChangesView changes = view.changes;
-        session.Run({.anything = true},
-                    [&] { line == 3 ? form.UserRevertsAllChanges() : form.UserRevertsChange(line); });
-        if (line < 3 && changes.canRevertAll && line < changes.lines.size())
-          session.CheckRevertActed(changes, line);
+        if (line == 4) {
+          const std::size_t questions = platform.questions.size();
+          const bool valuePending = session.ValuePending();
+          session.Run({.anything = true}, [&] { form.UserTakesOverAllChanges(); });
+          session.CheckTakeAllActed(changes, questions, valuePending);
+        } else if (line == 3) {
+          session.Run(session.TakeOverOf(changes, changes.chosen), [&] { form.UserTakesOverChosenChanges(); });
+        } else {
+          session.Run(session.TakeOverOf(changes, {line}), [&] { form.UserTakesOverChange(line); });
+          if (changes.canTakeAll && line < changes.lines.size()) session.CheckRevertActed(changes, line);
+        }
         break;
       }
       case 18: {  // a value chosen in a parameter's list: only the byte the window shows may change
@@ -628,16 +707,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run(edit, [&] { form.UserTogglesOverviewLine(row); });
         break;
       }
-      case 21: {  // the keys of the changes list and of the tool windows: Enter reverts the chosen line only
-        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Up, tarvo::Key::Down, tarvo::Key::Enter,
-                                               tarvo::Key::Escape, tarvo::Key::F6};
+      case 21: {  // the keys of the changes list and of the tool windows: Enter takes over the chosen lines only
+        static constexpr tarvo::Key kKeys[] = {tarvo::Key::Up,     tarvo::Key::Down, tarvo::Key::Enter, tarvo::Key::Space,
+                                               tarvo::Key::A,      tarvo::Key::D,    tarvo::Key::Escape, tarvo::Key::F6};
         const tarvo::Key key = kKeys[input.Byte() % std::size(kKeys)];
+        const tarvo::Modifiers modifiers{.ctrl = key == tarvo::Key::A || key == tarvo::Key::D};
         const tarvo::ChangesView changes = view.changes;
-        const bool reverts = key == tarvo::Key::Enter && changes.chosen;
-        session.Run(reverts ? Edit{.anything = true} : none, [&] {
-          if (!form.UserKeyInChangesList(key)) form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, {});
+        const bool takes = key == tarvo::Key::Enter && !changes.chosen.empty();
+        session.Run(takes ? session.TakeOverOf(changes, changes.chosen) : none, [&] {
+          if (!form.UserKeyInChangesList(key, modifiers))
+            form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, modifiers);
         });
-        if (reverts) session.CheckRevertActed(changes, *changes.chosen);
+        if (takes && changes.chosen.size() == 1) session.CheckRevertActed(changes, changes.chosen.front());
+        break;
+      }
+      case 25: {  // a reference from the list: the original, a hand-over, a problem line (nothing)
+        const std::size_t item = input.Byte() % (view.changes.references->size() + 1);
+        session.Run(none, [&] { form.UserChoosesReference(item); });
+        break;
+      }
+      case 26: {  // a reference typed (the coding with a digit changed) or pasted (any text)
+        std::string text = CodingOf(view);
+        if (!text.empty()) text[input.Byte() % text.size()] = "0123456789ABCDEFabcdef"[input.Byte() % 22];
+        if (input.Byte() % 2) {
+          session.Run(none, [&] { form.UserTypesReference(text); });
+        } else {
+          platform.clipboard = input.Byte() % 2 ? text : input.Text();
+          session.Run(none, [&] { form.UserPastesReference(); });
+        }
+        break;
+      }
+      case 27: {  // lines chosen with the mouse, Ctrl and Shift
+        std::vector<std::size_t> lines(input.Byte() % 4);
+        for (std::size_t& line : lines) line = input.Byte() % 5;
+        const std::optional<std::size_t> current =
+            input.Byte() % 2 ? std::optional<std::size_t>(input.Byte() % 5) : std::nullopt;
+        session.Run(none, [&] { form.UserChoosesChanges(lines, current); });
         break;
       }
       case 22: {  // a recipe opened by the button or Ctrl+R: the coding stays as it is

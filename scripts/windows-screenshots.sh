@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of tarvo.exe under Wine on a 1280 x 1024 screen at 96, 120, 144 and 192 dpi (at 192 dpi the
-# window steps down to fit the screen), and of the about box at 120 dpi, into docs/. Byte 0 bit 7 carries
-# a long text, to show how a text too long for the window ends.
+# window steps down to fit the screen), of the about box at 120 dpi, and of the changes view at 96 and
+# 144 dpi, into docs/. Byte 0 bit 7 carries a long text, to show how a text too long for the window ends.
 # Usage: scripts/windows-screenshots.sh build-win/tarvo.exe [docs]
 set -euo pipefail
 exe=$1
@@ -21,6 +21,35 @@ cp -r "$root/Labels" "$prog/Labels"
 sed -i 's/^Byte 00 Bit 7 .*/Byte 00 Bit 7 All-wheel drive with the electronically controlled centre differential, the torque vectoring rear axle and its own fault memory/' \
   "$prog/Labels/19-CAN Gateway-7Byte.xpl"
 run=(wine "$prog/tarvo.exe")
+
+# The changes view against a reference, two of its lines chosen: at 96 dpi the last of two earlier
+# hand-overs in the coding log, at 144 dpi a coding pasted from the clipboard.
+shoot_changes_view() {
+  local dpi=$1 coding
+  at() { echo $(($1 * dpi / 96)); }
+  for coding in 3D2F0340078002 3D2F0340078003 3D2B0341078003; do
+    click_at "$(at 200)" "$(at 17)"
+    type_over $coding
+    [ $coding = 3D2B0341078003 ] || xdotool key alt+p
+    sleep 0.5
+  done
+  printf '3D2B0340078103' | xclip -selection clipboard
+  xdotool key ctrl+d
+  view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view at $dpi dpi")
+  sleep 1
+  if [ "$dpi" = 96 ]; then
+    xdotool key alt+r Down Tab Tab       # the last hand-over, then into the list
+  else
+    xdotool key ctrl+v
+  fi
+  sleep 0.5
+  xdotool key Down shift+Down
+  sleep 1
+  place_of "$view" unframed              # Wine draws the tool window's frame itself
+  xwd -root -silent | convert xwd:- -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$docs/tarvo-windows-changes-${dpi}dpi.png"
+  xdotool key Escape
+  sleep 0.5
+}
 
 shoot() {  # the window's frame, as a user sees it
   place_of "$1"
@@ -48,6 +77,7 @@ for dpi in ${DPIS:-96 120 144 192}; do
     xdotool key Escape
     sleep 0.5
   fi
+  if [ "$dpi" = 96 ] || [ "$dpi" = 144 ]; then shoot_changes_view "$dpi"; fi
   touch "$prog/stop-lch.txt"
   wait_closed "the stop file did not close the window at $dpi dpi"
   rm -f "$prog/stop-lch.txt"

@@ -1,5 +1,6 @@
 #include "explain/change_reverts.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -62,6 +63,8 @@ std::string WithByteReverted(const CodingDiff& diff, const ByteChange& byte) {
   if (byte.added) {
     coding.erase(place);  // the added bytes after it would move into its place
   } else {
+    // A lone last digit stands for the high digit of its pair: its 0 comes first, so its value stays.
+    if (coding.size() % 2 == 1) coding += '0';
     const std::size_t end = std::min(diff.oldCoding.size(), place + 2);
     coding += diff.oldCoding.substr(coding.size(), end - coding.size());
   }
@@ -85,6 +88,60 @@ std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterC
       place, 2,
       UpperHex(static_cast<std::uint32_t>(WithParameterValue(change.parameter, byteValue, change.from)), 2));
   return WithOriginalPairKept(std::move(coding), diff.oldCoding, change.parameter.byte);
+}
+
+std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, const ChangeSelection& chosen) {
+  const auto beyond = [](const std::vector<std::size_t>& indices, std::size_t size) {
+    return std::any_of(indices.begin(), indices.end(), [&](std::size_t i) { return i >= size; });
+  };
+  if (beyond(chosen.bits, diff.changes.size()) || beyond(chosen.parameters, diff.parameters.size()) ||
+      beyond(chosen.bytes, diff.bytes.size()))
+    return std::nullopt;
+  const auto flags = [](const std::vector<std::size_t>& indices, std::size_t size) {
+    std::vector<bool> set(size);
+    for (const std::size_t i : indices) set[i] = true;
+    return set;
+  };
+  const std::vector<bool> bits = flags(chosen.bits, diff.changes.size());
+  const std::vector<bool> parameters = flags(chosen.parameters, diff.parameters.size());
+  const std::vector<bool> bytes = flags(chosen.bytes, diff.bytes.size());
+  // One change after another on the coding as it stands, in an order that keeps the places of the
+  // others: the coding's own bytes go first (a bit before them would keep a digit of theirs), then the
+  // bits (each flips its digit), the parameters (each sets its value, over bits of its own chosen too),
+  // and the reference's bytes last (they bring the digits missing before them). The bytes of a diff are
+  // all of one side, in order: the first deleted or the last added takes the others along.
+  const auto firstByte = std::find(bytes.begin(), bytes.end(), true);
+  const auto lastByte = std::find(bytes.rbegin(), bytes.rend(), true);
+  const bool deleting = firstByte != bytes.end() && diff.bytes[firstByte - bytes.begin()].added;
+  CodingDiff step = diff;
+  if (deleting) step.newCoding = WithByteReverted(step, diff.bytes[firstByte - bytes.begin()]);
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    const BitChange& change = diff.changes[i];
+    if (bits[i])
+      step.newCoding = change.byte ? WithLongBitReverted(step, change) : WithShortBitReverted(step, change);
+  }
+  for (std::size_t i = 0; i < parameters.size(); ++i)
+    if (parameters[i]) step.newCoding = CodingWithParameterReverted(step, diff.parameters[i]);
+  if (firstByte != bytes.end() && !deleting)
+    step.newCoding = WithByteReverted(step, diff.bytes[bytes.rend() - lastByte - 1]);
+  // Everything that differed taken over: the reference as it is written, the case of every digit too.
+  const bool any = !chosen.bits.empty() || !chosen.parameters.empty() || !chosen.bytes.empty();
+  if (any && LowerAscii(step.newCoding) == LowerAscii(diff.oldCoding)) return diff.oldCoding;
+  return step.newCoding;
+}
+
+std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std::span<const std::size_t> lines) {
+  const std::vector<DiffLine> all = DiffLines(diff);
+  ChangeSelection chosen;
+  for (const std::size_t line : lines) {
+    if (line >= all.size()) return std::nullopt;
+    const DiffLine& taken = all[line];
+    (taken.kind == DiffLine::Kind::Bit         ? chosen.bits
+     : taken.kind == DiffLine::Kind::Parameter ? chosen.parameters
+                                               : chosen.bytes)
+        .push_back(taken.index);
+  }
+  return CodingWithChangesTakenOver(diff, chosen);
 }
 
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line) {

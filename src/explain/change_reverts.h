@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "explain/coding_report.h"
 
@@ -21,7 +23,8 @@ int ChangedBitCount(const CodingDiff& diff);
 //   original's again, else the upper-case digit; a short coding that equals the original again is the
 //   original's text;
 // - a removed byte: the original's digits come back at its place, together with the original's digits
-//   before it that are missing too (a byte has its place only after them);
+//   before it that are missing too (a byte has its place only after them); a lone last digit of the new
+//   coding first gets the 0 it stood for as the high digit of its pair;
 // - an added byte: its digits are deleted, together with the added digits after it (which would
 //   otherwise move into its place).
 // Turning back every change is the original text itself, byte for byte.
@@ -30,5 +33,22 @@ std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std:
 // The new coding with the parameter's bits back at their original value and every other bit kept; a
 // byte that is the original's again is written with the original's own digits.
 std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterChange& change);
+
+// Lines taken over from a reference: diff = DiffCodings(reference, coding), lines are indices into
+// DiffLines(diff), in any order, repeats allowed. The coding with each chosen line set to the reference's
+// value, every other digit kept: a bit gets the reference's digit (its own digit and case where the whole
+// byte then equals the reference's), a parameter the reference's value, a byte only the reference has is
+// added (with the reference's missing digits before it), a byte only the coding has is deleted (with the
+// bytes after it). A coding that then equals the reference but for case is the reference itself, so
+// every line chosen gives it digit for digit. Nothing when a line is beyond the lines.
+std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std::span<const std::size_t> lines);
+
+// The same by the diff's own lists, where a change may be chosen both as a bit and as its parameter
+// (tarvo-explain lists the bits of a changed parameter as well): indices into changes, parameters and
+// bytes.
+struct ChangeSelection {
+  std::vector<std::size_t> bits, parameters, bytes;
+};
+std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, const ChangeSelection& chosen);
 
 }  // namespace tarvo

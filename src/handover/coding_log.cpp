@@ -42,35 +42,68 @@ std::string QuotedField(std::string field, char separator) {
   return quoted + "\"";
 }
 
-// The rows of a CSV text, quoted fields with separators, quotes and line breaks included.
-std::vector<std::vector<std::string>> Rows(std::string_view text, char separator) {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> row(1);
+// A row of a CSV text, with the line it starts on (from 1); quoted fields hold separators, quotes
+// and line breaks.
+struct Row {
+  std::size_t line;
+  std::vector<std::string> fields;
+  bool quoteLeftOpen = false;  // a quote ran to the end of the text: the row holds nothing
+};
+
+bool EndsLine(std::string_view text, std::size_t i) {
+  return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
+// Reads the row starting at i and moves i past it.
+Row ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char separator) {
+  Row row{line, {std::string()}};
   bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
       if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        row.back() += '"';
+        row.fields.back() += '"';
         ++i;
       } else if (c == '"') {
         quoted = false;
       } else {
-        row.back() += c;
+        if (EndsLine(text, i)) ++line;
+        row.fields.back() += c;
       }
     } else if (c == '"') {
       quoted = true;
     } else if (c == separator) {
-      row.emplace_back();
+      row.fields.emplace_back();
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      rows.push_back(std::move(row));
-      row.assign(1, {});
+      ++i;
+      ++line;
+      return row;
     } else {
-      row.back() += c;
+      row.fields.back() += c;
     }
   }
-  if (row.size() > 1 || !row.back().empty()) rows.push_back(std::move(row));
+  row.quoteLeftOpen = quoted;
+  return row;
+}
+
+// Every row of a CSV text. A quote left open to the end would swallow every row after it: that row is
+// one broken row, and the rows of the lines after its first line are read anew.
+std::vector<Row> Rows(std::string_view text, char separator) {
+  std::vector<Row> rows;
+  std::size_t i = 0, line = 1;
+  while (i < text.size()) {
+    const std::size_t start = i, startLine = line;
+    Row row = ReadRow(text, i, line, separator);
+    if (row.quoteLeftOpen) {
+      row.fields.clear();
+      i = start;
+      while (i < text.size() && !EndsLine(text, i)) ++i;
+      i += i < text.size() ? 1 : 0;
+      line = startLine + 1;
+    }
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 
@@ -130,24 +163,51 @@ void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record)
   AppendToFile(file, text);
 }
 
-std::vector<LogRecord> ParseLog(std::string_view text) {
+LogReading ReadLog(std::string_view text) {
   const LogFormat format = FormatOfLog(text);
-  std::vector<std::vector<std::string>> rows = Rows(CodePageToUtf8(text, format.codePage), format.separator);
-  std::vector<LogRecord> records;
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    const std::vector<std::string>& row = rows[i];
-    if (row.size() != kFields)
-      throw std::runtime_error("record " + std::to_string(i) + ": " + std::to_string(row.size()) +
-                               " fields, not " + std::to_string(kFields));
-    LogRecord record{Unguarded(row[0]), Unguarded(row[1]), Unguarded(row[2]),
-                     Unguarded(row[3]), Unguarded(row[4]), {}};
-    for (std::string& line : Split(Unguarded(row[5]), '\n')) {
+  const std::vector<Row> rows = Rows(CodePageToUtf8(text, format.codePage), format.separator);
+  LogReading log;
+  for (std::size_t i = 1; i < rows.size(); ++i) {  // the header row first
+    const Row& row = rows[i];
+    if (row.quoteLeftOpen) {
+      log.problems.push_back({row.line, std::string(Text(TextKey::SLogOpenQuote))});
+      continue;
+    }
+    if (row.fields.size() == 1 && row.fields[0].empty()) continue;  // an empty line
+    if (row.fields.size() != kFields) {
+      std::string message(Text(TextKey::SLogFieldCount));
+      for (const std::size_t count : {row.fields.size(), kFields})
+        if (const std::size_t at = message.find("%d"); at != std::string::npos)
+          message.replace(at, 2, std::to_string(count));
+      log.problems.push_back({row.line, message});
+      continue;
+    }
+    const std::vector<std::string>& field = row.fields;
+    LogRecord record{Unguarded(field[0]), Unguarded(field[1]), Unguarded(field[2]),
+                     Unguarded(field[3]), Unguarded(field[4]), {}};
+    for (std::string& line : Split(Unguarded(field[5]), '\n')) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (!line.empty()) record.changes.push_back(line);
     }
-    records.push_back(std::move(record));
+    log.records.push_back(std::move(record));
+    log.lines.push_back(row.line);
   }
-  return records;
+  return log;
+}
+
+LogReading ReadLogFile(const std::filesystem::path& file) {
+  try {
+    return ReadLog(ReadWholeFile(file));
+  } catch (const FileError& error) {
+    return {{}, {}, {{0, error.what()}}};
+  }
+}
+
+std::vector<LogRecord> ParseLog(std::string_view text) {
+  LogReading log = ReadLog(text);
+  if (!log.problems.empty())
+    throw std::runtime_error("line " + std::to_string(log.problems[0].line) + ": " + log.problems[0].message);
+  return std::move(log.records);
 }
 
 }  // namespace tarvo

@@ -32,9 +32,27 @@ std::string FormatLogRow(const std::vector<std::string>& fields, char separator)
 // becomes "?". Throws FileError.
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record);
 
-// The records of a log's text, in UTF-8; the separator and the file's code page are those of its header
-// row. Throws std::runtime_error naming the line when the text is no
-// coding log.
+// A row that could not be read (line: where it starts in the file, from 1), or the file itself (line 0).
+struct LogProblem {
+  std::size_t line;
+  std::string message;  // code page
+  friend bool operator==(const LogProblem&, const LogProblem&) = default;
+};
+
+struct LogReading {
+  std::vector<LogRecord> records;     // in the file's order: oldest first, as the log is appended
+  std::vector<std::size_t> lines;     // the line each record starts on
+  std::vector<LogProblem> problems;   // in the file's order
+};
+
+// Every readable row of a log's text; a broken row is a problem and never hides the rows around it.
+// Empty lines are skipped.
+LogReading ReadLog(std::string_view text);
+// The log file; a file that is missing or cannot be read is one problem (line 0) naming it.
+LogReading ReadLogFile(const std::filesystem::path& file);
+
+// The records of a log's text as ReadLog reads them; throws std::runtime_error with the first problem
+// ("line 3: ...", code page) when a row is broken.
 std::vector<LogRecord> ParseLog(std::string_view text);
 
 }  // namespace tarvo

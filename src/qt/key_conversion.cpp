@@ -28,12 +28,18 @@ Key KeyOf(int qtKey) {
       return Key::Right;
     case Qt::Key_Down:
       return Key::Down;
+    case Qt::Key_Space:
+      return Key::Space;
+    case Qt::Key_A:
+      return Key::A;
     case Qt::Key_D:
       return Key::D;
     case Qt::Key_F:
       return Key::F;
     case Qt::Key_R:
       return Key::R;
+    case Qt::Key_V:
+      return Key::V;
     case Qt::Key_Y:
       return Key::Y;
     case Qt::Key_Z:

@@ -3,6 +3,7 @@
 // page) are in the program; the one built as the default is in force unless start-up selects the
 // other, before anything is shown.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,20 @@ inline std::string EditionToUtf8(std::string_view codePageText) {
 }
 inline std::string Utf8ToEdition(std::string_view utf8) {
   return Utf8ToCodePage(utf8, CurrentEdition().codePage);
+}
+
+// The text with each "%d" in turn replaced by the next number.
+inline std::string WithNumbers(std::string_view text, std::initializer_list<long long> numbers) {
+  std::string filled(text);
+  std::size_t at = 0;
+  for (const long long number : numbers) {
+    at = filled.find("%d", at);
+    if (at == std::string::npos) break;
+    const std::string digits = std::to_string(number);
+    filled.replace(at, 2, digits);
+    at += digits.size();
+  }
+  return filled;
 }
 
 // The Function caption of bit k (0 … 7): SFunction1 … SFunction8.

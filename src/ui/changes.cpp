@@ -1,65 +1,21 @@
-// The changes against the original coding: the marks in the window, the changes view with its
-// reverts, the shortcut keys, and undo and redo of completed edits.
+// The changes against the original coding: the marks in the window, the shortcut keys, and undo and
+// redo of completed edits.
 #include <algorithm>
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
-#include "explain/change_reverts.h"
-#include "explain/change_words.h"
 #include "texts/texts.h"
 #include "ui/main_form.h"
 
 namespace tarvo {
 
-// Codings that cannot be compared, or label texts that cannot be read, give no diff; nothing of it
-// leaves as an exception (the views ask outside any event).
-std::optional<CodingDiff> MainForm::Changes() const {
-  if (coding_ == original_)
-    return CodingDiff{original_, coding_, IsLongCoding(coding_), {}, {}, {}, {}};
+std::optional<CodingDiff> MainForm::DiffWith(const std::string& reference, std::string* problem) const {
+  if (coding_ == reference) return CodingDiff{reference, coding_, IsLongCoding(coding_), {}, {}, {}, {}};
   try {
-    return DiffCodings(original_, coding_, labelTexts_, shortTexts_, parameters_);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-ChangesView MainForm::MakeChangesView() const {
-  ChangesView view;
-  view.open = changesViewOpen_;
-  view.frame = changesFrame_.Frame();
-  for (std::string& line : ChangeLines()) view.lines.push_back({line, false, false, line});
-  view.chosen = ChosenChange();
-  view.canRevertLine = view.chosen.has_value();
-  view.canRevertAll = !view.lines.empty();
-  view.canSaveRecipe = view.canRevertAll;
-  // Without lines, the view says why: no changes, or the codings cannot be compared.
-  if (view.lines.empty()) {
-    const std::string problem = ChangesProblem();
-    const std::string line = problem.empty() ? std::string(Text(TextKey::SNoChanges)) : problem;
-    view.lines.push_back({line, false, false, line});
-  }
-  return view;
-}
-
-std::optional<std::size_t> MainForm::ChosenChange() const {
-  if (!chosenChange_) return std::nullopt;
-  const std::vector<std::string> lines = ChangeLines();
-  if (*chosenChange_ >= lines.size() || lines[*chosenChange_] != chosenChangeText_) return std::nullopt;
-  return chosenChange_;
-}
-
-std::vector<std::string> MainForm::ChangeLines() const {
-  const auto diff = Changes();
-  return diff ? DescribeChanges(*diff) : std::vector<std::string>{};
-}
-
-std::string MainForm::ChangesProblem() const {
-  try {
-    if (coding_ != original_)
-      DiffCodings(original_, coding_, labelTexts_, shortTexts_, parameters_);
-    return {};
+    return DiffCodings(reference, coding_, labelTexts_, shortTexts_, parameters_);
   } catch (const std::exception& error) {
-    return error.what();
+    if (problem) *problem = error.what();
+    return std::nullopt;
   }
 }
 
@@ -79,42 +35,7 @@ void MainForm::SetCoding(const std::string& coding) {
   Refresh();
 }
 
-// The line's change turned back, put in as typing in the coding field would: a bit or a byte with
-// the original's own digits, a parameter with its original value. A value still pending in a field
-// is taken first.
-void MainForm::RevertChange(std::size_t line) {
-  const auto shown = Changes();
-  if (!shown || line >= DiffLines(*shown).size()) return;
-  const DiffLinePlace chosen = PlaceOf(*shown, DiffLines(*shown)[line]);
-  TakePendingValue();
-  // The value taken may have added a line before the chosen one, or changed its words: the change is
-  // the one at the place of the line the user chose.
-  const auto diff = Changes();
-  if (!diff) return;
-  const std::vector<DiffLine> now = DiffLines(*diff);
-  const auto found = std::find_if(now.begin(), now.end(),
-                                  [&](const DiffLine& candidate) { return PlaceOf(*diff, candidate) == chosen; });
-  if (found == now.end()) {
-    SetStatus(std::string(Text(TextKey::SChangeAlreadyGone)));
-    return;
-  }
-  const DiffLine change = *found;
-  if (change.kind == DiffLine::Kind::Parameter) {
-    SetCoding(CodingWithParameterReverted(*diff, diff->parameters[change.index]));
-    return;
-  }
-  const std::size_t revertLine =
-      change.kind == DiffLine::Kind::Bit ? change.index : diff->changes.size() + change.index;
-  if (const auto coding = CodingWithChangeReverted(*diff, revertLine)) SetCoding(*coding);
-}
-
-void MainForm::RevertAllChanges() {
-  TakePendingValue();
-  SetCoding(original_);
-}
-
-// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view), Ctrl+F (the overview) and Ctrl+R
-// (a recipe); true
+// Ctrl+Z (Ctrl+Shift+Z: redo), Ctrl+Y, Ctrl+D (the changes view) and Ctrl+F (the overview); true
 // when the key was used.
 bool MainForm::ShortcutKey(Key key, Modifiers modifiers) {
   if (!modifiers.ctrl || modifiers.alt) return false;

@@ -21,6 +21,16 @@ std::string ButtonName(std::string_view caption) {
   return std::string(Trimmed(name));
 }
 
+}  // namespace
+
+std::string CaptionedControlName(std::string_view caption) {
+  std::string name = ButtonName(caption);
+  while (!name.empty() && name.back() == ':') name.pop_back();
+  return std::string(Trimmed(name));
+}
+
+namespace {
+
 // A button's name and the keys that press it: its name up to a colon (the changes button's count
 // follows it), and its shortcut and Alt letter. Empty for other controls.
 std::string TooltipOf(const Control& control) {
@@ -147,8 +157,19 @@ std::string ViewJson(const FormView& view) {
   }
   json.EndArray();
   json.Key("changes").BeginObject().Key("open").Bool(view.changes.open);
+  json.Key("references").BeginArray();
+  if (view.changes.references)
+    for (const ListLineView& item : *view.changes.references) json.String(CodePageToUtf8(item.text, codePage));
+  json.EndArray();
+  if (view.changes.reference) json.Key("reference").Number(static_cast<long long>(*view.changes.reference));
+  json.Key("referenceText").String(CodePageToUtf8(view.changes.referenceText, codePage));
+  if (!view.changes.referenceProblem.empty())
+    json.Key("referenceProblem").String(CodePageToUtf8(view.changes.referenceProblem, codePage));
   WriteLines(json, view.changes.lines, codePage, false);
-  if (view.changes.chosen) json.Key("chosen").Number(static_cast<long long>(*view.changes.chosen));
+  json.Key("chosen").BeginArray();
+  for (const std::size_t line : view.changes.chosen) json.Number(static_cast<long long>(line));
+  json.EndArray();
+  if (view.changes.current) json.Key("current").Number(static_cast<long long>(*view.changes.current));
   json.EndObject();
   json.Key("overview").BeginObject().Key("open").Bool(view.overview.open);
   json.Key("query").String(CodePageToUtf8(view.overview.query, codePage));

@@ -4,6 +4,7 @@
 // both front ends draw by comparing the view they drew last with the new one, and tests compare views.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct ControlView {
 
 ControlView ViewOf(const Control& control);
 
+// The name a caption gives the control it stands for, as a screen reader reads it: without the mark of its Alt
+// letter, the colon after it and the blanks around it ("&Reference:" reads "Reference").
+std::string CaptionedControlName(std::string_view caption);
+
 // One line of a tool window's list.
 struct ListLineView {
   std::string text;
@@ -50,15 +55,26 @@ struct ListLineView {
   friend bool operator==(const ListLineView&, const ListLineView&) = default;
 };
 
-// The changes view: one line per changed bit; without changes, one line that says why.
+// The changes view: the coding compared with a reference of the user's choice (the original by default),
+// one line per bit or parameter that differs; without lines, one line that says why.
 struct ChangesView {
-  static constexpr int kWidth = 520, kHeight = 220;  // its client area when first opened, at 96 dpi
+  static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
   bool open = false;
   std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
-  std::vector<ListLineView> lines;
-  std::optional<std::size_t> chosen;  // the line the user chose; none when the view is opened
-  bool canRevertLine = false, canRevertAll = false;  // reverting one line needs a chosen line
-  bool canSaveRecipe = false;  // against the original, with changes
+  // The reference list: item 0 the original, then this module's hand-overs newest first, then one line per log
+  // problem. Made once when the view opens or the log grows; an unchanged list keeps its pointer (front ends
+  // refill their drop-down only when the pointer changes). Never null.
+  std::shared_ptr<const std::vector<ListLineView>> references;
+  std::optional<std::size_t> reference;  // the chosen item; none while the reference is the field's own coding
+  std::string referenceText;             // the reference field: the chosen item's coding, or what the user typed
+  std::string referenceProblem;          // why the field's text is refused; empty when it is taken
+  bool againstOriginal = true;
+  std::string takeButtonText, takeAllButtonText;  // code page, with their & letter
+  std::vector<ListLineView> lines;       // without lines (or with a refused reference): one line that says why
+  std::vector<std::size_t> chosen;       // the chosen lines, ascending
+  std::optional<std::size_t> current;    // the line the keyboard is on
+  bool canTake = false, canTakeAll = false;
+  bool canSaveRecipe = false;            // against the original with changes: they can be kept as a recipe
   friend bool operator==(const ChangesView&, const ChangesView&) = default;
 };
 

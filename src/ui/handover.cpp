@@ -44,6 +44,7 @@ void MainForm::LogHandOver(const std::string& coding) {
   } catch (const FileError& error) {
     platform_.ShowError(std::string(Text(TextKey::SLogFailed)) + "\r\n" + error.what());
   }
+  if (changesViewOpen_) ReadReferences();  // the reference list shows the hand-over at once
 }
 
 void MainForm::CheckStopFile() {

@@ -139,10 +139,7 @@ bool MainForm::ConfirmClose() {
     bits = 1;  // codings that cannot be compared differ all the same
   }
   if (bits == 0) return true;
-  std::string question(Text(TextKey::SCloseWithoutHandOver));
-  if (const std::size_t at = question.find("%d"); at != std::string::npos)
-    question.replace(at, 2, std::to_string(bits));
-  return platform_.AskYesNo(question);
+  return platform_.AskYesNo(WithNumbers(Text(TextKey::SCloseWithoutHandOver), {bits}));
 }
 
 bool MainForm::IsPendingValue(const Control& control) const {
@@ -187,40 +184,32 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
   MoveFocus(order[index], true);
 }
 
-void MainForm::UserChoosesChange(std::size_t line) {
-  const std::vector<std::string> lines = ChangeLines();
-  if (line >= lines.size()) return;  // no line of a change
-  chosenChange_ = line;
-  chosenChangeText_ = lines[line];
+// A new reference gives new lines: what was chosen in the old ones is no longer.
+void MainForm::UserChoosesReference(std::size_t item) {
+  RunUserAction([&] {
+    if (reference_.Choose(item)) chosenChanges_.Clear();
+  });
 }
 
-// The line reverted is gone: the next revert waits for the user to choose again.
-void MainForm::UserRevertsChange(std::size_t line) {
-  if (line >= ChangeLines().size()) return;  // no line of a change: nothing to revert
-  chosenChange_.reset();
-  RunUserAction([&] { RevertChange(line); });
+void MainForm::UserTypesReference(std::string text) {
+  RunUserAction([&] {
+    reference_.Type(std::move(text));
+    chosenChanges_.Clear();
+  });
 }
 
-bool MainForm::UserKeyInChangesList(Key key) {
-  const std::size_t count = ChangeLines().size();
-  const std::optional<std::size_t> chosen = ChosenChange();
-  switch (key) {
-    case Key::Down:
-      if (count > 0) UserChoosesChange(chosen ? std::min(*chosen + 1, count - 1) : 0);
-      return true;
-    case Key::Up:
-      if (count > 0) UserChoosesChange(chosen && *chosen > 0 ? *chosen - 1 : 0);
-      return true;
-    case Key::Enter:
-      if (chosen) UserRevertsChange(*chosen);
-      return true;
-    default:
-      return false;
-  }
+void MainForm::UserTakesOverChange(std::size_t line) {
+  RunUserAction([&] { TakeOverLines({line}); });
 }
 
-void MainForm::UserRevertsAllChanges() {
-  RunUserAction([&] { RevertAllChanges(); });
+void MainForm::UserTakesOverChosenChanges() {
+  const std::vector<std::size_t> chosen = chosenChanges_.Chosen(CompareWithReference().lines);
+  if (chosen.empty()) return;
+  RunUserAction([&] { TakeOverLines(chosen); });
+}
+
+void MainForm::UserTakesOverAllChanges() {
+  RunUserAction([&] { TakeOverAll(); });
 }
 
 void MainForm::UserClosesChangesView(Place frame) {

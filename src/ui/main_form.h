@@ -18,6 +18,8 @@
 #include "explain/recipe.h"
 #include "ui/about_box.h"
 #include "ui/change_marks.h"
+#include "ui/changes_reference.h"
+#include "ui/changes_selection.h"
 #include "ui/controls.h"
 #include "ui/counting_platform.h"
 #include "ui/form_view.h"
@@ -43,9 +45,12 @@ enum class Key : int {
   Up = 38,
   Right = 39,
   Down = 40,
+  Space = 32,
+  A = 65,
   D = 68,
   F = 70,
   R = 82,
+  V = 86,
   Y = 89,
   Z = 90,
   F1 = 112,
@@ -146,15 +151,21 @@ class MainForm {
   void UserClicksLink(std::string_view control);
   // The user picks item index of a parameter's drop-down list: the parameter takes that value.
   void UserChoosesListItem(std::string_view control, int index);
-  // The changes view: choosing a line (a click, the list's own keys), reverting one line or all,
-  // closing it (frame: where the user left it).
-  void UserChoosesChange(std::size_t line);
-  void UserRevertsChange(std::size_t line);
-  void UserRevertsAllChanges();
+  // The changes view compares the coding with a reference: the original, a hand-over of the coding log, or
+  // a coding the user typed. Its lines are taken over from the reference (with the original: reverted), each
+  // take-over one step to undo, put in as typing in the coding field would.
+  void UserChoosesReference(std::size_t item);      // an item of the reference list (a problem line: nothing)
+  void UserTypesReference(std::string text);        // the reference field's whole text after each edit
+  bool UserPastesReference();                       // Ctrl+V in the view outside a text field; true when used
+  // The list's selection as the user left it: a click, Ctrl/Shift with a click, the list's own keys.
+  void UserChoosesChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current);
+  // Up/Down move the current line and choose it alone; Space toggles the current line; Ctrl+A chooses every
+  // line; Enter takes over (reverts) the chosen lines. True when used.
+  bool UserKeyInChangesList(Key key, Modifiers modifiers);
+  void UserTakesOverChange(std::size_t line);       // a double click on a line
+  void UserTakesOverChosenChanges();                // the first button
+  void UserTakesOverAllChanges();                   // the second button
   void UserClosesChangesView(Place frame);
-  // A key in the changes list before the list gets it: Down and Up choose a line (the first when none
-  // is chosen), Enter reverts the chosen one. True when the key was used.
-  bool UserKeyInChangesList(Key key);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
   // preview applies it. True when used.
@@ -297,23 +308,31 @@ class MainForm {
   }
 
   // ---- Changes, undo and redo.
-  std::optional<CodingDiff> Changes() const;
-  // The changed bits in words, one line each, as the changes view lists them; empty without changes
-  // or when a coding cannot be compared (ChangesProblem then says why).
-  std::vector<std::string> ChangeLines() const;
-  std::string ChangesProblem() const;
+  // The diff of the coding against this reference; none when the codings cannot be compared or label texts
+  // cannot be read (problem: why; nothing of it leaves as an exception: the views ask outside any event).
+  std::optional<CodingDiff> DiffWith(const std::string& reference, std::string* problem = nullptr) const;
+  std::optional<CodingDiff> Changes() const { return DiffWith(original_); }
+  // The coding compared with the changes view's reference.
+  struct Comparison {
+    std::optional<std::string> reference;  // the coding compared with; none: the reference is refused
+    std::string problem;                   // why it is refused, or why the codings cannot be compared
+    std::optional<CodingDiff> diff;
+    std::vector<std::string> lines;        // the diff in words, one per line
+  };
+  Comparison CompareWithReference() const;
   ChangesView MakeChangesView() const;
   // Gives the controls of the view the names a screen reader reads where their text does not say it.
   void NameControls(FormView& view) const;
   OverviewView MakeOverviewView() const;
   std::optional<OverviewLine> OverviewLineAt(std::size_t row) const;
   void ShowChanges();
-  // The chosen line of the changes view while it still reads as it did when the user chose it.
-  std::optional<std::size_t> ChosenChange() const;
   // Puts a coding into the coding field as typing there would, and shows it; the original stays.
   void SetCoding(const std::string& coding);
-  void RevertChange(std::size_t line);
-  void RevertAllChanges();
+  // The lines (of the view as the user saw it) set to the reference's values; a value still pending in a
+  // field is taken first.
+  void TakeOverLines(const std::vector<std::size_t>& lines);
+  void TakeOverAll();
+  void ReadReferences();
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
   // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
@@ -384,9 +403,8 @@ class MainForm {
   bool changesViewOpen_ = false;
   bool overviewOpen_ = false;
   FormWindow activeWindow_ = FormWindow::Main;
-  // The line of the changes view the user chose, and its words then.
-  std::optional<std::size_t> chosenChange_;
-  std::string chosenChangeText_;
+  ChangesReference reference_;
+  ChangesSelection chosenChanges_;
   KeptToolFrame changesFrame_, overviewFrame_, recipeFrame_;
   // The recipe in the preview as read from its file, the file's name (code page) and the last one chosen.
   bool recipeOpen_ = false;

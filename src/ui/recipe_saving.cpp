@@ -30,9 +30,9 @@ std::string MainForm::SuggestedRecipeFileName() const {
 
 void MainForm::SaveChangesAsRecipe() {
   TakePendingValue();
-  const auto diff = Changes();
+  std::string problem;
+  const auto diff = DiffWith(original_, &problem);
   if (!diff || DescribeChanges(*diff).empty()) {
-    const std::string problem = ChangesProblem();
     SetStatus(problem.empty() ? std::string(Text(TextKey::SRecipeNoChangesToSave)) : problem);
     return;
   }

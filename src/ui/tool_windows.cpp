@@ -6,10 +6,15 @@
 
 namespace tarvo {
 
-// Opened or brought up, the view takes the keyboard in its list, with no line chosen yet.
+// Opened or brought up, the view takes the keyboard in its list, with no line chosen yet; opened, it
+// compares with the original and lists the coding log as it stands.
 void MainForm::OpenChangesView() {
+  if (!changesViewOpen_) {
+    reference_.ChooseOriginal();
+    ReadReferences();
+  }
   changesViewOpen_ = true;
-  chosenChange_.reset();
+  chosenChanges_.Clear();
   activeWindow_ = FormWindow::Changes;
 }
 

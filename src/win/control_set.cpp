@@ -53,12 +53,6 @@ ClassAndStyle ClassFor(ControlKind kind) {
   }
 }
 
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void FillItems(HWND list, const ControlView& view) {
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (const std::string& item : view.items)

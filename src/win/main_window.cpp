@@ -259,9 +259,7 @@ void MainWindow::Command(WORD code, HWND child) {
   const std::string control = drawn->id;
   const ControlKind kind = drawn->kind;
   if (code == EN_CHANGE && kind == ControlKind::Edit) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
-    form_.UserTypes(control, FromWide(text));
+    form_.UserTypes(control, FromWide(WindowText(child)));
     AfterEvent();
   } else if (code == BN_CLICKED && (kind == ControlKind::Button || kind == ControlKind::CheckBox)) {
     form_.UserActivates(control);

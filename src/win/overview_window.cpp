@@ -15,12 +15,6 @@ namespace {
 constexpr int kMargin = 8, kSearchHeight = 21;
 enum : int { kSearch = 101, kList = 102 };
 
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)

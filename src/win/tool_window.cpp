@@ -142,6 +142,16 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Activated();
       }
       return 0;
+    case WM_NEXTDLGCTL: {
+      // The dialog keys ask the window itself to move the focus (Tab, a caption's Alt letter), as a
+      // dialog box would: to the window given, or to the next (previous) stop of Tab. A field reached so
+      // has its text selected.
+      HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+      if (!target) return 0;
+      SetFocus(target);
+      if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       const Size smallest = Smallest();
       reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.width, smallest.height};

@@ -135,6 +135,25 @@ sleep 0.5
 cmp -s <(printf '3D6F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after the recipe: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
+# --- A sister car's coding as the reference: Ctrl+D, then Ctrl+V with the coding on the clipboard takes
+# it as the reference and leaves the keyboard in the list, where Ctrl+A chooses both lines and Enter
+# takes them over; the hand-over file holds the reference digit for digit, its case included.
+printf '3d2f0340078002' | xclip -selection clipboard
+xdotool key ctrl+d
+view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view for a reference")
+sleep 0.5
+xdotool key ctrl+v
+sleep 0.3
+xdotool key ctrl+a Return
+sleep 0.5
+[ "$(xdotool getactivewindow)" = "$view" ] || fail "the take-over left the changes view"
+xdotool key Escape
+sleep 0.5
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3d2f0340078002\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over of a reference taken over: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
 # --- A label file with parameters: a value set through the overview and through the row's list; the
 # log names the parameter by its values.
 xdotool key Escape

@@ -40,6 +40,26 @@ changes_view_by_the_keyboard() {
   expect_handover "$1" 3D2F0340078002 19 "CAN Gateway" "after Ctrl+D, Enter, Down, Enter"
 }
 
+# A coding on the clipboard becomes the reference by Ctrl+V in the changes view, the keyboard staying in
+# its list; Ctrl+A there chooses every line and Enter takes them over: the hand-over gives the reference
+# digit for digit.
+take_over_a_pasted_reference() {
+  local reference=3D2B0340078103
+  printf '%s' $reference | xclip -selection clipboard
+  xdotool key ctrl+d
+  wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" >/dev/null
+  sleep 0.5
+  xdotool key ctrl+v
+  sleep 0.5
+  xdotool key ctrl+a Return
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$1" $reference 19 "CAN Gateway" "after Ctrl+V, Ctrl+A and Enter in the changes view"
+}
+
 # Escape in an open parameter list closes only the list: Tarvo stays open with its coding.
 escape_closes_only_an_open_list() {
   start_app 03091200000000 09 Osvetleni
@@ -93,6 +113,7 @@ question_keeps_the_overview_still() {
 escape_closes_only_an_open_list "$prog"
 start_app 3D0F0340078002 19 "CAN Gateway"
 changes_view_by_the_keyboard "$prog"
+take_over_a_pasted_reference "$prog"
 question_keeps_the_overview_still "$prog"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the window"

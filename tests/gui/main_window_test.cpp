@@ -267,7 +267,7 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(view->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QCOMPARE(list->currentRow(), -1);
-    QCOMPARE(form->View().changes.chosen, std::nullopt);
+    QVERIFY(form->View().changes.chosen.empty());
     QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // no line chosen: nothing reverted
     QCOMPARE(Coding(), std::string("3D2E0340078002"));
     QTest::keyClick(view->windowHandle(), Qt::Key_Down);
@@ -287,6 +287,62 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->View().activeWindow, FormWindow::Main);
     QVERIFY(!form->CloseRequested());
     QCOMPARE(Coding(), std::string("3D2F0340078002"));
+  }
+
+  // Ctrl+V in the view's list takes the clipboard's coding as the reference and leaves the keyboard in
+  // the list: Ctrl+A and Enter take the whole reference over, digit for digit. The drop-down puts the
+  // original back, and the field reads as its caption with the reason it refuses a text.
+  void aReferenceIsPastedAndTakenOverByTheKeyboard() {
+    PressInNextModal(Qt::Key_Return);  // no label file for the module
+    Open({"3D0F0340078002", "19", "CAN Gateway"});
+    Press(Qt::Key_D, Qt::ControlModifier);
+    auto* view = window->findChild<QDialog*>();
+    QVERIFY(view);
+    auto* list = view->findChild<QListWidget*>();
+    auto* field = view->findChild<QLineEdit*>();
+    auto* references = view->findChild<QComboBox*>();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(references->count(), 2);  // the original, and the log not yet written
+    QCOMPARE(references->currentIndex(), 0);
+    QCOMPARE(field->text(), QString("3D0F0340078002"));
+
+    QApplication::clipboard()->setText("3d 2f 03 40 07 80 03");
+    QTest::keyClick(view->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03"));
+    QCOMPARE(references->currentIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->count(), 2);
+    auto* take = view->findChildren<QPushButton*>().at(0);
+    QCOMPARE(take->text(), ToQString(Text(TextKey::STakeButton)));
+    QVERIFY(!take->isEnabled());
+    auto clickLine = [&](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    };
+    clickLine(1, Qt::NoModifier);
+    clickLine(0, Qt::ControlModifier);  // a second line with Ctrl
+    QCOMPARE(form->View().changes.chosen, (std::vector<std::size_t>{0, 1}));
+    QCOMPARE(form->View().changes.current, std::optional<std::size_t>(0));
+    clickLine(0, Qt::ControlModifier);  // and off again
+    QCOMPARE(form->View().changes.chosen, std::vector<std::size_t>{1});
+    list->setFocus();
+    QTest::keyClick(view->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 2);
+    QVERIFY(take->isEnabled());
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Coding(), std::string("3d2f0340078003"));
+
+    field->setFocus();
+    QTest::keyClicks(field, "G");  // typed at the end: refused, and kept
+    QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03G"));
+    QVERIFY(!field->accessibleDescription().isEmpty());
+    QCOMPARE(field->accessibleName(), ToQString(CaptionedControlName(Text(TextKey::SReferenceFieldCaption))));
+    QCOMPARE(list->count(), 1);
+    references->setFocus();
+    QTest::keyClick(references, Qt::Key_Home);  // the drop-down's own key chooses the original
+    QCOMPARE(references->currentIndex(), 0);
+    QCOMPARE(field->text(), QString("3D0F0340078002"));
+    QCOMPARE(take->text(), ToQString(Text(TextKey::SRevertButton)));
+    QCOMPARE(list->count(), 2);  // the changes against the original
   }
 
   // An open list takes Escape itself: it closes only the list, and the window stays.

@@ -48,13 +48,13 @@ TEST_F(Changes, AreCountedMarkedListedAndReverted) {
   form->UserActivates(kChangesButton);  // … and by the mouse
   EXPECT_TRUE(View().changes.open);
 
-  form->UserRevertsChange(0);  // through the coding field and the refresh: the boxes follow
+  form->UserTakesOverChange(0);  // through the coding field and the refresh: the boxes follow
   EXPECT_EQ(Coding(), "3D0F0340078003");
   EXPECT_EQ(Boxes(), "00001111");
   EXPECT_EQ(MarkedBits(), std::vector<int>{});
   EXPECT_EQ(ChangeLines(), std::vector<std::string>{"byte 6 bit 0: 0 -> 1"});
   Toggle(0);
-  form->UserRevertsAllChanges();
+  form->UserTakesOverAllChanges();
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_EQ(Count(), button + " 0");
   EXPECT_TRUE(MarkedBytes().empty());

@@ -141,7 +141,7 @@ class FormTest : public ::testing::Test {
   std::vector<std::string> ChangeLines() const {
     const ChangesView changes = View().changes;
     std::vector<std::string> lines;
-    if (changes.canRevertAll)
+    if (changes.canTakeAll)
       for (const ListLineView& line : changes.lines) lines.push_back(line.text);
     return lines;
   }

@@ -64,7 +64,7 @@ TEST_F(FormViewTest, TheChangesViewSaysWhyItHasNoLines) {
   FormView view = form->View();
   ASSERT_EQ(view.changes.lines.size(), 1u);
   EXPECT_EQ(view.changes.lines[0].text, T(TextKey::SNoChanges));
-  EXPECT_FALSE(view.changes.canRevertAll);
+  EXPECT_FALSE(view.changes.canTakeAll);
 
   Paste("3D0F03400780");  // a byte fewer: too short for a long coding, no bits to compare
   view = form->View();
@@ -110,7 +110,9 @@ TEST_F(FormViewTest, TheJsonNamesEveryControlWithItsPlace) {
   EXPECT_NE(json.find(R"({"id":"byteField0","left":35,"top":52,"width":24,"height":19,"text":"3D")"),
             std::string::npos)
       << json.substr(0, 400);
-  EXPECT_NE(json.find(R"("changes":{"open":false,"lines":[)"), std::string::npos);
+  EXPECT_NE(json.find(R"("changes":{"open":false,"references":["Puvodni kodovani"],"reference":0,"referenceText":"3D0F0340078002","lines":[)"),
+            std::string::npos)
+      << json.substr(json.find("\"changes\""), 200);
 }
 
 }  // namespace

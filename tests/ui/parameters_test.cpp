@@ -90,7 +90,7 @@ TEST_F(Parameters, ChoosingAValueSetsExactlyItsBitsAsOneUndoStep) {
   EXPECT_EQ(List(0).selected, 1);
   Key(Key::Y, {.ctrl = true});
   EXPECT_EQ(Coding(), "030A1200000000");
-  form->UserRevertsChange(0);  // the parameter's line restores its bits
+  form->UserTakesOverChange(0);  // the parameter's line restores its bits
   EXPECT_EQ(Coding(), "03091200000000");
   EXPECT_TRUE(ChangeLines().empty());
 }
@@ -99,7 +99,7 @@ TEST_F(Parameters, RevertingAParameterGivesBackTheOriginalsDigitsInTheirCase) {
   StartWith(kParameters, "030a1200000000");  // byte 1 holds LED, written in small letters
   ClickByte(1);
   form->UserChoosesListItem(ParameterList(0), 0);  // Halogen
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "030a1200000000");
 
   form->UserChoosesListItem(ParameterList(0), 0);
@@ -107,9 +107,9 @@ TEST_F(Parameters, RevertingAParameterGivesBackTheOriginalsDigitsInTheirCase) {
   const auto lines = ChangeLines();
   ASSERT_EQ(lines.size(), 2u);
   const std::size_t parameterLine = lines[0].find("Typ svetlometu") != std::string::npos ? 0 : 1;
-  form->UserRevertsChange(parameterLine);  // its bits only: LED again, bit 3 stays off
+  form->UserTakesOverChange(parameterLine);  // its bits only: LED again, bit 3 stays off
   EXPECT_EQ(Coding(), "03021200000000");
-  form->UserRevertsChange(0);  // bit 3: the byte is the original's again, as it was written
+  form->UserTakesOverChange(0);  // bit 3: the byte is the original's again, as it was written
   EXPECT_EQ(Coding(), "030a1200000000");
 }
 

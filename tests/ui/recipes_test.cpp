@@ -187,7 +187,7 @@ TEST_F(Recipes, ChangesSavedAsARecipeDoTheSameOnTheOriginal) {
   EXPECT_EQ(platform.saveDialogs[0].lastChosen, folder.path() / "Recepty" / "CAN Gateway.tvr");
   EXPECT_NE(Status().find("mine.tvr"), std::string::npos);
 
-  form->UserRevertsAllChanges();
+  form->UserTakesOverAllChanges();
   OpenRecipe("mine.tvr");
   EXPECT_EQ(Preview().name, "mine");
   InPreview(Key::Enter);

@@ -24,7 +24,7 @@ class ToolWindows : public FormTest {
     Toggle(5);
   }
   FormWindow Active() const { return View().activeWindow; }
-  bool ListKey(tarvo::Key key) { return form->UserKeyInChangesList(key); }
+  bool ListKey(tarvo::Key key, Modifiers modifiers = {}) { return form->UserKeyInChangesList(key, modifiers); }
   bool ToolKey(FormWindow window, tarvo::Key key, bool shift = false) {
     return form->UserKeyInToolWindow(window, key, {.shift = shift});
   }
@@ -104,21 +104,22 @@ TEST_F(ToolWindows, EscapeClosesOnlyTheToolWindowAndTheFocusStaysInTheMainWindow
 TEST_F(ToolWindows, EnterRevertsOnlyALineTheUserChose) {
   MakeTwoChanges();
   Key(Key::D, {.ctrl = true});
-  EXPECT_EQ(View().changes.chosen, std::nullopt);
-  EXPECT_FALSE(View().changes.canRevertLine);
+  EXPECT_TRUE(View().changes.chosen.empty());
+  EXPECT_FALSE(View().changes.canTake);
   EXPECT_TRUE(ListKey(Key::Enter));  // no line chosen: nothing reverted
   EXPECT_EQ(Coding(), "3D2F0340078003");
 
   EXPECT_TRUE(ListKey(Key::Down));  // the first line
-  EXPECT_EQ(View().changes.chosen, 0u);
+  EXPECT_EQ(View().changes.chosen, std::vector<std::size_t>{0});
   ListKey(Key::Down);
   ListKey(Key::Down);  // stays on the last
-  EXPECT_EQ(View().changes.chosen, 1u);
+  EXPECT_EQ(View().changes.chosen, std::vector<std::size_t>{1});
+  EXPECT_EQ(View().changes.current, 1u);
   ListKey(Key::Up);
-  EXPECT_TRUE(View().changes.canRevertLine);
+  EXPECT_TRUE(View().changes.canTake);
   ListKey(Key::Enter);  // byte 1 bit 5 back
   EXPECT_EQ(Coding(), "3D0F0340078003");
-  EXPECT_EQ(View().changes.chosen, std::nullopt);  // the next line is not chosen for the user
+  EXPECT_TRUE(View().changes.chosen.empty());  // the next line is not chosen for the user
   ListKey(Key::Enter);
   EXPECT_EQ(Coding(), "3D0F0340078003");
   EXPECT_FALSE(ListKey(Key::Escape));  // the window's key, not the list's
@@ -127,17 +128,18 @@ TEST_F(ToolWindows, EnterRevertsOnlyALineTheUserChose) {
 TEST_F(ToolWindows, AChosenLineThatNowReadsOtherwiseIsNoLongerChosen) {
   MakeTwoChanges();
   Key(Key::D, {.ctrl = true});
-  form->UserChoosesChange(0);  // byte 1 bit 5
+  form->UserChoosesChanges({0}, 0);  // byte 1 bit 5
   form->UserActivatesWindow(FormWindow::Main);
   Toggle(5);  // that change undone in the main window: line 0 is byte 6's now
-  EXPECT_EQ(View().changes.chosen, std::nullopt);
+  EXPECT_TRUE(View().changes.chosen.empty());
+  EXPECT_EQ(View().changes.current, std::nullopt);
   form->UserActivatesWindow(FormWindow::Changes);
   ListKey(Key::Enter);
   EXPECT_EQ(Coding(), "3D0F0340078003");
 
-  form->UserChoosesChange(0);
+  form->UserChoosesChanges({0}, 0);
   Key(Key::D, {.ctrl = true});  // opened again: no line chosen
-  EXPECT_EQ(View().changes.chosen, std::nullopt);
+  EXPECT_TRUE(View().changes.chosen.empty());
 }
 
 TEST_F(ToolWindows, ChoosingAnOverviewLineGivesTheKeyboardToTheMainWindow) {
@@ -163,8 +165,9 @@ TEST_F(ToolWindows, TheWindowsOwnKeysAreNotPassedOnToTheFocusedControl) {
     EXPECT_EQ(form->UserKeyDown(c.key, {.shift = c.shift}), c.used) << static_cast<int>(c.key);
 }
 
-// Alt with a letter presses the view's buttons: each has a letter of its own, none of the main window's
-// (whose buttons answer from a tool window too, in the Qt front end).
+// Alt with a letter presses the view's buttons or puts the focus into the control of its caption: each
+// has a letter of its own, none of the main window's (whose buttons answer from a tool window too, in
+// the Qt front end).
 TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
   auto letterOf = [](std::string_view caption) {
     const std::size_t at = caption.find('&');
@@ -179,7 +182,9 @@ TEST_F(ToolWindows, TheChangesViewsAltLettersAreItsOwn) {
     std::string taken;
     for (const ControlView& control : View().controls)
       if (control.kind == ControlKind::Button && letterOf(control.text)) taken += letterOf(control.text);
-    for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton}) {
+    for (TextKey button : {TextKey::SRevertButton, TextKey::SRevertAllButton, TextKey::STakeButton,
+                           TextKey::STakeAllButton, TextKey::SReferenceCaption, TextKey::SReferenceFieldCaption,
+                           TextKey::SSaveRecipeButton}) {
       const char letter = letterOf(T(button));
       ASSERT_NE(letter, '\0') << T(button);
       EXPECT_EQ(taken.find(letter), std::string::npos) << T(button) << " beside " << taken;

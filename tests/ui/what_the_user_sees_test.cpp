@@ -59,8 +59,8 @@ TEST_F(WhatTheUserSees, APendingValueIsTakenBeforeAnythingElseChangesTheCoding) 
   };
   const std::vector<Case> cases = {
       {"redo", [](MainForm& f) { f.UserKeyDown(Key::Y, {.ctrl = true}); }},
-      {"revert all", [](MainForm& f) { f.UserRevertsAllChanges(); }},
-      {"revert one", [](MainForm& f) { f.UserRevertsChange(0); }, true},
+      {"revert all", [](MainForm& f) { f.UserTakesOverAllChanges(); }},
+      {"revert one", [](MainForm& f) { f.UserTakesOverChange(0); }, true},
       {"hand-over by its accelerator", [](MainForm& f) { f.UserActivates(kHandOverButton); }},
   };
   for (const Case& c : cases) {
@@ -120,7 +120,7 @@ TEST_F(WhatTheUserSees, ATakenValueIsTheNewestEditAndARevertKeepsToTheLineShown)
   Toggle(0);
   ASSERT_EQ(ChangeLines().size(), 1u);  // byte 5 bit 0
   TypeInto(ByteField(1), "0E");
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "3D0E0340078002");
 }
 
@@ -212,7 +212,7 @@ TEST_F(WhatTheUserSees, ARevertActsOnTheLineChosenAfterAPendingValue) {
   ASSERT_EQ(Coding(), "3D080340078002");
   ASSERT_EQ(ChangeLines().size(), 1u);
   TypeInto(ByteField(1), "0D");  // Typ C: the line now reads otherwise
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_TRUE(platform.errors.empty());
 
@@ -220,7 +220,7 @@ TEST_F(WhatTheUserSees, ARevertActsOnTheLineChosenAfterAPendingValue) {
   Toggle(5);  // 0F -> 2F
   ASSERT_EQ(ChangeLines().size(), 1u);
   TypeInto(ByteField(1), "0F");  // the typed value takes the change away
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "3D0F0340078002");
   EXPECT_EQ(Status(), T(TextKey::SChangeAlreadyGone));
 }
@@ -242,7 +242,7 @@ TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
   TypeInto(ByteField(20), "1");  // weight 2
   Click(kCodingField);
   EXPECT_EQ(Coding(), "04119");
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "04117");
   PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "04117\r\n\r\n\r\n");
@@ -252,7 +252,7 @@ TEST_F(WhatTheUserSees, AShortCodingKeepsItsDigits) {
   TypeInto(ByteField(19), "0");
   Click(kCodingField);
   EXPECT_EQ(Coding(), "0003");
-  form->UserRevertsChange(0);
+  form->UserTakesOverChange(0);
   EXPECT_EQ(Coding(), "0001");
 }
 
@@ -277,9 +277,9 @@ TEST_F(WhatTheUserSees, ChangesAreCountedInBitsAndRevertAllIsExact) {
   Start({"3d0F0340078002"});
   form->UserTypes(kCodingField, "3D0F03400780FF");
   EXPECT_EQ(Text(kChangesButton), T(TextKey::SChangesButton) + " 7");  // 02 -> FF
-  form->UserRevertsAllChanges();
+  form->UserTakesOverAllChanges();
   EXPECT_EQ(Coding(), "3d0F0340078002");
-  EXPECT_FALSE(View().changes.canRevertAll);
+  EXPECT_FALSE(View().changes.canTakeAll);
 }
 
 TEST_F(WhatTheUserSees, UndoAndTheHandOverGiveBackTheCodingByteForByte) {

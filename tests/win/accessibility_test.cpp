@@ -267,6 +267,56 @@ TEST_F(MainWindowAccessibility, TheOverviewReadsItsFieldListAndLines) {
   EXPECT_NE(changed->accessibleText, changed->text);
 }
 
+// The changes view: its list reads as the window's title, the reference list and field as their
+// captions, the field with why a reference is refused as its description while it keeps the text; the
+// lines the model chose show chosen, the keyboard on its current one; no control stands over another.
+TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheChosenLines) {
+  form->UserActivates(Numbered(kBitBox, 1));
+  form->UserActivates(Numbered(kBitBox, 2));
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  Pump();
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  ASSERT_TRUE(tool);
+  HWND list = nullptr, field = nullptr, references = nullptr;
+  std::vector<RECT> places;
+  for (HWND child = GetWindow(tool, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t kind[32]{};
+    GetClassNameW(child, kind, 32);
+    if (lstrcmpiW(kind, L"ListBox") == 0) list = child;
+    if (lstrcmpiW(kind, L"Edit") == 0) field = child;
+    if (lstrcmpiW(kind, L"ComboBox") == 0) references = child;
+    RECT place;
+    GetWindowRect(child, &place);
+    places.push_back(place);
+  }
+  ASSERT_TRUE(list && field && references);
+  EXPECT_EQ(Accessible::Of(list).Name(), ToWide(Text(TextKey::SChangesTitle)));
+  EXPECT_EQ(Accessible::Of(references).Name(), L"Reference");  // its caption "&Reference:"
+  EXPECT_EQ(Accessible::Of(field).Name(), L"Jine kodovani");  // its caption "&Jine kodovani:"
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &places[i], &places[j])) << "children " << i << " and " << j;
+    }
+
+  form->UserChoosesChanges({0, 1}, 1);
+  window->AfterEvent();
+  std::vector<int> chosen(2, -1);
+  EXPECT_EQ(SendMessageW(list, LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(chosen.data())), 2);
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+  EXPECT_EQ(SendMessageW(list, LB_GETCARETINDEX, 0, 0), 1);
+
+  form->UserTypesReference("3D0");
+  window->AfterEvent();
+  const ChangesView changes = form->View().changes;
+  ASSERT_FALSE(changes.referenceProblem.empty());
+  EXPECT_EQ(Accessible::Of(field).Description(), ToWide(changes.referenceProblem));
+  wchar_t typed[16]{};
+  GetWindowTextW(field, typed, 16);
+  EXPECT_STREQ(typed, L"3D0");
+}
+
 // The recipe's preview reads its name and note as they show, its list as the recipe's steps with each
 // step in words (a refused one with its reason), its button as its caption; and they lie apart, each
 // whole inside the window.
@@ -415,6 +465,26 @@ TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
       Sleep(20);
     }
   }
+}
+
+// The changes view under the theme: its captions white on black, the designed window colour gone.
+TEST_F(MainWindowHighContrast, TheChangesViewDrawsInTheSystemsColours) {
+  const HighContrastScheme scheme;
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  window->AfterEvent();
+  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SChangesTitle)).c_str());
+  ASSERT_TRUE(tool);
+  RedrawWindow(tool, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  HWND caption = FindWindowExW(tool, nullptr, L"Static", ToWide(Text(TextKey::SReferenceCaption)).c_str());
+  ASSERT_TRUE(caption);
+  RECT client;
+  GetClientRect(caption, &client);
+  const std::vector<COLORREF> colors = ColorsIn(caption, client);
+  EXPECT_GT(std::count(colors.begin(), colors.end(), HighContrastScheme::kText), 0) << "no text in white";
+  EXPECT_GT(std::count(colors.begin(), colors.end(), HighContrastScheme::kWindow), 0);
+  const COLORREF designed = RGB(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b);
+  EXPECT_EQ(std::count(colors.begin(), colors.end(), designed), 0) << "the designed window colour is left";
 }
 
 // A window of the set's controls with the dialog keys, as the about box has them.

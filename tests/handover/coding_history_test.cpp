@@ -1,0 +1,138 @@
+// The coding log read tolerantly, and as the history of one module with this car's chain.
+#include "handover/coding_history.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "handover/temp_folder.h"
+#include "texts/edition_scope.h"
+#include "texts/texts.h"
+
+namespace tarvo {
+namespace {
+
+using testing::EditionScope;
+using testing::TempFolder;
+
+struct Handover {
+  std::string module, original, coding;
+  std::string time = "2026-12-30T14:02:05";
+};
+
+std::string Header() { return FormatLogRow({"Time", "Module", "Text", "Original", "New", "Changes"}, ';'); }
+
+std::string Row(const Handover& h) { return FormatLogRow({h.time, h.module, "Gateway", h.original, h.coding, ""}, ';'); }
+
+std::string LogText(const std::vector<Handover>& handovers) {
+  std::string text = Header();
+  for (const Handover& h : handovers) text += Row(h);
+  return text;
+}
+
+TEST(ReadLog, ABrokenRowIsAProblemAndTheRowsAroundItStay) {
+  EditionScope czech("cs");
+  const std::string good = Row({"19", "3D0F0340078002", "3D2F0340078002"});
+  const std::string text = Header() + good + "only;three;fields\r\n" + "\r\n" +
+                           FormatLogRow({"t", "19", "two\r\nlines", "a", "b", ""}, ';') +
+                           "t;19;\"open quote;a;b;\r\n" + good;
+  const LogReading log = ReadLog(text);
+  ASSERT_EQ(log.records.size(), 3u);
+  EXPECT_EQ(log.records[1].moduleText, "two\r\nlines");
+  EXPECT_EQ(log.lines, (std::vector<std::size_t>{2, 5, 8}));
+  EXPECT_EQ(log.problems,
+            (std::vector<LogProblem>{{3, "pocet poli 3 misto 6"}, {7, "uvozovky az do konce souboru neuzavreny"}}));
+  EXPECT_THROW(ParseLog(text), std::runtime_error);
+  EXPECT_EQ(ParseLog(Header() + good).size(), 1u);
+}
+
+TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
+  TempFolder folder;
+  const LogReading missing = ReadLogFile(folder.path() / "Tarvo-log.csv");
+  EXPECT_TRUE(missing.records.empty());
+  ASSERT_EQ(missing.problems.size(), 1u);
+  EXPECT_EQ(missing.problems[0].line, 0u);
+  EXPECT_NE(missing.problems[0].message.find("Tarvo-log.csv"), std::string::npos);
+  folder.Write("Tarvo-log.csv", LogText({{"19", "3D0F0340078002", "3D2F0340078002"}}));
+  EXPECT_EQ(ReadLogFile(folder.path() / "Tarvo-log.csv").records.size(), 1u);
+}
+
+const std::string A0 = "3D0F0340078002", A1 = "3D2F0340078002", A2 = "3D2F0341078002", A3 = "3D2F0341078003";
+const std::string B0 = "1100000000000A", B1 = "1100000000000B", B2 = "1100000000000C";
+
+// (record, last hand-over, chain) for each entry, in the history's order.
+using Marked = std::tuple<std::size_t, bool, bool>;
+std::vector<Marked> MarksOf(const std::vector<HistoryEntry>& history) {
+  std::vector<Marked> marks;
+  for (const HistoryEntry& entry : history) marks.emplace_back(entry.record, entry.lastHandOver, entry.chain);
+  return marks;
+}
+
+TEST(ModuleHistory, NewestFirstWithTheLastHandOverAndThisCarsChain) {
+  struct Case {
+    std::string name;
+    std::vector<Handover> log;
+    std::optional<std::string> received;
+    std::vector<Marked> history;
+  } cases[] = {
+      {"two cars with the module, another module between",
+       {{"19", A0, A1}, {"19", B0, B1}, {"09", A1, A2}, {"19", A1, A2}, {"19", B1, B2}},
+       A2,
+       {{3, true, true}, {4, false, false}, {1, false, false}, {0, false, true}}},
+      {"a coding edited by hand breaks the chain",
+       {{"19", A0, A1}, {"19", "3D2F0340078009", A2}, {"19", A2, A3}},
+       A3,
+       {{2, true, true}, {1, false, true}, {0, false, false}}},
+      {"the received coding handed over twice: the newest counts",
+       {{"19", A0, A1}, {"19", A1, A2}, {"19", B0, A2}},
+       A2,
+       {{2, true, true}, {1, false, false}, {0, false, false}}},
+      {"codings in either case are one",
+       {{"19", A0, "3d2f0340078002"}, {"19", A1, "3d2f0341078002"}, {"19", B0, B1}},
+       A2,
+       {{1, true, true}, {2, false, false}, {0, false, true}}},
+      {"a received coding the log does not hold: no marks",
+       {{"19", A0, A1}, {"19", A1, A2}},
+       B2,
+       {{1, false, false}, {0, false, false}}},
+      {"no received coding: the chain starts at the newest",
+       {{"19", A0, A1}, {"19", B0, B1}, {"19", A1, A2}},
+       std::nullopt,
+       {{2, false, true}, {1, false, false}, {0, false, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MarksOf(ModuleHistory(ReadLog(LogText(c.log)), "19", c.received, {})), c.history);
+  }
+}
+
+TEST(ModuleHistory, ABrokenRowInTheChainEndsItThere) {
+  const std::string text = LogText({{"19", A0, A1}}) + "19;" + A1 + ";" + A2 + "\r\n" + Row({"19", A2, A3});
+  const LogReading log = ReadLog(text);
+  EXPECT_EQ(log.problems.size(), 1u);
+  EXPECT_EQ(MarksOf(ModuleHistory(log, "19", A3, {})), (std::vector<Marked>{{1, true, true}, {0, false, false}}));
+}
+
+TEST(HistoryChoices, OneLinePerHandOverWithItsCountAndMarksThenTheProblems) {
+  EditionScope czech("cs");
+  LabelParameters parameters;
+  parameters.parameters.push_back({1, 4, 6, "Typ svetlometu", {}, 2});
+  const LogReading log =
+      ReadLog(LogText({{"19", A0, A1, "2026-12-29T08:00:00"}, {"19", A1, "3D6F0340078107"}, {"19", "xyz", A1, "hand"}}) +
+              "broken\r\n");
+  const std::vector<ReferenceChoice> choices =
+      HistoryChoices(log, ModuleHistory(log, "19", std::string("3D6F0340078107"), parameters));
+  ASSERT_EQ(choices.size(), 4u);
+  EXPECT_EQ(choices[0].text,
+            "2026-12-30 14:02  3D6F0340078107  3 bity, 1 parametr  [posledni predani tohoto kodovani, "
+            "retezec tohoto vozu]");
+  EXPECT_EQ(choices[0].coding, "3D6F0340078107");
+  EXPECT_EQ(choices[1].text, "hand  3D2F0340078002  kodovani nelze porovnat");
+  EXPECT_EQ(choices[2].text, "2026-12-29 08:00  3D2F0340078002  1 parametr  [retezec tohoto vozu]");
+  EXPECT_EQ(choices[3].text, "Tarvo-log.csv, radek 5: pocet poli 1 misto 6");
+  EXPECT_EQ(choices[3].coding, std::nullopt);
+  EXPECT_EQ(HistoryChoices({{}, {}, {{0, "Nelze otevrit soubor"}}}, {})[0].text, "Nelze otevrit soubor");
+}
+
+}  // namespace
+}  // namespace tarvo
