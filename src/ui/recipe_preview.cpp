@@ -1,7 +1,5 @@
 // A recipe in the window: chosen in Recepty, shown in its preview with each step's status against the
 // coding as it stands, and applied as one edit of the coding field.
-#include <algorithm>
-
 #include "explain/recipe_check.h"
 #include "handover/program_files.h"
 #include "handover/recipe_files.h"
