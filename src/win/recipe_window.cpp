@@ -27,7 +27,7 @@ RecipeWindow::RecipeWindow(MainForm& form, HWND owner, std::function<void()> aft
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // The recipe's own texts may hold an "&": shown as written, never as an Alt letter.
-  name_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kName);
+  name_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kName, FontSpec{.bold = true});
   note_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kNote);
   list_ = AddChild(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
                    WS_EX_CLIENTEDGE, kList);
