@@ -14,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
@@ -255,6 +256,46 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
+// The recipes the user may open, each step with its place: bit steps whose texts the fuzzer's label
+// files have ("t"), one that no label file has ("x"), steps in bytes without texts, short steps, a
+// parameter's step, and one recipe with a fault.
+struct RecipeStepPlace {
+  int byte;  // counted from 0; -1: a short coding's bit
+  int bit;   // -1: the whole byte (a parameter)
+};
+struct SampleRecipe {
+  const char* name;
+  const char* text;
+  std::vector<RecipeStepPlace> steps;  // in the order of the file
+};
+const std::vector<SampleRecipe>& SampleRecipes() {
+  static const std::vector<SampleRecipe> recipes{
+      {"a.tvr", ";A;note\nByte 01 Bit 5 = 1 t\nByte 00 Bit 0 = 0 T\nByte 02 Bit 7 = 1 x\n", {{1, 5}, {0, 0}, {2, 7}}},
+      {"b.tvr", "Byte 03 Bit 1 = 1 t\nByte 05 Bit 0 = 1 t\nByte 40 Bit 2 = 1 t\n", {{3, 1}, {5, 0}, {40, 2}}},
+      {"c.tvr", "Bit 0 = 1 t\nBit 4 = 0 x\nBit 21 = 1 t\n", {{-1, 0}, {-1, 4}, {-1, 21}}},
+      {"d.tvr", "Byte 00 p = v1\nByte 01 Bit 1 = 0 t\n", {{0, -1}, {1, 1}}},
+      {"e.tvr", "Byte 01 Bit 5 = 1 t\nnonsense\n", {}},
+  };
+  return recipes;
+}
+
+std::filesystem::path RecipeFile(std::size_t index) {
+  const auto folder = Folder() / "Recepty";
+  static const bool written = [&] {
+    std::filesystem::create_directories(folder);
+    for (const SampleRecipe& recipe : SampleRecipes())
+      std::ofstream(folder / recipe.name, std::ios::binary) << recipe.text;
+    return true;
+  }();
+  (void)written;
+  return folder / SampleRecipes()[index].name;
+}
+
+// Whether the step at this place may change bit k of byte n (n counted from 0; -1: a short coding).
+bool StepAllows(const RecipeStepPlace& step, int byte, int bit) {
+  return step.byte == byte && (step.bit < 0 || step.bit == bit);
+}
+
 unsigned long long eventsRun = 0;
 const bool kTrace = getenv("TARVO_FUZZ_TRACE") != nullptr;
 
@@ -313,6 +354,45 @@ class Session {
     // A byte beyond the end is appended after the last whole byte: its place is not its number.
     if (now && *now != *value && static_cast<std::size_t>(2 * pending_.bytes[0]) <= coding.size() - 2)
       Violated("a typed value was not taken into its byte", typed, coding);
+  }
+
+  // Applying the recipe the preview shows: a refused step never changes its bit; only the bits of the
+  // steps that will change, and the byte or bit of a value pending before, change at all. A recipe
+  // with a fault changes nothing.
+  template <class Event>
+  void RunApply(const std::vector<RecipeStepPlace>& steps, Event&& event) {
+    const FormView before = view_;
+    const Edit pending = pending_;
+    Run({.anything = true}, std::forward<Event>(event));
+    const std::string was = CodingOf(before), now = CodingOf(view_);
+    if (was == now) return;
+    const tarvo::RecipeView& preview = before.recipe;
+    const bool stepsShown = preview.open && preview.lines.size() == steps.size();
+    auto allowed = [&](int byte, int bit) {
+      if (byte >= 0 ? pending.Byte(static_cast<std::size_t>(byte) + 1) : (pending.BitMask() >> bit) & 1) return true;
+      for (std::size_t i = 0; stepsShown && i < steps.size(); ++i)
+        if (!preview.lines[i].marked && StepAllows(steps[i], byte, bit)) return true;
+      return false;
+    };
+    if (!tarvo::IsLongCoding(was)) {
+      const auto a = tarvo::TryStrToInt(was), b = tarvo::TryStrToInt(now);
+      if (!a || !b) Violated("applying a recipe left a short coding that is no number", was, now);
+      for (int bit = 0; bit < 32; ++bit)
+        if (((*a ^ *b) >> bit & 1) && !allowed(-1, bit)) Violated("applying changed a bit no step may change", was, now);
+      return;
+    }
+    if (was.size() != now.size()) Violated("applying a recipe changed the coding's length", was, now);
+    for (std::size_t n = 0; n < was.size() / 2; ++n) {
+      const std::string a = was.substr(2 * n, 2), b = now.substr(2 * n, 2);
+      if (a == b) continue;
+      const auto x = tarvo::TryHexToInt(a), y = tarvo::TryHexToInt(b);
+      const int byte = static_cast<int>(n);
+      bool anyAllowed = false;
+      for (int bit = 0; bit < 8; ++bit) anyAllowed |= allowed(byte, bit);
+      if (!x || !y || !anyAllowed) Violated("applying changed a byte no step may change (or its case)", was, now);
+      for (int bit = 0; bit < 8; ++bit)
+        if (((*x ^ *y) >> bit & 1) && !allowed(byte, bit)) Violated("applying changed a bit no step may change", was, now);
+    }
   }
 
   // A revert of a listed line takes that line's change away, or says why it cannot (a refused value,
@@ -415,8 +495,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.Typed(field, text);
   };
 
+  std::size_t openedRecipe = 0;  // the recipe the preview shows, while it is open
   for (int events = 0; !input.Empty() && events < 256; ++events) {
-    const int event = input.Byte() % 22;
+    const int event = input.Byte() % 25;
     const FormView& view = session.View();  // what the user sees before the event
     if (kTrace)
       fprintf(stderr, "event %d: coding '%s' selected %d focus %s\n", event, CodingOf(view).c_str(),
@@ -552,6 +633,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (!form.UserKeyInChangesList(key)) form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, {});
         });
         if (reverts) session.CheckRevertActed(changes, *changes.chosen);
+        break;
+      }
+      case 22: {  // a recipe opened by the button or Ctrl+R: the coding stays as it is
+        const std::size_t index = input.Byte() % SampleRecipes().size();
+        const bool byKey = input.Byte() % 2;
+        platform.dialogAnswers.push_back(RecipeFile(index));
+        session.Run(none, [&] {
+          if (byKey)
+            form.UserKeyDown(tarvo::Key::R, {.ctrl = true});
+          else
+            form.UserActivates(kRecipeButton);
+        });
+        platform.dialogAnswers.clear();
+        if (session.View().recipe.open) openedRecipe = index;
+        break;
+      }
+      case 23: {  // applying, by the button or Enter, the question answered either way
+        const bool byKey = input.Byte() % 2;
+        platform.answers.push_back(input.Byte() % 2);
+        const auto& steps = SampleRecipes()[openedRecipe].steps;
+        session.RunApply(view.recipe.open ? steps : std::vector<RecipeStepPlace>{}, [&] {
+          if (byKey)
+            form.UserKeyInToolWindow(tarvo::FormWindow::Recipe, tarvo::Key::Enter, {});
+          else
+            form.UserAppliesRecipe();
+        });
+        platform.answers.clear();
+        break;
+      }
+      case 24: {  // the preview closed by Escape or its close box
+        const bool byKey = input.Byte() % 2;
+        session.Run(none, [&] {
+          if (byKey)
+            form.UserKeyInToolWindow(tarvo::FormWindow::Recipe, tarvo::Key::Escape, {});
+          else
+            form.UserClosesRecipe({10, 10, 300, 200});
+        });
+        if (session.View().recipe.open) Violated("the preview stayed open when closed");
         break;
       }
     }

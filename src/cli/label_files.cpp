@@ -14,7 +14,9 @@ std::filesystem::path PathOf(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string Extension(const std::string& file) { return LowerAscii(PathOf(file).extension().string()); }
+std::string Extension(const std::string& file) {
+  return LowerAscii(PathOf(file).extension().string());
+}
 
 std::string LabelText(const std::string& file) {
   return DecodeLabelFile(ReadWholeFile(PathOf(file)), CurrentEdition().codePage);
@@ -26,12 +28,12 @@ Labels ReadLabels(const std::optional<std::string>& file, bool longCoding, std::
   const std::string text = LabelText(*file);
   LineReader lines(text);
   ReadDescriptionLine(lines);
-  const FormatError error =
-      longCoding ? ReadXplLabels(lines, labels.bitTexts, labels.parameters) : ReadSxpFile(lines, labels.slots);
+  const FormatError error = longCoding ? ReadXplLabels(lines, labels.bitTexts, labels.parameters)
+                                       : ReadSxpFile(lines, labels.slots);
   if (error) throw FileError(*file + ":" + std::to_string(lines.LineNumber()) + ":" + EditionToUtf8(*error));
   for (const ParameterFault& fault : labels.parameters.faults)
-    err << "tarvo-explain: " << *file << ':' << fault.line << ": parameter skipped: " << EditionToUtf8(fault.message)
-        << '\n';
+    err << "tarvo-explain: " << *file << ':' << fault.line
+        << ": parameter skipped: " << EditionToUtf8(fault.message) << '\n';
   return labels;
 }
 

@@ -90,8 +90,11 @@ std::vector<Problem> CheckRecipeFile(std::string_view fileBytes, const Labels* l
   const RecipeLabels recipeLabels{labels->bitTexts, labels->slots, labels->parameters};
   for (const RecipeStep& step : reading.recipe.steps)
     if (const auto refusal = LabelRefusal(step, recipeLabels, isLongLabels))
-      problems.push_back({step.line, true, std::string(Text(TextKey::SRecipeRefused)) + ": " + RefusalInWords(*refusal, step)});
-  std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
+      problems.push_back(
+          {step.line, true,
+           std::string(Text(TextKey::SRecipeRefused)) + ": " + RefusalInWords(*refusal, step)});
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const Problem& a, const Problem& b) { return a.line < b.line; });
   return problems;
 }
 

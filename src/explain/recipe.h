@@ -2,11 +2,11 @@
 // A recipe: a list of known changes to a coding, each step named by the label text its author saw, so
 // that a step is done only where the loaded label file has that text (recipe_check.h). A file *.tvr:
 //
-//   ;Parking aid and LED lights;For the 7-byte gateway   optional first line: ";NAME;NOTE"
-//   ; any other line beginning with ";" is a comment      empty lines are skipped
-//   Byte 01 Bit 5 = 1 Parking aid                        a bit of a long coding: byte, bit 0-7, 0 or 1, text
-//   Byte 01 Typ svetlometu = LED                         a parameter of a long coding: its name, a value's name
-//   Bit 4 = 1 Convenience closing of the windows         a bit of a short coding: bit 0-31, 0 or 1, text
+//   ;Parking aid and LED lights;For the 7-byte gateway  the first line, optional: ";NAME;NOTE"
+//   ; any other line beginning with ";" is a comment     empty lines are skipped
+//   Byte 01 Bit 5 = 1 Parking aid                       long coding: byte, bit 0-7, 0 or 1, the bit's text
+//   Byte 01 Typ svetlometu = LED                        long coding: a parameter's name, a value's name
+//   Bit 4 = 1 Convenience closing of the windows        short coding: bit 0-31, 0 or 1, the bit's text
 //
 // Keywords are read in any case, the byte in decimal digits as a label file writes it ("01"). Texts are
 // compared as the search compares them (SameLabelText): case, accents and runs of blanks do not count.
@@ -24,17 +24,17 @@ inline constexpr int kRecipeMaxByte = 999;   // byte numbers have at most three 
 struct RecipeStep {
   enum class Kind { LongBit, Parameter, ShortBit };
   Kind kind = Kind::LongBit;
-  std::size_t line = 0;  // in the file, counted from 1
-  int byte = 0;          // LongBit, Parameter: 0 … kRecipeMaxByte
-  int bit = 0;           // LongBit: 0 … 7; ShortBit: 0 … 31
-  bool value = false;    // LongBit, ShortBit: the bit's new state
-  std::string text;      // LongBit, ShortBit: the label text; Parameter: the parameter's name (code page)
+  std::size_t line = 0;   // in the file, counted from 1
+  int byte = 0;           // LongBit, Parameter: 0 … kRecipeMaxByte
+  int bit = 0;            // LongBit: 0 … 7; ShortBit: 0 … 31
+  bool value = false;     // LongBit, ShortBit: the bit's new state
+  std::string text;       // LongBit, ShortBit: the label text; Parameter: the parameter's name (code page)
   std::string valueName;  // Parameter: the name of the new value (code page)
   friend bool operator==(const RecipeStep&, const RecipeStep&) = default;
 };
 
 struct Recipe {
-  std::string name, note;  // code page; empty without a first line ";NAME;NOTE"
+  std::string name, note;         // code page; empty without a first line ";NAME;NOTE"
   std::vector<RecipeStep> steps;  // in the order of the file
   friend bool operator==(const Recipe&, const Recipe&) = default;
 };

@@ -18,9 +18,13 @@ namespace {
 
 using Refusal = StepRefusal::Kind;
 
-bool IsLongStep(const RecipeStep& step) { return step.kind != RecipeStep::Kind::ShortBit; }
+bool IsLongStep(const RecipeStep& step) {
+  return step.kind != RecipeStep::Kind::ShortBit;
+}
 
-bool HasText(std::string_view text) { return !FoldForComparison(text).empty(); }
+bool HasText(std::string_view text) {
+  return !FoldForComparison(text).empty();
+}
 
 bool HasLongLabels(const RecipeLabels& labels) {
   return !labels.parameters.parameters.empty() ||
@@ -51,7 +55,8 @@ Resolved Allowed(std::string labelText, const LabelParameter* parameter = nullpt
 
 // Refuses a step whose text stands elsewhere or nowhere; the label's text here is labelText.
 Resolved Mismatch(std::string labelText, std::optional<std::pair<int, int>> elsewhere) {
-  if (elsewhere) return Refused(Refusal::TextElsewhere, std::move(labelText), elsewhere->first, elsewhere->second);
+  if (elsewhere)
+    return Refused(Refusal::TextElsewhere, std::move(labelText), elsewhere->first, elsewhere->second);
   if (!HasText(labelText)) return Refused(Refusal::NoText);
   return Refused(Refusal::TextDiffers, std::move(labelText));
 }
@@ -59,11 +64,13 @@ Resolved Mismatch(std::string labelText, std::optional<std::pair<int, int>> else
 Resolved ResolveLongBit(const RecipeStep& step, const RecipeLabels& labels) {
   if (!HasLongLabels(labels)) return Refused(Refusal::NoLabels);
   std::string here;
-  if (step.byte < kTableBytes) here = labels.bitTexts[static_cast<std::size_t>(step.byte)][static_cast<std::size_t>(step.bit)];
+  if (step.byte < kTableBytes)
+    here = labels.bitTexts[static_cast<std::size_t>(step.byte)][static_cast<std::size_t>(step.bit)];
   if (SameLabelText(here, step.text)) return Allowed(here);
   for (int byte = 0; byte < kTableBytes; ++byte)
     for (int bit = 0; bit < kBitsPerByte; ++bit)
-      if (SameLabelText(labels.bitTexts[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)], step.text))
+      if (SameLabelText(labels.bitTexts[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)],
+                        step.text))
         return Mismatch(here, std::pair(byte, bit));
   return Mismatch(here, std::nullopt);
 }
@@ -85,15 +92,16 @@ Resolved ResolveParameter(const RecipeStep& step, const RecipeLabels& labels) {
   if (!HasLongLabels(labels)) return Refused(Refusal::NoLabels);
   const std::vector<LabelParameter>& all = labels.parameters.parameters;
   const auto named = [&](const LabelParameter& p) { return SameLabelText(p.name, step.text); };
-  const auto parameter =
-      std::find_if(all.begin(), all.end(), [&](const LabelParameter& p) { return p.byte == step.byte && named(p); });
+  const auto parameter = std::find_if(
+      all.begin(), all.end(), [&](const LabelParameter& p) { return p.byte == step.byte && named(p); });
   if (parameter == all.end()) {
     const auto elsewhere = std::find_if(all.begin(), all.end(), named);
     if (elsewhere == all.end()) return Refused(Refusal::UnknownParameter);
     return Refused(Refusal::ParameterElsewhere, {}, elsewhere->byte);
   }
-  const auto value = std::find_if(parameter->valueNames.begin(), parameter->valueNames.end(),
-                                  [&](const auto& entry) { return SameLabelText(entry.second, step.valueName); });
+  const auto value =
+      std::find_if(parameter->valueNames.begin(), parameter->valueNames.end(),
+                   [&](const auto& entry) { return SameLabelText(entry.second, step.valueName); });
   if (value == parameter->valueNames.end()) return Refused(Refusal::UnknownValue);
   return Allowed(parameter->name, &*parameter, value->first);
 }
@@ -168,7 +176,12 @@ StepStatus CheckStep(const RecipeStep& step, const RecipeLabels& labels, bool is
                             : isLong && static_cast<std::size_t>(step.byte) >= coding.size() / 2
                                 ? Refused(Refusal::ByteBeyondCoding)
                                 : Resolve(step, labels, isLong);
-  StepStatus status{StepStatus::Outcome::Refused, resolved.refusal, Heading(step, resolved.refusal ? step.text : resolved.labelText), {}, {}, {}};
+  StepStatus status{StepStatus::Outcome::Refused,
+                    resolved.refusal,
+                    Heading(step, resolved.refusal ? step.text : resolved.labelText),
+                    {},
+                    {},
+                    {}};
   if (resolved.refusal) {
     status.words = status.heading + ": " + std::string(Text(TextKey::SRecipeRefused)) + ", " +
                    RefusalInWords(*resolved.refusal, step);
@@ -200,7 +213,8 @@ std::string RefusalInWords(const StepRefusal& refusal, const RecipeStep& step) {
     case Refusal::NoText:
       return std::string(Text(TextKey::SRecipeNoLabelText));
     case Refusal::TextElsewhere:
-      if (refusal.byte < 0) return FillText(Text(TextKey::SRecipeTextInBit), {step.text, std::to_string(refusal.bit)});
+      if (refusal.byte < 0)
+        return FillText(Text(TextKey::SRecipeTextInBit), {step.text, std::to_string(refusal.bit)});
       return FillText(Text(TextKey::SRecipeTextInByte),
                       {step.text, std::to_string(refusal.byte), std::to_string(refusal.bit)});
     case Refusal::TextDiffers:
@@ -215,7 +229,8 @@ std::string RefusalInWords(const StepRefusal& refusal, const RecipeStep& step) {
   return FillText(Text(TextKey::SRecipeUnknownValue), {step.valueName});
 }
 
-std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels, bool isLongLabels) {
+std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels,
+                                        bool isLongLabels) {
   return Resolve(step, labels, isLongLabels).refusal;
 }
 
@@ -225,15 +240,17 @@ bool RecipeCheck::AnyRefused() const {
 }
 
 std::size_t RecipeCheck::ChangeCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      steps.begin(), steps.end(), [](const StepStatus& s) { return s.outcome == StepStatus::Outcome::WillChange; }));
+  return static_cast<std::size_t>(std::count_if(steps.begin(), steps.end(), [](const StepStatus& s) {
+    return s.outcome == StepStatus::Outcome::WillChange;
+  }));
 }
 
 RecipeCheck CheckRecipe(const Recipe& recipe, const std::string& coding, const RecipeLabels& labels) {
   ExplainCoding(coding, BitTextTable{}, ShortTextSlots{});  // refuses a coding the window would not explain
   RecipeCheck check{{}, coding};
   const bool isLong = IsLongCoding(coding);
-  for (const RecipeStep& step : recipe.steps) check.steps.push_back(CheckStep(step, labels, isLong, check.coding));
+  for (const RecipeStep& step : recipe.steps)
+    check.steps.push_back(CheckStep(step, labels, isLong, check.coding));
   return check;
 }
 

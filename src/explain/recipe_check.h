@@ -24,15 +24,15 @@ struct RecipeLabels {
 // Why a step is refused.
 struct StepRefusal {
   enum class Kind {
-    OtherKind,         // a long step on a short coding, or a short step on a long one
-    ByteBeyondCoding,  // the coding has no such (whole) byte
-    NoLabels,          // no label file of the coding's kind is loaded
-    NoText,            // the label file has no text for the bit
-    TextElsewhere,     // another text at the place; the step's text stands at byte/bit
-    TextDiffers,       // another text at the place, the step's text nowhere
+    OtherKind,           // a long step on a short coding, or a short step on a long one
+    ByteBeyondCoding,    // the coding has no such (whole) byte
+    NoLabels,            // no label file of the coding's kind is loaded
+    NoText,              // the label file has no text for the bit
+    TextElsewhere,       // another text at the place; the step's text stands at byte/bit
+    TextDiffers,         // another text at the place, the step's text nowhere
     ParameterElsewhere,  // no such parameter in the byte; one of that name is in byte
-    UnknownParameter,  // no parameter of that name at all
-    UnknownValue,      // the parameter has no value of that name
+    UnknownParameter,    // no parameter of that name at all
+    UnknownValue,        // the parameter has no value of that name
   };
   Kind kind;
   std::string labelText;  // TextElsewhere, TextDiffers: the label file's text at the step's place
@@ -46,7 +46,8 @@ std::string RefusalInWords(const StepRefusal& refusal, const RecipeStep& step);
 
 // Why the label file alone refuses the step (text, parameter or value), taking the step as one of the
 // file's kind; nothing when its labels allow it. isLongLabels: the labels are a long coding's.
-std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels, bool isLongLabels);
+std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels,
+                                        bool isLongLabels);
 
 struct StepStatus {
   enum class Outcome { WillChange, AlreadySo, Refused };

@@ -1,5 +1,3 @@
-#include "explain/recipe.h"
-
 #include <map>
 #include <optional>
 #include <variant>
@@ -7,6 +5,7 @@
 #include "coding/text_rules.h"
 #include "explain/label_tables.h"
 #include "explain/line_reader.h"
+#include "explain/recipe.h"
 #include "explain/text_search.h"
 #include "texts/text_fill.h"
 #include "texts/texts.h"
@@ -15,7 +14,9 @@ namespace tarvo {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view TrimmedBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -42,11 +43,13 @@ std::string_view TakeDigits(std::string_view& text) {
   return digits;
 }
 
-// The number of up to three digits; nothing for more.
+// The number the digits write; nothing above kRecipeMaxByte.
 std::optional<int> SmallNumber(std::string_view digits) {
-  if (digits.size() > 3) return std::nullopt;
   int number = 0;
-  for (const char digit : digits) number = number * 10 + (digit - '0');
+  for (const char digit : digits) {
+    number = number * 10 + (digit - '0');
+    if (number > kRecipeMaxByte) return std::nullopt;
+  }
   return number;
 }
 
@@ -55,7 +58,8 @@ using StepOrFault = std::variant<RecipeStep, std::string>;
 // "K = V TEXT" after the keyword "Bit".
 StepOrFault ReadBit(std::string_view rest, RecipeStep step, int bits) {
   const std::string_view digits = TakeDigits(rest);
-  if (digits.empty() || rest.empty() || rest.front() != '=') return std::string(Text(TextKey::SRecipeNotAStep));
+  if (digits.empty() || rest.empty() || rest.front() != '=')
+    return std::string(Text(TextKey::SRecipeNotAStep));
   const auto bit = SmallNumber(digits);
   if (!bit || *bit >= bits)
     return FillText(Text(TextKey::SRecipeBitRange), {digits, std::to_string(bits - 1)});
@@ -108,8 +112,10 @@ StepOrFault ReadStep(std::string_view line, std::size_t lineNumber) {
 
 // What a step changes: two steps on one place would undo or repeat each other.
 std::string PlaceKey(const RecipeStep& step) {
-  const std::string place = std::to_string(static_cast<int>(step.kind)) + ":" + std::to_string(step.byte) + ":";
-  return place + (step.kind == RecipeStep::Kind::Parameter ? FoldForComparison(step.text) : std::to_string(step.bit));
+  const std::string place =
+      std::to_string(static_cast<int>(step.kind)) + ":" + std::to_string(step.byte) + ":";
+  return place +
+         (step.kind == RecipeStep::Kind::Parameter ? FoldForComparison(step.text) : std::to_string(step.bit));
 }
 
 }  // namespace
@@ -139,7 +145,8 @@ RecipeReading ReadRecipeText(std::string_view codePageText) {
     RecipeStep& step = std::get<RecipeStep>(read);
     const auto [earlier, isNew] = linesOfPlaces.emplace(PlaceKey(step), number);
     if (!isNew) {
-      reading.faults.push_back({number, FillText(Text(TextKey::SRecipeSamePlace), {std::to_string(earlier->second)})});
+      reading.faults.push_back(
+          {number, FillText(Text(TextKey::SRecipeSamePlace), {std::to_string(earlier->second)})});
       continue;
     }
     reading.recipe.steps.push_back(std::move(step));

@@ -15,12 +15,16 @@ namespace {
 std::string OneLine(std::string_view text, std::string_view breaks) {
   std::string line(text);
   for (char& c : line)
-    if (c == '\r' || c == '\n') c = ' ';
-    else if (breaks.find(c) != std::string_view::npos) c = ',';
+    if (c == '\r' || c == '\n')
+      c = ' ';
+    else if (breaks.find(c) != std::string_view::npos)
+      c = ',';
   return line;
 }
 
-std::string ByteNumber(int byte) { return (byte < 10 ? "0" : "") + std::to_string(byte); }
+std::string ByteNumber(int byte) {
+  return (byte < 10 ? "0" : "") + std::to_string(byte);
+}
 
 std::string BitStepLine(const BitChange& change, std::string_view text) {
   std::string line = change.byte ? "Byte " + ByteNumber(*change.byte) + " " : "";
@@ -28,13 +32,16 @@ std::string BitStepLine(const BitChange& change, std::string_view text) {
   return text.empty() ? line : line + " " + std::string(text);
 }
 
-// The step line, or a comment with the reason when it would not read back as this change.
-std::string StepOrComment(const std::string& line, const RecipeStep& meant) {
+// The step line as the file holds it, or a comment with the reason when it would not read back as this
+// change.
+std::string StepOrComment(const std::string& step, const RecipeStep& meant) {
+  const std::string line = OneLine(step, "");
   const RecipeReading reading = ReadRecipeText(line);
   if (reading.Ok() && reading.recipe.steps.size() == 1) {
     const RecipeStep& read = reading.recipe.steps.front();
-    if (read.kind == meant.kind && read.byte == meant.byte && read.bit == meant.bit && read.value == meant.value &&
-        SameLabelText(read.text, meant.text) && SameLabelText(read.valueName, meant.valueName))
+    if (read.kind == meant.kind && read.byte == meant.byte && read.bit == meant.bit &&
+        read.value == meant.value && SameLabelText(read.text, meant.text) &&
+        SameLabelText(read.valueName, meant.valueName))
       return line;
   }
   return "; " + FillText(Text(TextKey::SRecipeCommentUnreadable), {line});
@@ -44,33 +51,40 @@ std::string BitLine(const CodingDiff& diff, const BitChange& change) {
   const std::string text(Trimmed(diff.isLong ? std::string_view(change.text) : ShortRowText(change.text)));
   if (FoldForComparison(text).empty())
     return "; " + FillText(Text(TextKey::SRecipeCommentNoText), {BitStepLine(change, "")});
-  RecipeStep meant{change.byte ? RecipeStep::Kind::LongBit : RecipeStep::Kind::ShortBit, 1, change.byte.value_or(0),
-                   change.bit, change.to, text, {}};
+  RecipeStep meant{change.byte ? RecipeStep::Kind::LongBit : RecipeStep::Kind::ShortBit,
+                   1,
+                   change.byte.value_or(0),
+                   change.bit,
+                   change.to,
+                   text,
+                   {}};
   return StepOrComment(BitStepLine(change, text), meant);
 }
 
 std::string ParameterLine(const ParameterChange& change) {
   const LabelParameter& parameter = change.parameter;
-  const std::string start = "Byte " + ByteNumber(parameter.byte) + " " + std::string(Trimmed(parameter.name)) + " = ";
+  const std::string start =
+      "Byte " + ByteNumber(parameter.byte) + " " + std::string(Trimmed(parameter.name)) + " = ";
   if (!change.toName || FoldForComparison(*change.toName).empty())
     return "; " + FillText(Text(TextKey::SRecipeCommentNoValueName), {std::to_string(change.to), start});
   const std::string valueName(Trimmed(*change.toName));
-  RecipeStep meant{RecipeStep::Kind::Parameter, 1, parameter.byte, 0, false, std::string(Trimmed(parameter.name)),
-                   valueName};
+  RecipeStep meant{RecipeStep::Kind::Parameter,          1,        parameter.byte, 0, false,
+                   std::string(Trimmed(parameter.name)), valueName};
   return StepOrComment(start + valueName, meant);
 }
 
 std::string ByteLine(const ByteChange& change) {
-  return "; " + FillText(Text(change.added ? TextKey::SRecipeCommentByteAdded : TextKey::SRecipeCommentByteRemoved),
-                         {std::to_string(change.byte), change.hex});
+  return "; " +
+         FillText(Text(change.added ? TextKey::SRecipeCommentByteAdded : TextKey::SRecipeCommentByteRemoved),
+                  {std::to_string(change.byte), change.hex});
 }
 
 }  // namespace
 
 std::string WriteRecipe(const CodingDiff& diff, const RecipeTitle& title) {
-  const std::string note = FillText(EditionToUtf8(Text(TextKey::SRecipeNote)),
-                                    {title.moduleKey, title.moduleText, EditionToUtf8(diff.oldCoding),
-                                     EditionToUtf8(diff.newCoding)});
+  const std::string note = FillText(
+      EditionToUtf8(Text(TextKey::SRecipeNote)),
+      {title.moduleKey, title.moduleText, EditionToUtf8(diff.oldCoding), EditionToUtf8(diff.newCoding)});
   std::string file = ";" + OneLine(title.name, ";") + ";" + OneLine(note, "") + "\r\n";
   for (const DiffLine& line : DiffLines(diff)) {
     std::string text;

@@ -11,7 +11,8 @@ namespace tarvo {
 std::vector<std::filesystem::path> RecipeFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     if (entry->is_regular_file(error) && LowerAscii(Utf8Of(entry->path().extension())) == kRecipeExtension)
       files.push_back(entry->path());
   }
@@ -19,6 +20,8 @@ std::vector<std::filesystem::path> RecipeFiles(const std::filesystem::path& fold
   return files;
 }
 
-RecipeReading ReadRecipeFile(const std::filesystem::path& path) { return ReadRecipe(ReadWholeFile(path)); }
+RecipeReading ReadRecipeFile(const std::filesystem::path& path) {
+  return ReadRecipe(ReadWholeFile(path));
+}
 
 }  // namespace tarvo

@@ -32,6 +32,8 @@ Key KeyOf(int qtKey) {
       return Key::D;
     case Qt::Key_F:
       return Key::F;
+    case Qt::Key_R:
+      return Key::R;
     case Qt::Key_Y:
       return Key::Y;
     case Qt::Key_Z:

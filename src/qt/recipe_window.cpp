@@ -27,6 +27,10 @@ RecipeWindow::RecipeWindow(MainForm& form, QWidget* mainWindow, std::function<vo
   note_->setWordWrap(true);
   list_ = new QListWidget(this);
   list_->setAccessibleName(ToQString(Text(TextKey::SRecipeSteps)));
+  // A refusal names its reason and where the text stands: the line wraps rather than scroll away.
+  list_->setWordWrap(true);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   apply_ = new QPushButton(this);
   apply_->setAutoDefault(false);  // Enter reaches the model, which asks before a refused step
   auto* buttons = new QHBoxLayout;

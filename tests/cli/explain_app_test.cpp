@@ -271,7 +271,7 @@ TEST_F(ExplainApp, OutputIsUtf8) {
 }
 
 TEST_F(ExplainApp, HelpAndVersion) {
-  EXPECT_NE(Explain({"--help"}).out.find("tarvo-explain --check FILE..."), std::string::npos);
+  EXPECT_NE(Explain({"--help"}).out.find("tarvo-explain --check [--labels FILE] FILE..."), std::string::npos);
   EXPECT_EQ(Explain({"--version"}).out.rfind("tarvo-explain ", 0), 0u);
 }
 

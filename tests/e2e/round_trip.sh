@@ -111,6 +111,30 @@ sleep 0.5
 cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after a toggle in the overview: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
+# --- A recipe by the keyboard: Ctrl+R opens the file dialog in Recepty, the preview lists the steps
+# with the one the labels refuse (its text stands in byte 6), Enter asks first, Yes applies the other
+# two as one change of the coding, and the preview closes; the hand-over file holds the result.
+mkdir -p "$work/prog/Recepty"
+printf ';Parkovani;e2e\r\nByte 01 Bit 5 = 1 Parking aid\r\nByte 01 Bit 6 = 1 Trailer module\r\nByte 03 Bit 0 = 1 Gateway in transport mode\r\n' \
+  >"$work/prog/Recepty/e2e.tvr"
+xdotool key ctrl+r
+wait_for_window "^Otevrit recept" "Ctrl+R opened no file dialog" >/dev/null
+sleep 0.5
+xdotool type --delay 30 e2e.tvr
+xdotool key Return
+preview=$(wait_for_window "^Recept: Parkovani" "the recipe opened no preview")
+sleep 0.5
+[ "$(xdotool getactivewindow)" = "$preview" ] || fail "the preview did not take the keyboard"
+xdotool key Return
+question=$(wait_for_window "^Long Coding$" "applying with a refused step asked nothing")
+xdotool windowactivate --sync "$question" key alt+y
+sleep 0.5
+xdotool search --onlyvisible --name "^Recept: Parkovani" >/dev/null && fail "the preview stayed open after applying"
+xdotool key alt+p
+sleep 0.5
+cmp -s <(printf '3D6F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
+  fail "hand-over after the recipe: $(od -c "$work/prog/from-lch.txt" | head -5)"
+
 # --- A label file with parameters: a value set through the overview and through the row's list; the
 # log names the parameter by its values.
 xdotool key Escape
@@ -129,7 +153,7 @@ place=$(frame_place)
 touch "$work/prog/stop-lch.txt"
 wait_closed "the stop file did not close the window within two seconds"
 expected_ini "${place%,*}" "${place#*,}" >"$work/ini.expected"
-expect_ini "$work/prog" "$work/ini.expected" "Changes Overview" "after the stop file"
+expect_ini "$work/prog" "$work/ini.expected" "Changes Overview Recipe" "after the stop file"
 cp "$work/prog/Tarvo.ini" "$work/ini.after-stop"
 
 # --- A short coding from the diagnostic program, with no label file: the start-up box stands over

@@ -27,7 +27,8 @@ class RecipeTest : public ::testing::Test {
     bitTexts[1][5] = "Parking aid";
     bitTexts[2][0] = "Radio";
     bitTexts[2][3] = "Sv\xECtla  vpredu";  // "Světla" in windows-1250, two blanks
-    parameters.parameters.push_back({1, 0, 2, "Typ svetlometu", {{0, "Halogen"}, {1, "Xenon"}, {2, "LED"}}, 30});
+    parameters.parameters.push_back(
+        {1, 0, 2, "Typ svetlometu", {{0, "Halogen"}, {1, "Xenon"}, {2, "LED"}}, 30});
     slots[0] = "+1 Central locking";
     slots[1] = "+2 Alarm";
     slots[4] = "+16 Convenience closing";
@@ -58,6 +59,7 @@ TEST_F(RecipeTest, EveryLineThatIsNoStepIsAFaultWithItsLine) {
       {"byte 01 BIT 5 = 1 Parking aid", ""},
       {"Byte 1 Bit 5 =1 Parking aid", ""},
       {"Byte 999 Bit 7 = 0 x", ""},
+      {"Byte 0001 Bit 07 = 0 x", ""},
       {"Byte 01 Bit rate = High", ""},  // a parameter whose name begins with "Bit"
       {"Bit 31 = 1 x", ""},
       {"Byte 01 Bit 8 = 1 x", FillText(Text(TextKey::SRecipeBitRange), {"8", "7"})},
@@ -102,9 +104,10 @@ TEST_F(RecipeTest, ReadsTitleCommentsAndStepsWithTheirLines) {
   EXPECT_EQ(reading.recipe.name, "LED a denni svetla");
   EXPECT_EQ(reading.recipe.note, "Pro 7bajtovy gateway; overeno");
   using Kind = RecipeStep::Kind;
-  EXPECT_EQ(reading.recipe.steps, (std::vector<RecipeStep>{{Kind::LongBit, 5, 1, 5, true, "Parking   aid", ""},
-                                                           {Kind::Parameter, 6, 1, 0, false, "Typ svetlometu", "LED"},
-                                                           {Kind::ShortBit, 8, 0, 4, false, "Convenience closing", ""}}));
+  EXPECT_EQ(reading.recipe.steps,
+            (std::vector<RecipeStep>{{Kind::LongBit, 5, 1, 5, true, "Parking   aid", ""},
+                                     {Kind::Parameter, 6, 1, 0, false, "Typ svetlometu", "LED"},
+                                     {Kind::ShortBit, 8, 0, 4, false, "Convenience closing", ""}}));
   EXPECT_EQ(ReadRecipe(";Only a name").recipe.name, "Only a name");
   EXPECT_EQ(ReadRecipe("\n;Not a name").recipe.name, "");
 }
@@ -127,7 +130,7 @@ TEST_F(RecipeTest, TextsMatchWithoutCaseAccentsAndBlanks) {
       {"Byte 02 Bit 3 = 1 Sv\xC4\x9Btla vpredu", true},  // UTF-8 "Světla", one blank
       {"Byte 02 Bit 3 = 1 SVETLA    VPREDU", true},
       {"Byte 02 Bit 3 = 1 sv\xECtla\tvpredu", true},  // windows-1250, a tab
-      {"Byte 02 Bit 3 = 1 Svetla", false},           // a part of the text is not the text
+      {"Byte 02 Bit 3 = 1 Svetla", false},            // a part of the text is not the text
       {"Byte 02 Bit 3 = 1 Svetla vpredu vlevo", false},
   };
   const std::string coding = "00000000000000";
@@ -146,8 +149,16 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
     std::optional<Refusal> refusal;
     std::string words;
   } cases[] = {
-      {"00200000000000", "Byte 01 Bit 5 = 1 parking  AID ", Outcome::AlreadySo, {}, "Byte 1 Bit 5 Parking aid: uz je 1"},
-      {"00200000000000", "Byte 01 Bit 5 = 0 Parking aid", Outcome::WillChange, {}, "Byte 1 Bit 5 Parking aid: 1 -> 0"},
+      {"00200000000000",
+       "Byte 01 Bit 5 = 1 parking  AID ",
+       Outcome::AlreadySo,
+       {},
+       "Byte 1 Bit 5 Parking aid: uz je 1"},
+      {"00200000000000",
+       "Byte 01 Bit 5 = 0 Parking aid",
+       Outcome::WillChange,
+       {},
+       "Byte 1 Bit 5 Parking aid: 1 -> 0"},
       {"00200000000000", "Byte 02 Bit 5 = 1 Parking aid", Outcome::Refused, Refusal::TextElsewhere,
        "Byte 2 Bit 5 Parking aid: odmitnuto, text 'Parking aid' je v bajtu 1 bitu 5"},
       {"00200000000000", "Byte 02 Bit 0 = 1 Mlhovka", Outcome::Refused, Refusal::TextDiffers,
@@ -160,9 +171,20 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
        "Byte 30 Bit 7 Radio: odmitnuto, text 'Radio' je v bajtu 2 bitu 0"},  // beyond the table's rows
       {"002000000000000", "Byte 07 Bit 0 = 1 Radio", Outcome::Refused, Refusal::ByteBeyondCoding,
        "Byte 7 Bit 0 Radio: odmitnuto, kodovani nema bajt 7"},  // a lone last digit is no byte
-      {"00200000000000", "Byte 01 typ svetlometu = led", Outcome::WillChange, {}, "Byte 1 Typ svetlometu: Halogen -> LED"},
-      {"00220000000000", "Byte 01 Typ svetlometu = LED", Outcome::AlreadySo, {}, "Byte 1 Typ svetlometu: uz je LED"},
-      {"00270000000000", "Byte 01 Typ svetlometu = LED", Outcome::WillChange, {},
+      {"00200000000000",
+       "Byte 01 typ svetlometu = led",
+       Outcome::WillChange,
+       {},
+       "Byte 1 Typ svetlometu: Halogen -> LED"},
+      {"00220000000000",
+       "Byte 01 Typ svetlometu = LED",
+       Outcome::AlreadySo,
+       {},
+       "Byte 1 Typ svetlometu: uz je LED"},
+      {"00270000000000",
+       "Byte 01 Typ svetlometu = LED",
+       Outcome::WillChange,
+       {},
        "Byte 1 Typ svetlometu: neznama hodnota 7 -> LED"},
       {"00200000000000", "Byte 02 Typ svetlometu = LED", Outcome::Refused, Refusal::ParameterElsewhere,
        "Byte 2 Typ svetlometu: odmitnuto, parametr 'Typ svetlometu' je v bajtu 1"},
@@ -171,8 +193,12 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
       {"00200000000000", "Byte 01 Typ svetlometu = Laser", Outcome::Refused, Refusal::UnknownValue,
        "Byte 1 Typ svetlometu: odmitnuto, parametr nema hodnotu 'Laser'"},
       {"00200000000000", "Bit 4 = 1 Convenience closing", Outcome::Refused, Refusal::OtherKind,
-       "Bit 4 Convenience closing: odmitnuto, krok kratkeho kodovani, kodovani je dlouhe"},
-      {"00017", "Bit 4 = 1 convenience closing", Outcome::AlreadySo, {}, "Bit 4 Convenience closing: uz je 1"},
+       "Bit 4 Convenience closing: odmitnuto, krok pro kratke kodovani, ne pro dlouhe"},
+      {"00017",
+       "Bit 4 = 1 convenience closing",
+       Outcome::AlreadySo,
+       {},
+       "Bit 4 Convenience closing: uz je 1"},
       {"00017", "Bit 1 = 1 Alarm", Outcome::WillChange, {}, "Bit 1 Alarm: 0 -> 1"},
       {"00017", "Bit 1 = 1 Central locking", Outcome::Refused, Refusal::TextElsewhere,
        "Bit 1 Central locking: odmitnuto, text 'Central locking' je v bitu 0"},
@@ -181,7 +207,7 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
       {"00017", "Bit 30 = 1 Tow hook", Outcome::Refused, Refusal::NoText,
        "Bit 30 Tow hook: odmitnuto, soubor popisu nema pro tento bit text"},
       {"00017", "Byte 01 Bit 5 = 1 Parking aid", Outcome::Refused, Refusal::OtherKind,
-       "Byte 1 Bit 5 Parking aid: odmitnuto, krok dlouheho kodovani, kodovani je kratke"},
+       "Byte 1 Bit 5 Parking aid: odmitnuto, krok pro dlouhe kodovani, ne pro kratke"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coding + " " + c.line);
@@ -203,9 +229,9 @@ TEST_F(RecipeTest, WithoutLabelsOfTheCodingsKindEveryStepIsRefused) {
   const ShortTextSlots noSlots{};
   const LabelParameters noParameters;
   const RecipeLabels none{noTexts, noSlots, noParameters};
-  for (const auto& [coding, line] : {std::pair("00200000000000", "Byte 01 Bit 5 = 1 Parking aid"),
-                                     std::pair("00200000000000", "Byte 01 Typ svetlometu = LED"),
-                                     std::pair("00017", "Bit 1 = 1 Alarm")}) {
+  for (const auto& [coding, line] :
+       {std::pair("00200000000000", "Byte 01 Bit 5 = 1 Parking aid"),
+        std::pair("00200000000000", "Byte 01 Typ svetlometu = LED"), std::pair("00017", "Bit 1 = 1 Alarm")}) {
     SCOPED_TRACE(line);
     const RecipeCheck check = CheckRecipe(OneStep(line), coding, none);
     EXPECT_EQ(check.steps[0].refusal->kind, Refusal::NoLabels);
@@ -239,7 +265,8 @@ TEST_F(RecipeTest, ApplyingChangesOnlyTheDigitsOfTheStepsItDoes) {
 }
 
 TEST_F(RecipeTest, ABadCodingIsACodingError) {
-  EXPECT_THROW(CheckRecipe(OneStep("Byte 01 Bit 5 = 1 Parking aid"), "00ZZ0000000000", Labels()), CodingError);
+  EXPECT_THROW(CheckRecipe(OneStep("Byte 01 Bit 5 = 1 Parking aid"), "00ZZ0000000000", Labels()),
+               CodingError);
 }
 
 TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
@@ -247,10 +274,10 @@ TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
     std::string original, coding;
     std::size_t comments;  // changes no step can name
   } cases[] = {
-      {"00000000000000", "00200800000000", 0},  // two bits, one text with an accent
-      {"00000000000000", "20220000000000", 0},  // a bit and a parameter (two of its bits)
-      {"00200000000000", "00270000000000", 1},  // to a value without a name: a comment
-      {"00000000000000", "00000001000000", 1},  // byte 3 bit 0 has no text
+      {"00000000000000", "00200800000000", 0},    // two bits, one text with an accent
+      {"00000000000000", "20220000000000", 0},    // a bit and a parameter (two of its bits)
+      {"00200000000000", "00270000000000", 1},    // to a value without a name: a comment
+      {"00000000000000", "00000001000000", 1},    // byte 3 bit 0 has no text
       {"00000000000000", "0000000000000011", 1},  // a byte added
       {"00017", "00003", 0},
       {"00017", "16777233", 1},  // bit 24 has no slot
@@ -259,7 +286,8 @@ TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
     SCOPED_TRACE(c.original + " -> " + c.coding);
     const CodingDiff diff = DiffCodings(c.original, c.coding, bitTexts, slots, parameters);
     const std::string file = WriteRecipe(diff, {"Svetla", "09", "Osv\xC4\x9Btlen\xC3\xAD"});
-    EXPECT_TRUE(file.starts_with(";Svetla;modul 09 Osv\xC4\x9Btlen\xC3\xAD, " + c.original + " -> " + c.coding + "\r\n"));
+    EXPECT_TRUE(file.starts_with(";Svetla;modul 09 Osv\xC4\x9Btlen\xC3\xAD, " + c.original + " -> " +
+                                 c.coding + "\r\n"));
     std::size_t lines = 0, comments = 0;
     for (std::size_t at = 0; at < file.size(); at = file.find('\n', at) + 1) {
       ++lines;
@@ -282,7 +310,8 @@ TEST_F(RecipeTest, AStepThatWouldNotReadBackAsWrittenIsSavedAsAComment) {
   parameters.parameters.push_back({2, 0, 1, "A = B", {{1, "on"}}, 40});
   const CodingDiff diff = DiffCodings("00000000000000", "00000100000000", bitTexts, slots, parameters);
   const std::string file = WriteRecipe(diff, {"n", "k", "t"});
-  EXPECT_NE(file.find("\r\n; " + FillText(Text(TextKey::SRecipeCommentUnreadable), {"Byte 02 A = B = on"}) + "\r\n"),
+  EXPECT_NE(file.find("\r\n; " + FillText(Text(TextKey::SRecipeCommentUnreadable), {"Byte 02 A = B = on"}) +
+                      "\r\n"),
             std::string::npos)
       << file;
   EXPECT_TRUE(ReadRecipe(file).recipe.steps.empty());

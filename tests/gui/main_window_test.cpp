@@ -522,6 +522,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(mark->palette().color(QPalette::Window), ToQColor(colors::kRed));
   }
 
+  // A recipe opens in its preview beside the window with the keyboard there, refused lines in red;
+  // Escape closes it and changes nothing; applied, after the question, it closes with a message.
+  void aRecipeIsPreviewedAndApplied() {
+    Open({"3D0F0340078002", "19", "CAN Gateway"}, "19-CAN Gateway-7Byte.xpl");
+    QDir(folder->path()).mkpath("Recepty");
+    const QString recipe = folder->filePath("Recepty/gateway.tvr");
+    QFile::copy(QString(TARVO_SOURCE_DIR) + "/Recepty/Gateway-parkovaci-asistent.tvr", recipe);
+    platform->nextFile = std::filesystem::path(recipe.toStdU16String());
+    Press(Qt::Key_R, Qt::ControlModifier);
+    auto* preview = window->findChild<QDialog*>();
+    QVERIFY(preview && preview->isVisible());
+    QTRY_VERIFY(preview->isActiveWindow());
+    QCOMPARE(preview->windowTitle(), QString("Recept: Parkovaci asistent a tazne zarizeni"));
+    auto* list = preview->findChild<QListWidget*>();
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QString("Byte 1 Bit 5 Parking aid: 0 -> 1"));
+    QCOMPARE(list->item(2)->foreground().color(), ToQColor(MarkedLineColor(std::nullopt)));
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), list->item(0)->text());
+    auto* apply = preview->findChild<QPushButton*>();
+    QVERIFY(apply->isEnabled());
+    QCOMPARE(apply->text(), ToQString(Text(TextKey::SRecipeApplyButton)));
+
+    QTest::keyClick(preview->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!preview->isVisible());
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(Coding(), std::string("3D0F0340078002"));
+
+    QTest::mouseClick(Widget<QPushButton>(ids::kRecipeButton), Qt::LeftButton);
+    QVERIFY(preview->isVisible());
+    PressInNextModal(Qt::Key_Return, nullptr, [](QWidget& modal) {  // the user answers Yes
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) box->button(QMessageBox::Yes)->setFocus();
+    });
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(Coding(), std::string("3D6F0340078002"));
+    QVERIFY(!preview->isVisible());
+    QCOMPARE(Widget<QLabel>(ids::kStatusBar)->text(), ToQString(Text(TextKey::SRecipeAppliedFew)).replace("%s", "2"));
+  }
+
   void loadingALabelFileThroughTheWindow() {
     Open();
     QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/19-CAN Gateway-7Byte.xpl",
