@@ -52,7 +52,7 @@ for dpi in ${DPIS:-96 120 144 192}; do
   fi
   if [ "$dpi" = 96 ] || [ "$dpi" = 144 ]; then
     open_recipe Gateway-parkovaci-asistent.tvr
-    preview=$(wait_for_window "^Recept$" "the recipe opened in no preview")
+    preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview")
     sleep 1
     shoot "$preview" "$docs/tarvo-windows-recipe-${dpi}dpi.png" unframed
     xdotool windowactivate --sync "$preview" key Escape

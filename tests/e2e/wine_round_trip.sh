@@ -101,7 +101,7 @@ recipe_by_the_keyboard() {
   rm -f "$prog/Tarvo.ini" "$prog/from-lch.txt" "$prog/stop-lch.txt"
   start_app 3D0F0340078002 19 "CAN Gateway"
   open_recipe Gateway-parkovaci-asistent.tvr
-  preview=$(wait_for_window "^Recept$" "the recipe opened in no preview")
+  preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview")
   expect_apart "$window" "$preview" "the recipe's preview and the window"
   xdotool windowactivate --sync "$preview" key Return
   read_message_box "a recipe with a refused step was applied without a question"
@@ -126,7 +126,7 @@ recipe_by_the_keyboard() {
   sleep 0.5
   expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after one Ctrl+Z of the recipe"
   open_recipe Gateway-parkovaci-asistent.tvr
-  preview=$(wait_for_window "^Recept$" "the recipe opened in no preview the second time")
+  preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview the second time")
   xdotool windowactivate --sync "$preview" key Escape
   sleep 0.5
   xwininfo -id "$preview" | grep -q IsViewable && fail "Escape left the preview open"

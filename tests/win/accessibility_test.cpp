@@ -181,7 +181,9 @@ class MainWindowAccessibility : public ::testing::Test {
     form->UserOpensRecipe();
     window->AfterEvent();
     Pump();
-    return form->View().recipe.open ? FindWindowW(nullptr, ToWide(Text(TextKey::SRecipeTitle)).c_str()) : nullptr;
+    const RecipeView& recipe = form->View().recipe;
+    const std::string title = std::string(Text(TextKey::SRecipeTitle)) + ": " + recipe.name;
+    return recipe.open ? FindWindowW(nullptr, ToWide(title).c_str()) : nullptr;
   }
   // The child of a window that a screen reader finds by this name.
   static HWND ChildNamed(HWND parent, const std::wstring& name) {
