@@ -93,9 +93,9 @@ question_keeps_the_overview_still() {
 
 # Ctrl+R opens the file dialog in Recepty, and the gateway's recipe typed into it opens in the preview
 # beside the window: two steps will change (byte 1, bits 5 and 6), one is refused (the 7-byte labels
-# have its text in byte 6). Enter asks first: No changes nothing and keeps the preview; Enter again and
-# Yes apply both steps and close it, and one Ctrl+Z takes them back. Escape closes a preview opened
-# anew, and Tarvo.ini keeps its frame.
+# have its text in byte 6). Enter asks first: No changes nothing and keeps the preview, F6 goes on to the
+# window; Enter in the preview again and Yes apply both steps and close it, and one Ctrl+Z takes them
+# back. Escape closes a preview opened anew, and Tarvo.ini keeps its frame.
 recipe_by_the_keyboard() {
   local prog=$1 preview
   rm -f "$prog/Tarvo.ini" "$prog/from-lch.txt" "$prog/stop-lch.txt"
@@ -109,9 +109,11 @@ recipe_by_the_keyboard() {
   xdotool windowactivate --sync "$box" key alt+n
   expect_box_answered "the question before applying"
   xwininfo -id "$preview" | grep -q IsViewable || fail "No closed the preview"
-  click_at $((36 + 60)) $((240 + 10))          # the hand-over button
+  xdotool windowactivate --sync "$preview" key F6   # on to the window, where Alt+P hands over
   sleep 0.5
-  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after No to the recipe"
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after No to the recipe and F6"
   xdotool windowactivate --sync "$preview" key Return
   read_message_box "the second Enter in the preview asked nothing"
   xdotool windowactivate --sync "$box" key alt+y
