@@ -217,6 +217,11 @@ void CheckInvariants(const FormView& view) {
   for (int i = 0; i < MainForm::kByteFields; ++i)
     yellow += Shown(view, ByteField(i)).color == tarvo::colors::kYellow;
   if (yellow > 1) Violated("more than one byte field is yellow");
+  const bool activeOpen = view.activeWindow == tarvo::FormWindow::Main ||
+                          (view.activeWindow == tarvo::FormWindow::Changes && view.changes.open) ||
+                          (view.activeWindow == tarvo::FormWindow::Overview && view.overview.open) ||
+                          (view.activeWindow == tarvo::FormWindow::Recipe && view.recipe.open);
+  if (!activeOpen) Violated("the window with the keyboard is not open");
 }
 
 // The byte whose caption the window shows (" Byte 3"), counted from 1.

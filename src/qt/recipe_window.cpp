@@ -1,12 +1,11 @@
 #include "qt/recipe_window.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/control_set.h"
 #include "qt/list_line.h"

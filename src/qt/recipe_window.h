@@ -41,7 +41,7 @@ class RecipeWindow : public QDialog {
   QPushButton* apply_;
   std::optional<RecipeView> drawn_;
   std::optional<SystemColors> systemColors_;  // those the lines were drawn in
-  ToolWindowPlacer* placer_;  // a child of the window
+  ToolWindowPlacer* placer_;                  // a child of the window
 };
 
 }  // namespace tarvo

@@ -17,7 +17,8 @@ namespace tarvo {
 std::string MainForm::SuggestedRecipeFileName() const {
   std::string name;
   for (const char c : moduleText_) {
-    const bool forbidden = static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    const bool forbidden = static_cast<unsigned char>(c) < 0x20 ||
+                           std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
     name += forbidden ? '-' : c;
   }
   const std::size_t first = name.find_first_not_of(" .");

@@ -50,7 +50,7 @@ void MainForm::SwitchWindow(bool forward) {
 }
 
 bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers) {
-  if (window == FormWindow::Main || modifiers.alt) return false;
+  if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
   activeWindow_ = window;  // the key came from there, whatever the model heard last
   // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay
   // with the focused control (the search field's own undo).

@@ -64,7 +64,8 @@ TEST_F(Recipes, AStepTheLabelsRefuseIsAskedAboutAndOneUndoTakesTheRecipeBack) {
 
   platform.answers = {false, true};
   EXPECT_TRUE(InPreview(Key::Enter));  // No: nothing changes, the preview stays
-  EXPECT_EQ(platform.questions, std::vector<std::string>{FillText(T(TextKey::SRecipeApplyQuestion), {"2", "3"})});
+  EXPECT_EQ(platform.questions,
+            std::vector<std::string>{FillText(T(TextKey::SRecipeApplyQuestion), {"2", "3"})});
   EXPECT_EQ(Coding(), kOriginal);
   EXPECT_TRUE(Preview().open);
 
@@ -133,7 +134,8 @@ TEST_F(Recipes, EscapeClosesThePreviewWithoutChangesAndItsFrameIsKept) {
   form->UserClosesRecipe({700, 50, 500, 300});
   EXPECT_EQ(Preview().frame, (Place{700, 50, 500, 300}));
   form->Closing(Place{10, 20, 0, 0});
-  EXPECT_NE(folder.Read("Tarvo.ini").find("Recipe-x=700\r\nRecipe-y=50\r\nRecipe-width=500\r\nRecipe-height=300\r\n"),
+  EXPECT_NE(folder.Read("Tarvo.ini")
+                .find("Recipe-x=700\r\nRecipe-y=50\r\nRecipe-width=500\r\nRecipe-height=300\r\n"),
             std::string::npos);
 }
 
@@ -195,13 +197,33 @@ TEST_F(Recipes, ChangesSavedAsARecipeDoTheSameOnTheOriginal) {
 
 TEST_F(Recipes, AFileThatCannotBeWrittenIsNamedInTheErrorBox) {
   Paste("3D6F0340078002");
-  std::filesystem::create_directories(folder.path() / "Recepty" / "taken.tvr");  // a folder where the file would go
+  std::filesystem::create_directories(folder.path() / "Recepty" /
+                                      "taken.tvr");  // a folder where the file would go
   platform.dialogAnswers.push_back(folder.path() / "Recepty" / "taken.tvr");
   form->UserSavesChangesAsRecipe();
   ASSERT_EQ(platform.errors.size(), 1u);
   EXPECT_EQ(platform.errors[0].rfind(T(TextKey::SRecipeNotSaved), 0), 0u);
   EXPECT_NE(platform.errors[0].find("taken.tvr"), std::string::npos);
   EXPECT_EQ(Coding(), "3D6F0340078002");
+}
+
+// The name suggested for a saved recipe comes from the module's text, with nothing in it that would
+// lead the file elsewhere.
+TEST(RecipeNames, TheSuggestedNameIsTheModulesTextAsAPlainFileName) {
+  struct Case {
+    const char* moduleText;
+    const char* suggested;
+  } cases[] = {{"CAN Gateway", "CAN Gateway.tvr"}, {"../Gate\\way: 7?", "-Gate-way- 7-.tvr"}, {" . ", "Recept.tvr"}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    FakePlatform platform;
+    MainForm form(platform, folder.path());
+    form.Start({"3D0F0340078002", "19", c.moduleText});
+    form.UserTypes(kCodingField, "3D2F0340078002");
+    form.UserSavesChangesAsRecipe();
+    ASSERT_EQ(platform.saveDialogs.size(), 1u) << c.moduleText;
+    EXPECT_EQ(platform.saveDialogs[0].lastChosen.filename().string(), c.suggested) << c.moduleText;
+  }
 }
 
 }  // namespace
