@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of tarvo.exe under Wine on a 1280 x 1024 screen at 96, 120, 144 and 192 dpi (at 192 dpi the
-# window steps down to fit the screen), of the about box at 120 dpi, and of the changes view at 96 and
-# 144 dpi, into docs/. Byte 0 bit 7 carries a long text, to show how a text too long for the window ends.
+# window steps down to fit the screen), of the about box at 120 dpi, of the changes view at 96 and
+# 144 dpi, and of the preview of the gateway's sample recipe with its refused step at 96 and 144 dpi, into
+# docs/. Byte 0 bit 7 carries a long text, to show how a text too long for the window ends.
 # Usage: scripts/windows-screenshots.sh build-win/tarvo.exe [docs]
 set -euo pipefail
 exe=$1
@@ -18,6 +19,7 @@ prog="$work/Tarvo"
 mkdir -p "$prog"
 cp "$exe" "$prog/tarvo.exe"
 cp -r "$root/Labels" "$prog/Labels"
+cp -r "$root/Recepty" "$prog/Recepty"
 sed -i 's/^Byte 00 Bit 7 .*/Byte 00 Bit 7 All-wheel drive with the electronically controlled centre differential, the torque vectoring rear axle and its own fault memory/' \
   "$prog/Labels/19-CAN Gateway-7Byte.xpl"
 run=(wine "$prog/tarvo.exe")
@@ -53,8 +55,8 @@ shoot_changes_view() {
   sleep 0.5
 }
 
-shoot() {  # the window's frame, as a user sees it
-  place_of "$1"
+shoot() {  # the window's frame, as a user sees it; "unframed": a tool window, which Wine frames itself
+  place_of "$1" "${3:-}"
   xwd -root -silent | convert xwd:- -crop "$((X - FX + WIDTH + X - FX))x$((Y - FY + HEIGHT + X - FX))+$FX+$FY" +repage "$2"
 }
 
@@ -80,6 +82,14 @@ for dpi in ${DPIS:-96 120 144 192}; do
     sleep 0.5
   fi
   if [ "$dpi" = 96 ] || [ "$dpi" = 144 ]; then shoot_changes_view "$dpi"; fi
+  if [ "$dpi" = 96 ] || [ "$dpi" = 144 ]; then
+    open_recipe Gateway-parkovaci-asistent.tvr
+    preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview")
+    sleep 1
+    shoot "$preview" "$docs/tarvo-windows-recipe-${dpi}dpi.png" unframed
+    xdotool windowactivate --sync "$preview" key Escape
+    sleep 0.5
+  fi
   touch "$prog/stop-lch.txt"
   wait_closed "the stop file did not close the window at $dpi dpi"
   rm -f "$prog/stop-lch.txt"

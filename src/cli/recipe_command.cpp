@@ -6,7 +6,7 @@
 #include "coding/text_rules.h"
 #include "explain/recipe.h"
 #include "explain/recipe_check.h"
-#include "handover/program_files.h"
+#include "handover/recipe_files.h"
 #include "texts/json_writer.h"
 #include "texts/texts.h"
 
@@ -63,7 +63,7 @@ void WriteCheckJson(const Recipe& recipe, const RecipeCheck& check, std::ostream
 
 int ApplyRecipe(const std::string& recipeFile, const std::optional<std::string>& labelsFile,
                 const std::string& coding, bool json, std::ostream& out, std::ostream& err) {
-  const RecipeReading reading = ReadRecipe(ReadWholeFile(PathOf(recipeFile)));
+  const RecipeReading reading = ReadRecipeFile(PathOf(recipeFile));
   for (const RecipeFault& fault : reading.faults)
     err << recipeFile << ':' << fault.line << ": " << EditionToUtf8(fault.message) << '\n';
   if (!reading.Ok()) return kExitUsage;

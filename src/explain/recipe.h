@@ -19,7 +19,7 @@
 namespace tarvo {
 
 inline constexpr int kRecipeShortBits = 32;  // a short coding's bits 0 … 31
-inline constexpr int kRecipeMaxByte = 999;   // byte numbers have at most three digits
+inline constexpr int kRecipeMaxByte = 999;   // the highest byte a step may name
 
 struct RecipeStep {
   enum class Kind { LongBit, Parameter, ShortBit };

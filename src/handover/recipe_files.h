@@ -3,17 +3,13 @@
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #include "explain/recipe.h"
 
 namespace tarvo {
 
 inline constexpr std::string_view kRecipesFolderName = "Recepty";
-inline constexpr std::string_view kRecipeExtension = ".tvr";  // matched in any case
-
-// The recipe files (*.tvr) of a folder, sorted by name; none when the folder is missing or unreadable.
-std::vector<std::filesystem::path> RecipeFiles(const std::filesystem::path& folder);
+inline constexpr std::string_view kRecipeExtension = ".tvr";
 
 // Reads a recipe file (ReadRecipe). Throws FileError with the system's reason when it cannot be read.
 // A recipe is saved with ReplaceFile(path, WriteRecipe(…)) (program_files.h).

@@ -27,7 +27,7 @@ RecipeWindow::RecipeWindow(MainForm& form, HWND owner, std::function<void()> aft
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // The recipe's own texts may hold an "&": shown as written, never as an Alt letter.
-  name_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kName);
+  name_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kName, FontSpec{.bold = true});
   note_ = AddChild(L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0, kNote);
   list_ = AddChild(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER,
                    WS_EX_CLIENTEDGE, kList);
@@ -90,6 +90,8 @@ void RecipeWindow::Render(const RecipeView& view) {
   }
   const bool textsChanged = !drawn_ || drawn_->name != view.name || drawn_->note != view.note;
   if (textsChanged) {
+    // The title names the recipe too, as the taskbar and Alt+Tab show it.
+    SetWindowTextW(hwnd_, ToWide(std::string(Text(TextKey::SRecipeTitle)) + ": " + view.name).c_str());
     SetWindowTextW(name_, ToWide(view.name).c_str());
     SetWindowTextW(note_, ToWide(view.note).c_str());
   }

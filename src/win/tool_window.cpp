@@ -1,7 +1,5 @@
 #include "win/tool_window.h"
 
-#include <vector>
-
 #include "ui/tool_placement.h"
 
 namespace tarvo::win {
@@ -54,13 +52,14 @@ ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client) : cli
 }
 
 HWND ToolWindow::AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                          DWORD extendedStyle, int id) {
+                          DWORD extendedStyle, int id, const FontSpec& font) {
   // A text on its own is no stop of the Tab key.
   const DWORD tabStop = lstrcmpiW(windowClass, L"STATIC") == 0 ? 0 : WS_TABSTOP;
   HWND child = CreateWindowExW(
       extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | tabStop | style, 0, 0, 0, 0, hwnd_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(FontSpec{})), FALSE);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(font)), FALSE);
+  children_.emplace_back(child, font);
   return child;
 }
 
@@ -71,8 +70,8 @@ void ToolWindow::LayoutNow() {
 }
 
 void ToolWindow::Rescaled() {
-  for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(FontSpec{})), TRUE);
+  for (const auto& [child, font] : children_)
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(font)), TRUE);
   LayoutNow();
 }
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/form_view.h"
 #include "ui/tool_placement.h"
@@ -28,9 +30,10 @@ class ToolWindow : public TopLevelWindow {
   // The client size is given at 96 dpi.
   ToolWindow(HWND owner, const std::wstring& title, SIZE client);
 
-  // A child window in the usual font, placed by Layout; a Tab stop unless it is a static text.
+  // A child window in the usual font or the one given, placed by Layout; a Tab stop unless it is a
+  // static text.
   HWND AddChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD extendedStyle,
-                int id);
+                int id, const FontSpec& font = {});
   // Places the children in a client area of this size (in pixels at the window's scale).
   virtual void Layout(SIZE client) = 0;
   // Shows the hidden window without taking the activation from the main window: at the frame the
@@ -55,6 +58,7 @@ class ToolWindow : public TopLevelWindow {
   Place FirstPlace(const FormView& mainView) const;
 
   SIZE clientAt96_;
+  std::vector<std::pair<HWND, FontSpec>> children_;  // each with its font, made anew at a new scale
   HWND lastFocus_ = nullptr;  // the child that had the focus when the window was last left
 };
 

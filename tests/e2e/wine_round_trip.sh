@@ -6,6 +6,7 @@
 set -euo pipefail
 exe=$1
 labels=$2
+recipes=$3
 
 # shellcheck source=x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
@@ -17,6 +18,7 @@ prog="$work/Tarvo Dílna"
 mkdir -p "$prog"
 cp "$exe" "$prog/tarvo.exe"
 cp -r "$labels" "$prog/Labels"
+cp -r "$recipes" "$prog/Recepty"
 run=(wine "$prog/tarvo.exe")
 
 # Ctrl+D takes the keyboard into the changes view with no line chosen: Enter reverts nothing, Down
@@ -141,6 +143,59 @@ question_keeps_the_overview_still() {
   expect_handover "$prog" 3C${coding#3D} 19 "CAN Gateway" "after the same click with no question open"
 }
 
+# Ctrl+R opens the file dialog in Recepty, and the gateway's recipe typed into it opens in the preview
+# beside the window: two steps will change (byte 1, bits 5 and 6), one is refused (the 7-byte labels
+# have its text in byte 6). Enter asks first: No changes nothing and keeps the preview, F6 goes on to the
+# window; Enter in the preview again and Yes apply both steps and close it, and one Ctrl+Z takes them
+# back. Escape closes a preview opened anew, and Tarvo.ini keeps its frame.
+recipe_by_the_keyboard() {
+  local prog=$1 preview
+  rm -f "$prog/Tarvo.ini" "$prog/from-lch.txt" "$prog/stop-lch.txt"
+  start_app 3D0F0340078002 19 "CAN Gateway"
+  open_recipe Gateway-parkovaci-asistent.tvr
+  preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview")
+  expect_apart "$window" "$preview" "the recipe's preview and the window"
+  xdotool windowactivate --sync "$preview" key Return
+  read_message_box "a recipe with a refused step was applied without a question"
+  grep -qF "Pouzit 2 z 3 kroku?" <<<"$box_text" || fail "the question reads: $box_text"
+  xdotool windowactivate --sync "$box" key alt+n
+  expect_box_answered "the question before applying"
+  xwininfo -id "$preview" | grep -q IsViewable || fail "No closed the preview"
+  xdotool windowactivate --sync "$preview" key F6   # on to the window, where Alt+P hands over
+  sleep 0.5
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after No to the recipe and F6"
+  xdotool windowactivate --sync "$preview" key Return
+  read_message_box "the second Enter in the preview asked nothing"
+  xdotool windowactivate --sync "$box" key alt+y
+  expect_box_answered "the question before applying"
+  sleep 0.5
+  xwininfo -id "$preview" | grep -q IsViewable && fail "the applied recipe's preview stayed open"
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D6F0340078002 19 "CAN Gateway" "after the recipe was applied"
+  click_at 200 17
+  xdotool key ctrl+z alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after one Ctrl+Z of the recipe"
+  open_recipe Gateway-parkovaci-asistent.tvr
+  preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview the second time")
+  xdotool windowactivate --sync "$preview" key Escape
+  sleep 0.5
+  xwininfo -id "$preview" | grep -q IsViewable && fail "Escape left the preview open"
+  xdotool key alt+p
+  sleep 0.5
+  expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after Escape in the preview"
+  touch "$prog/stop-lch.txt"
+  wait_closed "the stop file did not close the window after the recipe"
+  rm -f "$prog/stop-lch.txt"
+  for value in x y width height; do
+    tr -d '\r' <"$prog/Tarvo.ini" | grep -Eq "^Recipe-$value=-?[0-9]+$" ||
+      fail "Tarvo.ini keeps no Recipe-$value: $(od -c "$prog/Tarvo.ini")"
+  done
+}
+
 # --- The tool windows and the modal question, before anything else is stored.
 escape_closes_only_an_open_list "$prog"
 start_app 3D0F0340078002 19 "CAN Gateway"
@@ -233,6 +288,7 @@ wait_closed "Escape did not close the window"
 typed_byte_and_close_question "$prog"
 pages_beyond_the_fields "$prog"
 short_bit_refuses_a_letter "$prog"
+recipe_by_the_keyboard "$prog"
 
 # --- Tarvo.ini as Notepad saves it (UTF-8 with a byte order mark), made read-only: its Language=en
 # is found, the stop file closes the window with no error box in the way, and the file stays as it was.

@@ -139,6 +139,23 @@ set_parameter_both_ways() {
     fail "hand-over after Halogen in the list: $(od -c "$prog/from-lch.txt" | head -5)"
 }
 
+# Ctrl+R opens the file dialog of recipes, in the folder Recepty: the file name given is typed into it.
+# The first file dialog of a new Wine prefix takes its time to show.
+open_recipe() {
+  local dialog=""
+  xdotool key ctrl+r
+  for _ in $(seq 75); do
+    dialog=$(xdotool search --onlyvisible --name "^Otevrit recept$" 2>/dev/null | head -1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+  done
+  [ -n "$dialog" ] || fail "Ctrl+R opened no file dialog"
+  sleep 0.5
+  xdotool windowactivate --sync "$dialog" type --delay 40 "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
 # Closes the message box that start-up shows, and checks that it stood over the window.
 take_startup_box() {
   local box bx by

@@ -1,4 +1,4 @@
-// The recipe files of the folder Recepty.
+// Reading a recipe file.
 #include "handover/recipe_files.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,6 @@
 
 namespace tarvo {
 namespace {
-
-TEST(RecipeFiles, TheRecipesOfAFolderByNameInAnyCase) {
-  testing::TempFolder folder;
-  std::filesystem::create_directories(folder.path() / "Recepty" / "folder.tvr");
-  for (const char* name : {"Recepty/b.tvr", "Recepty/A.TVR", "Recepty/notes.txt", "Recepty/c.tvr.bak"})
-    folder.Write(name, "Byte 01 Bit 5 = 1 Parking aid\n");
-  const std::filesystem::path recipes = folder.path() / kRecipesFolderName;
-  EXPECT_EQ(RecipeFiles(recipes), (std::vector{recipes / "A.TVR", recipes / "b.tvr"}));
-  EXPECT_TRUE(RecipeFiles(folder.path() / "missing").empty());
-}
 
 TEST(RecipeFiles, ReadingOneGivesItsStepsOrTheSystemsReason) {
   testing::TempFolder folder;

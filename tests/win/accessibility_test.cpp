@@ -4,6 +4,7 @@
 // Enter, and the window drawn in the system's colours.
 #include <windows.h>
 // The system headers below need windows.h first.
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
@@ -170,13 +171,26 @@ class MainWindowAccessibility : public ::testing::Test {
     return names;
   }
   // The window of a control, found as a screen reader finds it: by its name.
-  HWND WindowNamed(const std::string& name) const {
-    const Accessible main = Accessible::Of(window->Handle());
-    for (HWND child : main.ChildWindows())
-      if (Accessible::Of(child).Name() == ToWide(name)) return child;
+  HWND WindowNamed(const std::string& name) const { return ChildNamed(window->Handle(), ToWide(name)); }
+  std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
+  // Opens the sample recipe of the gateway, whose third step its labels refuse: the preview's window.
+  HWND OpenGatewayRecipe() {
+    std::filesystem::copy(std::filesystem::path(TARVO_SOURCE_DIR) / "Recepty", folder.path() / "Recepty",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    platform.chosen = folder.path() / "Recepty" / "Gateway-parkovaci-asistent.tvr";
+    form->UserOpensRecipe();
+    window->AfterEvent();
+    Pump();
+    const RecipeView& recipe = form->View().recipe;
+    const std::string title = std::string(Text(TextKey::SRecipeTitle)) + ": " + recipe.name;
+    return recipe.open ? FindWindowW(nullptr, ToWide(title).c_str()) : nullptr;
+  }
+  // The child of a window that a screen reader finds by this name.
+  static HWND ChildNamed(HWND parent, const std::wstring& name) {
+    for (HWND child : Accessible::Of(parent).ChildWindows())
+      if (Accessible::Of(child).Name() == name) return child;
     return nullptr;
   }
-  std::string ViewText(std::string_view id) const { return form->View().Find(id)->text; }
   // The tool window with this title, once the window has drawn what the last event opened.
   HWND ToolWindowTitled(TextKey title) const {
     window->AfterEvent();
@@ -325,16 +339,9 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
 // step in words (a refused one with its reason), its button as its caption; and they lie apart, each
 // whole inside the window.
 TEST_F(MainWindowAccessibility, TheRecipePreviewReadsItsTextsStepsAndButton) {
-  std::filesystem::copy(std::filesystem::path(TARVO_SOURCE_DIR) / "Recepty", folder.path() / "Recepty",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  platform.chosen = folder.path() / "Recepty" / "Gateway-parkovaci-asistent.tvr";
-  form->UserOpensRecipe();
-  window->AfterEvent();
-  Pump();
-  const RecipeView recipe = form->View().recipe;
-  ASSERT_TRUE(recipe.open);
-  HWND tool = FindWindowW(nullptr, ToWide(Text(TextKey::SRecipeTitle)).c_str());
+  HWND tool = OpenGatewayRecipe();
   ASSERT_TRUE(tool);
+  const RecipeView recipe = form->View().recipe;
   std::vector<std::wstring> names;
   std::vector<RECT> places;
   HWND list = nullptr;
@@ -488,6 +495,36 @@ TEST_F(MainWindowHighContrast, TheChangesViewDrawsInTheSystemsColours) {
   EXPECT_GT(std::count(colors.begin(), colors.end(), HighContrastScheme::kWindow), 0);
   const COLORREF designed = RGB(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b);
   EXPECT_EQ(std::count(colors.begin(), colors.end(), designed), 0) << "the designed window colour is left";
+}
+
+// The recipe's preview too: its name in the text colour on the window colour, a refused step in the
+// highlight colour, nothing left in the designed window colour or red.
+TEST_F(MainWindowHighContrast, TheRecipePreviewDrawsInTheSystemsColours) {
+  const HighContrastScheme scheme;
+  HWND tool = OpenGatewayRecipe();
+  ASSERT_TRUE(tool);
+  RedrawWindow(tool, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  const auto count = [](const std::vector<COLORREF>& colors, COLORREF color) {
+    return std::count(colors.begin(), colors.end(), color);
+  };
+  const COLORREF designedWindow = RGB(colors::kWindow.r, colors::kWindow.g, colors::kWindow.b);
+  HWND name = ChildNamed(tool, ToWide(form->View().recipe.name));
+  ASSERT_TRUE(name);
+  RECT nameRect;
+  GetClientRect(name, &nameRect);
+  const std::vector<COLORREF> nameColors = ColorsIn(name, nameRect);
+  EXPECT_GT(count(nameColors, HighContrastScheme::kText), 0) << "no text in white";
+  EXPECT_EQ(count(nameColors, designedWindow), 0) << "the designed window colour is left";
+
+  HWND list = ChildNamed(tool, ToWide(Text(TextKey::SRecipeSteps)));
+  ASSERT_TRUE(list);
+  RECT refused{};
+  refused.left = LVIR_LABEL;
+  SendMessageW(list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&refused));
+  const std::vector<COLORREF> lineColors = ColorsIn(list, refused);
+  EXPECT_GT(count(lineColors, HighContrastScheme::kHighlight), 0) << "the refused step is not in the highlight";
+  EXPECT_EQ(count(lineColors, RGB(255, 0, 0)), 0) << "the designed red is left";
 }
 
 // A window of the set's controls with the dialog keys, as the about box has them.
