@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
-#include <stdexcept>
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
@@ -244,13 +243,6 @@ LogReading ReadLogFile(const std::filesystem::path& file) {
   } catch (const FileError& error) {
     return {{}, {}, {{0, error.what()}}};
   }
-}
-
-std::vector<LogRecord> ParseLog(std::string_view text) {
-  LogReading log = ReadLog(text);
-  if (!log.problems.empty())
-    throw std::runtime_error("line " + std::to_string(log.problems[0].line) + ": " + log.problems[0].message);
-  return std::move(log.records);
 }
 
 }  // namespace tarvo
