@@ -1,5 +1,6 @@
 // What a mechanic waits for: start-up, selecting a byte, ticking a box, a short-coding refresh, reading
-// label files, the window drawn after an edit, and a parameter's value chosen in its list.
+// label files, the window drawn after an edit, a parameter's value chosen in its list, the reference
+// drop-down made from a long coding log, and a comparison with a reference in words.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include "qt/main_window.h"
 #include "qt/platform.h"
 #include "explain/label_readers.h"
+#include "explain/reference_words.h"
+#include "handover/coding_history.h"
 #include "handover/program_files.h"
 #include "texts/code_page.h"
 #include "ui/form_fixture.h"
@@ -152,9 +155,81 @@ void BM_ChooseParameterValueRendered(benchmark::State& state) {
   }
 }
 
+// Parameters over a few bits of the first bytes, as a 30-byte module's label file has them.
+LabelParameters SixParameters() {
+  LabelParameters parameters;
+  for (int byte = 1; byte <= 6; ++byte)
+    parameters.parameters.push_back(
+        {byte, 1, 3, "Parameter " + std::to_string(byte), {{0, "Off"}, {1, "Low"}, {2, "High"}, {5, "Auto"}}, 0});
+  return parameters;
+}
+
+// A 30-byte coding (60 digits) with a few bits flipped, as one hand-over changes it.
+std::string Changed(std::string coding, unsigned seed) {
+  for (int flip = 0; flip < 3; ++flip) {
+    const std::size_t digit = (seed * 7919u + static_cast<unsigned>(flip) * 104729u) % coding.size();
+    const int value = std::stoi(coding.substr(digit, 1), nullptr, 16) ^ (1 << (seed + flip) % 4);
+    coding[digit] = "0123456789ABCDEF"[value];
+  }
+  return coding;
+}
+
+// 100,000 hand-overs of one module: this car's chain, and every tenth one another car's.
+std::string CodingLog100000() {
+  std::string text = FormatLogRow({"Cas", "Modul", "Nazev modulu", "Puvodni kodovani", "Nove kodovani", "Zmeny"}, ';');
+  std::string car = "3D0F0340078002A1B2C3D4E5F60718293A4B5C6D7E8F9001122334455667";
+  const std::string other = "1D0F0340078002A1B2C3D4E5F60718293A4B5C6D7E8F9001122334455667";
+  for (unsigned i = 0; i < 100'000; ++i) {
+    const bool ours = i % 10 != 0;
+    const std::string original = ours ? car : other;
+    const std::string coding = Changed(original, i);
+    if (ours) car = coding;
+    text += FormatLogRow({"2026-12-30T14:02:05", "19", "CAN Gateway", original, coding,
+                          "byte 1 bit 5: 0 -> 1 Parkovaci asistent\r\nByte 2 Parameter 2: Low -> High"},
+                         ';');
+  }
+  return text;
+}
+
+// What the view does when it opens: the log read, the module's history, the drop-down's lines.
+void BM_ReferenceChoicesFrom100000Records(benchmark::State& state) {
+  testing::TempFolder folder;
+  folder.Write("Tarvo-log.csv", CodingLog100000());
+  const LabelParameters parameters = SixParameters();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    const LogReading log = ReadLogFile(folder.path() / "Tarvo-log.csv");
+    const std::string received = log.records.back().coding;
+    lines = HistoryChoices(log, ModuleHistory(log, "19", received, parameters)).size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
+// Two 30-byte codings with texts for every bit of the label file and six parameters, compared and
+// made into the lines the view lists.
+void BM_CompareWithReferenceInWords(benchmark::State& state) {
+  BitTextTable texts;
+  for (int byte = 0; byte < kTableBytes; ++byte)
+    for (int bit = 0; bit < kBitsPerByte; ++bit)
+      texts[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)] =
+          "Function of byte " + std::to_string(byte) + " bit " + std::to_string(bit);
+  const LabelParameters parameters = SixParameters();
+  const std::string reference = "3D0F0340078002A1B2C3D4E5F60718293A4B5C6D7E8F9001122334455667";
+  const std::string coding = "C2F0FCBF87F7FD5E4D3C2B1A09F8E7D6C5B4A3928170FFEEDDCCBBAA9988";
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    lines = DescribeAgainstReference(DiffCodings(reference, coding, texts, {}, parameters)).size();
+    benchmark::DoNotOptimize(lines);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
 }  // namespace
 }  // namespace tarvo
 
+BENCHMARK(tarvo::BM_ReferenceChoicesFrom100000Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(tarvo::BM_CompareWithReferenceInWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_StartUpWithLabelFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_SelectByteWithEveryBitDifferent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_TickBox)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/explain_app.h"
+#include "cli/commands.h"
 #include "coding/text_rules.h"
 #include "explain/recipe.h"
 #include "explain/recipe_check.h"
@@ -61,17 +61,20 @@ void WriteCheckJson(const Recipe& recipe, const RecipeCheck& check, std::ostream
 
 }  // namespace
 
-int ApplyRecipe(const std::string& recipeFile, const std::optional<std::string>& labelsFile,
-                const std::string& coding, bool json, std::ostream& out, std::ostream& err) {
+// --apply: the coding with every step done that the labels allow on the first line, then a line per step
+// ("changed: …", "already: …", "refused: …: reason"), or all of it as JSON. A recipe with faults is not
+// applied: each goes to err as FILE:LINE: message.
+int RunApplyMode(const Options& options, std::ostream& out, std::ostream& err) {
+  const std::string& recipeFile = *options.recipe;
   const RecipeReading reading = ReadRecipeFile(PathOf(recipeFile));
   for (const RecipeFault& fault : reading.faults)
     err << recipeFile << ':' << fault.line << ": " << EditionToUtf8(fault.message) << '\n';
   if (!reading.Ok()) return kExitUsage;
-  const std::string codePageCoding = Utf8ToEdition(coding);
-  const Labels labels = ReadLabels(labelsFile, IsLongCoding(codePageCoding), err);
+  const std::string codePageCoding = Utf8ToEdition(options.positional.front());
+  const Labels labels = ReadLabels(options.labels, IsLongCoding(codePageCoding), err);
   const RecipeCheck check =
       CheckRecipe(reading.recipe, codePageCoding, {labels.bitTexts, labels.slots, labels.parameters});
-  if (json) {
+  if (options.json) {
     WriteCheckJson(reading.recipe, check, out);
   } else {
     out << EditionToUtf8(check.coding) << '\n';

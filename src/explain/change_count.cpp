@@ -1,8 +1,9 @@
 #include "explain/change_count.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <vector>
+#include <cstdint>
 
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
@@ -13,54 +14,56 @@ namespace tarvo {
 
 namespace {
 
-// The digits of a long coding, each 0 … 15; nothing for a character that is no hexadecimal digit.
-std::optional<std::vector<std::uint8_t>> Nibbles(std::string_view coding) {
-  std::vector<std::uint8_t> nibbles;
-  nibbles.reserve(coding.size());
-  for (const char c : coding) {
-    if (c >= '0' && c <= '9')
-      nibbles.push_back(static_cast<std::uint8_t>(c - '0'));
-    else if (c >= 'A' && c <= 'F')
-      nibbles.push_back(static_cast<std::uint8_t>(c - 'A' + 10));
-    else if (c >= 'a' && c <= 'f')
-      nibbles.push_back(static_cast<std::uint8_t>(c - 'a' + 10));
-    else
-      return std::nullopt;
+// Each character's digit value, and kNoDigit for a character that is none.
+constexpr std::uint8_t kNoDigit = 16;
+constexpr std::array<std::uint8_t, 256> kDigits = [] {
+  std::array<std::uint8_t, 256> digits{};
+  digits.fill(kNoDigit);
+  for (int d = 0; d < 10; ++d) digits[static_cast<std::size_t>('0' + d)] = static_cast<std::uint8_t>(d);
+  for (int d = 0; d < 6; ++d) {
+    digits[static_cast<std::size_t>('A' + d)] = static_cast<std::uint8_t>(10 + d);
+    digits[static_cast<std::size_t>('a' + d)] = static_cast<std::uint8_t>(10 + d);
   }
-  return nibbles;
+  return digits;
+}();
+
+// The digit at i, 0 beyond the coding's end: a lone last digit is the high digit of its pair, as the
+// diff counts it.
+int DigitAt(std::string_view coding, std::size_t i) {
+  return i < coding.size() ? kDigits[static_cast<unsigned char>(coding[i])] : 0;
 }
 
-// The value at a byte place, a lone last digit counting as the high digit of its pair (as the diff counts it).
-int PlaceValue(const std::vector<std::uint8_t>& nibbles, std::size_t place) {
-  const std::size_t at = 2 * place;
-  return (nibbles[at] << 4) | (at + 1 < nibbles.size() ? nibbles[at + 1] : 0);
-}
+int Popcount(int bits) { return std::popcount(static_cast<unsigned>(bits)); }
 
-std::size_t Places(const std::vector<std::uint8_t>& nibbles) { return (nibbles.size() + 1) / 2; }
+// The set bits of a digit, without a call per digit where the processor has no instruction for it.
+constexpr std::array<std::uint8_t, 16> kDigitBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
+// Digit by digit with integer work only: the thousands of records of a log are counted at once.
 std::optional<ChangeCount> CountLongChanges(std::string_view original, std::string_view coding,
                                             const LabelParameters& parameters) {
-  const auto before = Nibbles(original), after = Nibbles(coding);
-  if (!before || !after) return std::nullopt;
-  const std::size_t common = std::min(Places(*before), Places(*after));
-  std::vector<int> differing(common);
-  for (std::size_t place = 0; place < common; ++place)
-    differing[place] = PlaceValue(*before, place) ^ PlaceValue(*after, place);
+  const std::string_view longer = original.size() > coding.size() ? original : coding;
+  // The digits of the places both have (a lone last digit's place too), then the places of one only.
+  const std::size_t common = 2 * ((std::min(original.size(), coding.size()) + 1) / 2);
   ChangeCount count;
-  // A parameter is compared in the whole bytes both codings have; its changed bits are its own.
-  const std::size_t wholeBytes = std::min(before->size(), after->size()) / 2;
-  for (const LabelParameter& parameter : parameters.parameters) {
-    const auto byte = static_cast<std::size_t>(parameter.byte);
-    if (byte >= wholeBytes || (differing[byte] & ParameterMask(parameter)) == 0) continue;
-    ++count.parameters;
-    differing[byte] &= ~ParameterMask(parameter);
+  int faults = 0;
+  for (std::size_t i = 0; i < longer.size(); ++i) {
+    const int before = DigitAt(original, i), after = DigitAt(coding, i);
+    faults |= (before | after) & kNoDigit;
+    count.bits += kDigitBits[static_cast<std::size_t>(i < common ? before ^ after : (i < original.size() ? before : after)) & 15];
   }
-  for (const int bits : differing) count.bits += std::popcount(static_cast<unsigned>(bits));
-  // A place only one coding has counts its set bits; a lone digit there stands for itself.
-  const std::vector<std::uint8_t>& longer = before->size() > after->size() ? *before : *after;
-  for (std::size_t place = common; place < Places(longer); ++place) {
-    const int value = PlaceValue(longer, place);
-    count.bits += std::popcount(static_cast<unsigned>(2 * place + 1 < longer.size() ? value : value >> 4));
+  if (faults) return std::nullopt;
+  // A parameter is compared in the whole bytes both codings have; its changed bits are its own (the
+  // parameters of a label file do not overlap).
+  const std::size_t wholeBytes = std::min(original.size(), coding.size()) / 2;
+  for (const LabelParameter& parameter : parameters.parameters) {
+    const auto at = 2 * static_cast<std::size_t>(parameter.byte);
+    if (static_cast<std::size_t>(parameter.byte) >= wholeBytes) continue;
+    const int changed = (((DigitAt(original, at) ^ DigitAt(coding, at)) << 4) |
+                         (DigitAt(original, at + 1) ^ DigitAt(coding, at + 1))) &
+                        ParameterMask(parameter);
+    if (changed == 0) continue;
+    ++count.parameters;
+    count.bits -= Popcount(changed);
   }
   return count;
 }

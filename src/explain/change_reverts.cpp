@@ -104,17 +104,15 @@ std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, co
   };
   const std::vector<bool> bits = flags(chosen.bits, diff.changes.size());
   const std::vector<bool> parameters = flags(chosen.parameters, diff.parameters.size());
-  const std::vector<bool> bytes = flags(chosen.bytes, diff.bytes.size());
   // One change after another on the coding as it stands, in an order that keeps the places of the
   // others: the coding's own bytes go first (a bit before them would keep a digit of theirs), then the
   // bits (each flips its digit), the parameters (each sets its value, over bits of its own chosen too),
   // and the reference's bytes last (they bring the digits missing before them). The bytes of a diff are
   // all of one side, in order: the first deleted or the last added takes the others along.
-  const auto firstByte = std::find(bytes.begin(), bytes.end(), true);
-  const auto lastByte = std::find(bytes.rbegin(), bytes.rend(), true);
-  const bool deleting = firstByte != bytes.end() && diff.bytes[firstByte - bytes.begin()].added;
+  const auto [firstByte, lastByte] = std::minmax_element(chosen.bytes.begin(), chosen.bytes.end());
+  const bool deleting = firstByte != chosen.bytes.end() && diff.bytes[*firstByte].added;
   CodingDiff step = diff;
-  if (deleting) step.newCoding = WithByteReverted(step, diff.bytes[firstByte - bytes.begin()]);
+  if (deleting) step.newCoding = WithByteReverted(step, diff.bytes[*firstByte]);
   for (std::size_t i = 0; i < bits.size(); ++i) {
     const BitChange& change = diff.changes[i];
     if (bits[i])
@@ -122,8 +120,7 @@ std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, co
   }
   for (std::size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i]) step.newCoding = CodingWithParameterReverted(step, diff.parameters[i]);
-  if (firstByte != bytes.end() && !deleting)
-    step.newCoding = WithByteReverted(step, diff.bytes[bytes.rend() - lastByte - 1]);
+  if (lastByte != chosen.bytes.end() && !deleting) step.newCoding = WithByteReverted(step, diff.bytes[*lastByte]);
   // Everything that differed taken over: the reference as it is written, the case of every digit too.
   const bool any = !chosen.bits.empty() || !chosen.parameters.empty() || !chosen.bytes.empty();
   if (any && LowerAscii(step.newCoding) == LowerAscii(diff.oldCoding)) return diff.oldCoding;

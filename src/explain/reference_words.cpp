@@ -11,13 +11,18 @@ std::string Against(const std::string& coding, const std::string& reference) {
   return ": " + coding + ", " + std::string(Text(TextKey::SReferenceValue)) + " " + reference;
 }
 
+// A short coding's row begins with its weight, which the line names already: "Bit 4 (+16) Tilt sensor".
+std::string TextAfterWeight(const std::string& text, const std::string& weight) {
+  if (text == weight) return {};
+  return text.starts_with(weight + " ") ? text.substr(weight.size() + 1) : text;
+}
+
 std::string BitLine(const BitChange& change) {
-  const std::string where =
-      change.byte ? "Byte " + std::to_string(*change.byte) + " Bit " + std::to_string(change.bit)
-                  : "Bit " + std::to_string(change.bit) + " (+" +
-                        std::to_string(static_cast<std::uint32_t>(change.weight)) + ")";
-  return where + (change.text.empty() ? "" : " " + change.text) +
-         Against(change.to ? "1" : "0", change.from ? "1" : "0");
+  const std::string weight = "+" + std::to_string(static_cast<std::uint32_t>(change.weight));
+  const std::string where = change.byte ? "Byte " + std::to_string(*change.byte) + " Bit " + std::to_string(change.bit)
+                                        : "Bit " + std::to_string(change.bit) + " (" + weight + ")";
+  const std::string text = change.byte ? change.text : TextAfterWeight(change.text, weight);
+  return where + (text.empty() ? "" : " " + text) + Against(change.to ? "1" : "0", change.from ? "1" : "0");
 }
 
 std::string ParameterLine(const ParameterChange& change) {

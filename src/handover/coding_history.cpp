@@ -1,8 +1,10 @@
 #include "handover/coding_history.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
+#include "texts/code_page.h"
 #include "texts/texts.h"
 
 namespace tarvo {
@@ -17,10 +19,17 @@ bool SameCoding(std::string_view a, std::string_view b) {
          });
 }
 
+// The log's UTF-8 in the edition's code page; ASCII (the codings, the times) as it stands.
+void AppendInEdition(std::string& out, std::string_view utf8) {
+  IsAscii(utf8) ? out.append(utf8) : out.append(Utf8ToEdition(utf8));
+}
+
 // "2026-12-30T14:02:05" as the list shows it, "2026-12-30 14:02"; a time edited into another form stays.
-std::string ShownTime(std::string time) {
-  if (time.size() >= 16 && time[10] == 'T') time = time.substr(0, 10) + " " + time.substr(11, 5);
-  return time;
+void AppendShownTime(std::string& out, std::string_view time) {
+  if (time.size() >= 16 && time[10] == 'T')
+    out.append(time.substr(0, 10)).append(" ").append(time.substr(11, 5));
+  else
+    AppendInEdition(out, time);
 }
 
 std::string Marks(const HistoryEntry& entry) {
@@ -36,6 +45,7 @@ std::vector<HistoryEntry> ModuleHistory(const LogReading& log, std::string_view 
                                         const std::optional<std::string>& received,
                                         const LabelParameters& parameters) {
   std::vector<HistoryEntry> history;
+  history.reserve(log.records.size());
   for (std::size_t i = log.records.size(); i-- > 0;) {
     const LogRecord& record = log.records[i];
     if (record.moduleKey == moduleKey)
@@ -77,12 +87,25 @@ std::vector<ReferenceChoice> HistoryChoices(const LogReading& log, const std::ve
                                             std::string_view fileName) {
   std::vector<ReferenceChoice> choices;
   choices.reserve(history.size() + log.problems.size());
+  // A log of many thousand records has few sizes of change: each is put in words once.
+  std::map<std::pair<int, int>, std::string> words;
+  const auto changesInWords = [&](const std::optional<ChangeCount>& changes) -> const std::string& {
+    const auto key = changes ? std::pair(changes->bits, changes->parameters) : std::pair(-1, -1);
+    auto [place, added] = words.try_emplace(key);
+    if (added)
+      place->second = changes ? ChangeCountInWords(*changes) : std::string(Text(TextKey::SNotComparable));
+    return place->second;
+  };
   for (const HistoryEntry& entry : history) {
     const LogRecord& record = log.records[entry.record];
-    const std::string changes =
-        entry.changes ? ChangeCountInWords(*entry.changes) : std::string(Text(TextKey::SNotComparable));
-    const std::string coding = Utf8ToEdition(record.coding);
-    choices.push_back({Utf8ToEdition(ShownTime(record.time)) + "  " + coding + "  " + changes + Marks(entry), coding});
+    std::string coding;
+    AppendInEdition(coding, record.coding);
+    std::string text;
+    text.reserve(96);
+    AppendShownTime(text, record.time);
+    text.append("  ").append(coding).append("  ").append(changesInWords(entry.changes));
+    text.append(Marks(entry));
+    choices.push_back({std::move(text), std::move(coding)});
   }
   for (const LogProblem& problem : log.problems) {
     choices.push_back({problem.line == 0 ? problem.message

@@ -1,10 +1,12 @@
 #include "handover/coding_log.h"
 
+#include <algorithm>
 #include <ctime>
-#include <stdexcept>
+#include <deque>
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
+#include "texts/code_page.h"
 #include "texts/texts.h"
 
 namespace tarvo {
@@ -18,14 +20,13 @@ constexpr std::size_t kFields = 6;
 constexpr std::string_view kGuardedStarts = "=+-@'\t\r";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts(1);
-  for (const char c : text) {
-    if (c == separator)
-      parts.emplace_back();
-    else
-      parts.back() += c;
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.emplace_back(text.substr(start, end - start));
+    if (end == text.size()) return parts;
+    start = end + 1;
   }
-  return parts;
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -42,11 +43,12 @@ std::string QuotedField(std::string field, char separator) {
   return quoted + "\"";
 }
 
-// A row of a CSV text, with the line it starts on (from 1); quoted fields hold separators, quotes
-// and line breaks.
+// A row of a CSV text, with the line it starts on (from 1). Its fields are views: into the text, or
+// for a field with quotes (which hold separators, doubled quotes and line breaks) into owned.
 struct Row {
-  std::size_t line;
-  std::vector<std::string> fields;
+  std::size_t line = 0;
+  std::vector<std::string_view> fields;
+  std::deque<std::string> owned;
   bool quoteLeftOpen = false;  // a quote ran to the end of the text: the row holds nothing
 };
 
@@ -54,61 +56,97 @@ bool EndsLine(std::string_view text, std::size_t i) {
   return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
 }
 
-// Reads the row starting at i and moves i past it.
-Row ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char separator) {
-  Row row{line, {std::string()}};
-  bool quoted = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        row.fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        if (EndsLine(text, i)) ++line;
-        row.fields.back() += c;
+// The end of the plain characters from i: the next separator, quote or line break.
+std::size_t PlainEnd(std::string_view text, std::size_t i, char separator) {
+  while (i < text.size() && text[i] != separator && text[i] != '"' && text[i] != '\r' && text[i] != '\n') ++i;
+  return i;
+}
+
+// A field with quotes from start on, i at its first quote; false when a quote is left open to the end.
+bool ReadQuotedField(std::string_view text, std::size_t start, std::size_t& i, std::size_t& line, char separator,
+                     std::string& field) {
+  field.assign(text.substr(start, i - start));
+  while (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
+    if (text[i] != '"') {
+      const std::size_t end = PlainEnd(text, i, separator);
+      field.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    for (++i;; i += 2) {  // inside the quotes, up to the one that closes them
+      const std::size_t end = std::min(text.find('"', i), text.size());
+      for (std::size_t k = i; k < end; ++k) line += EndsLine(text, k) ? 1 : 0;
+      field.append(text.substr(i, end - i));
+      if ((i = end) == text.size()) return false;
+      if (i + 1 == text.size() || text[i + 1] != '"') break;
+      field += '"';
+    }
+    ++i;
+  }
+  return true;
+}
+
+// Reads the row starting at i into row (its storage reused) and moves i past it.
+void ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char separator, Row& row) {
+  row.line = line;
+  row.fields.clear();
+  row.owned.clear();
+  row.quoteLeftOpen = false;
+  while (true) {
+    const std::size_t start = i;
+    i = PlainEnd(text, i, separator);
+    if (i < text.size() && text[i] == '"') {
+      std::string& field = row.owned.emplace_back();
+      if (!ReadQuotedField(text, start, i, line, separator, field)) {
+        row.quoteLeftOpen = true;
+        return;
       }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == separator) {
-      row.fields.emplace_back();
-    } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      ++i;
-      ++line;
-      return row;
+      row.fields.push_back(field);
     } else {
-      row.fields.back() += c;
+      row.fields.push_back(text.substr(start, i - start));
     }
+    if (i == text.size()) return;
+    const char c = text[i++];
+    if (c == separator) continue;
+    if (c == '\r' && i < text.size() && text[i] == '\n') ++i;  // a line break ends the row
+    ++line;
+    return;
   }
-  row.quoteLeftOpen = quoted;
-  return row;
 }
 
-// Every row of a CSV text. A quote left open to the end would swallow every row after it: that row is
-// one broken row, and the rows of the lines after its first line are read anew.
-std::vector<Row> Rows(std::string_view text, char separator) {
-  std::vector<Row> rows;
-  std::size_t i = 0, line = 1;
-  while (i < text.size()) {
-    const std::size_t start = i, startLine = line;
-    Row row = ReadRow(text, i, line, separator);
-    if (row.quoteLeftOpen) {
-      row.fields.clear();
-      i = start;
-      while (i < text.size() && !EndsLine(text, i)) ++i;
-      i += i < text.size() ? 1 : 0;
-      line = startLine + 1;
-    }
-    rows.push_back(std::move(row));
+// The next row of a CSV text from i on into row, false at the text's end. A quote left open to the
+// end would swallow every row after it: that row is one broken row, and the rows of the lines after
+// its first line are read anew.
+bool NextRow(std::string_view text, std::size_t& i, std::size_t& line, char separator, Row& row) {
+  if (i >= text.size()) return false;
+  const std::size_t start = i, startLine = line;
+  ReadRow(text, i, line, separator, row);
+  if (row.quoteLeftOpen) {
+    row.fields.clear();
+    i = start;
+    while (i < text.size() && !EndsLine(text, i)) ++i;
+    i += i < text.size() ? 1 : 0;
+    line = startLine + 1;
   }
-  return rows;
+  return true;
 }
 
-std::string Unguarded(const std::string& field) {
-  return field.starts_with('\'') ? field.substr(1) : field;
+std::string_view Unguarded(std::string_view field) {
+  if (field.starts_with('\'')) field.remove_prefix(1);
+  return field;
+}
+
+// The lines of the changes field, without empty ones.
+std::vector<std::string> ChangeLines(std::string_view field) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < field.size();) {
+    const std::size_t end = std::min(field.find('\n', start), field.size());
+    std::string_view line = field.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.empty()) lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
 }
 
 std::string ColumnsRow(const Edition& edition, char separator) {
@@ -165,31 +203,35 @@ void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record)
 
 LogReading ReadLog(std::string_view text) {
   const LogFormat format = FormatOfLog(text);
-  const std::vector<Row> rows = Rows(CodePageToUtf8(text, format.codePage), format.separator);
+  // A log of ASCII alone (codings, times and keys are) is the same in UTF-8: it is not copied.
+  const bool ascii = IsAscii(text);
+  const std::string converted = ascii ? std::string() : CodePageToUtf8(text, format.codePage);
+  const std::string_view utf8 = ascii ? text : std::string_view(converted);
   LogReading log;
-  for (std::size_t i = 1; i < rows.size(); ++i) {  // the header row first
-    const Row& row = rows[i];
+  const auto rows = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n'));
+  log.records.reserve(rows);
+  log.lines.reserve(rows);
+  std::size_t at = 0, lineNumber = 1;
+  Row row;
+  NextRow(utf8, at, lineNumber, format.separator, row);  // the header row
+  while (NextRow(utf8, at, lineNumber, format.separator, row)) {
     if (row.quoteLeftOpen) {
       log.problems.push_back({row.line, std::string(Text(TextKey::SLogOpenQuote))});
       continue;
     }
-    if (row.fields.size() == 1 && row.fields[0].empty()) continue;  // an empty line
-    if (row.fields.size() != kFields) {
+    const std::vector<std::string_view>& field = row.fields;
+    if (field.size() == 1 && field[0].empty()) continue;  // an empty line
+    if (field.size() != kFields) {
       std::string message(Text(TextKey::SLogFieldCount));
-      for (const std::size_t count : {row.fields.size(), kFields})
-        if (const std::size_t at = message.find("%d"); at != std::string::npos)
-          message.replace(at, 2, std::to_string(count));
+      for (const std::size_t count : {field.size(), kFields})
+        if (const std::size_t place = message.find("%d"); place != std::string::npos)
+          message.replace(place, 2, std::to_string(count));
       log.problems.push_back({row.line, message});
       continue;
     }
-    const std::vector<std::string>& field = row.fields;
-    LogRecord record{Unguarded(field[0]), Unguarded(field[1]), Unguarded(field[2]),
-                     Unguarded(field[3]), Unguarded(field[4]), {}};
-    for (std::string& line : Split(Unguarded(field[5]), '\n')) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) record.changes.push_back(line);
-    }
-    log.records.push_back(std::move(record));
+    log.records.push_back({std::string(Unguarded(field[0])), std::string(Unguarded(field[1])),
+                           std::string(Unguarded(field[2])), std::string(Unguarded(field[3])),
+                           std::string(Unguarded(field[4])), ChangeLines(Unguarded(field[5]))});
     log.lines.push_back(row.line);
   }
   return log;
@@ -201,13 +243,6 @@ LogReading ReadLogFile(const std::filesystem::path& file) {
   } catch (const FileError& error) {
     return {{}, {}, {{0, error.what()}}};
   }
-}
-
-std::vector<LogRecord> ParseLog(std::string_view text) {
-  LogReading log = ReadLog(text);
-  if (!log.problems.empty())
-    throw std::runtime_error("line " + std::to_string(log.problems[0].line) + ": " + log.problems[0].message);
-  return std::move(log.records);
 }
 
 }  // namespace tarvo

@@ -45,14 +45,11 @@ struct LogReading {
   std::vector<LogProblem> problems;   // in the file's order
 };
 
-// Every readable row of a log's text; a broken row is a problem and never hides the rows around it.
-// Empty lines are skipped.
+// Every readable row of a log's text, in UTF-8; the first row is the header, whose separator and
+// edition's code page are the file's. A broken row is a problem and never hides the rows around it;
+// empty lines are skipped.
 LogReading ReadLog(std::string_view text);
 // The log file; a file that is missing or cannot be read is one problem (line 0) naming it.
 LogReading ReadLogFile(const std::filesystem::path& file);
-
-// The records of a log's text as ReadLog reads them; throws std::runtime_error with the first problem
-// ("line 3: ...", code page) when a row is broken.
-std::vector<LogRecord> ParseLog(std::string_view text);
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace tarvo {
@@ -91,6 +92,18 @@ char CodePageByte(char32_t cp, const HighHalf& high) {
   return '?';
 }
 
+// Where the run of ASCII characters from `from` ends: they are the same in every code page and are
+// copied whole (a log of many megabytes is mostly such runs).
+std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  for (std::uint64_t word; from + sizeof word <= text.size(); from += sizeof word) {  // eight at a time
+    std::memcpy(&word, text.data() + from, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
+  return from;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -116,12 +129,11 @@ std::string CodePageToUtf8(std::string_view text, CodePage codePage) {
   const HighHalf& high = HighHalfOf(codePage);
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80)
-      out += c;
-    else
-      AppendUtf8(out, high[byte - 0x80]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t end = AsciiRunEnd(text, i);
+    out.append(text, i, end - i);
+    if ((i = end) == text.size()) break;
+    AppendUtf8(out, high[static_cast<unsigned char>(text[i]) - 0x80]);
   }
   return out;
 }
@@ -132,6 +144,9 @@ std::string Utf8ToCodePage(std::string_view text, CodePage codePage) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = AsciiRunEnd(text, i);
+    out.append(text, i, end - i);
+    if ((i = end) == text.size()) break;
     if (auto cp = NextUtf8(text, i))
       out += CodePageByte(*cp, high);
     else
@@ -146,6 +161,8 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
     if (!NextUtf8(text, end)) ++end;
   return text.substr(0, end);
 }
+
+bool IsAscii(std::string_view text) { return AsciiRunEnd(text, 0) == text.size(); }
 
 bool IsUtf8WithNonAscii(std::string_view text) {
   bool nonAscii = false;

@@ -26,6 +26,9 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t count);
 // Appends a code point in UTF-8; a surrogate is written as the three bytes of its own value.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// True when every character is ASCII: the same text in every code page and in UTF-8.
+bool IsAscii(std::string_view text);
+
 // True when text is well-formed UTF-8 and holds at least one character outside ASCII.
 bool IsUtf8WithNonAscii(std::string_view text);
 

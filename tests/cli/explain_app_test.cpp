@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "handover/temp_folder.h"
+#include "texts/edition_scope.h"
 
 namespace tarvo::cli {
 namespace {
@@ -75,19 +76,19 @@ TEST_F(ExplainApp, ShortCodingWithAndWithoutTexts) {
 TEST_F(ExplainApp, DiffOfLongAndShortCodings) {
   Outcome run = Explain({"--diff", "--labels", File("lights.xpl"), "--json", "3D0F0340078002", "3D2F034007800211"});
   EXPECT_EQ(run.out, R"({"old":"3D0F0340078002","new":"3D2F034007800211","changes":[)"
-                     R"({"byte":1,"bit":5,"from":false,"to":true,"text":"Trailer module"},{"byte":7,"added":"11"}]})"
+                     R"({"line":1,"byte":1,"bit":5,"from":false,"to":true,"text":"Trailer module"},{"line":2,"byte":7,"added":"11"}]})"
                      "\n");
   run = Explain({"--diff", "--json", "3D0F0340078002FF", "3D0F0340078002"});
-  EXPECT_NE(run.out.find(R"({"byte":7,"removed":"FF"})"), std::string::npos);
+  EXPECT_NE(run.out.find(R"({"line":1,"byte":7,"removed":"FF"})"), std::string::npos);
 
   run = Explain({"--diff", "--labels", File("comfort.sxp"), "--json", "19", "3"});
   EXPECT_EQ(run.out, R"({"old":"19","new":"3","changes":[)"
-                     R"({"bit":4,"weight":16,"from":true,"to":false,"text":"+16 Convenience closing"}]})"
+                     R"({"line":1,"bit":4,"weight":16,"from":true,"to":false,"text":"+16 Convenience closing"}]})"
                      "\n");
   run = Explain({"--diff", "19", "19"});
   EXPECT_EQ(run.out, "No difference.\n");
   run = Explain({"--diff", "3D0F0340078002", "3D2F0340078002"});
-  EXPECT_EQ(run.out, "Byte  Bit  Old  New  Text\n   1    5    0    1  \n");
+  EXPECT_EQ(run.out, "Line  Byte  Bit  Old  New  Text\n   1     1    5    0    1  \n");
 }
 
 TEST_F(ExplainApp, BadInputIsAClearMessageAndExit2) {
@@ -194,16 +195,16 @@ TEST_F(ExplainParameters, ExplainShowsEveryParameterWithItsValue) {
 TEST_F(ExplainParameters, DiffNamesChangedParametersWithOldAndNewValueNames) {
   Outcome run = Explain({"--diff", "--labels", File("params.xpl"), "03091200000000", "030A3200000000"});
   EXPECT_EQ(run.out,
-            "Byte  Bit  Old  New  Text\n"
-            "   1    0    1    0  b0\n"
-            "   1    1    0    1  b1\n"
-            "   2    5    0    1  \n"
-            "Byte  Bits  Old  New  Parameter\n"
-            "   1   0-2    1    2  Typ sv\xC4\x9Btlometu: Xenon -> LED\n"
-            "   2   4-5    1    3  Zeme: USA -> unknown\n");
+            "Line  Byte  Bit  Old  New  Text\n"
+            "   1     1    0    1    0  b0\n"
+            "   2     1    1    0    1  b1\n"
+            "   3     2    5    0    1  \n"
+            "Line  Byte  Bits  Old  New  Parameter\n"
+            "   4     1   0-2    1    2  Typ sv\xC4\x9Btlometu: Xenon -> LED\n"
+            "   5     2   4-5    1    3  Zeme: USA -> unknown\n");
 
   run = Explain({"--diff", "--json", "--labels", File("params.xpl"), "03091200000000", "030A1200000000"});
-  EXPECT_NE(run.out.find(R"("parameters":[{"byte":1,"lowBit":0,"highBit":2,"name":"Typ sv)" "\xC4\x9B" R"(tlometu","from":1,)"
+  EXPECT_NE(run.out.find(R"("parameters":[{"line":3,"byte":1,"lowBit":0,"highBit":2,"name":"Typ sv)" "\xC4\x9B" R"(tlometu","from":1,)"
                          R"("fromName":"Xenon","to":2,"toName":"LED","changed":true},{"byte":2,"lowBit":4,"highBit":5,)"
                          R"("name":"Zeme","from":1,"fromName":"USA","to":1,"toName":"USA","changed":false}]})"),
             std::string::npos)
@@ -273,6 +274,102 @@ TEST_F(ExplainApp, OutputIsUtf8) {
 TEST_F(ExplainApp, HelpAndVersion) {
   EXPECT_NE(Explain({"--help"}).out.find("tarvo-explain --check [--labels FILE] FILE..."), std::string::npos);
   EXPECT_EQ(Explain({"--version"}).out.rfind("tarvo-explain ", 0), 0u);
+}
+
+TEST_F(ExplainParameters, TakeTakesTheNumberedLinesOfNewIntoOld) {
+  struct Case {
+    std::string oldCoding, newCoding, lines, taken;
+  } cases[] = {
+      {"03091200000000", "030A3200000000", "1", "03081200000000"},      // a bit
+      {"03091200000000", "030A3200000000", "4", "030A1200000000"},      // a parameter
+      {"03091200000000", "030A3200000000", "2,4", "030A1200000000"},    // a parameter over a bit of its own
+      {"03091200000000", "030A3200000000", "3,5", "03093200000000"},
+      {"03091200000000", "030A3200000000", "1-5", "030A3200000000"},
+      {"3D0F0340078002", "3D0F0340078002AABB", "2", "3D0F0340078002AABB"},  // a byte with the one before it
+      {"3D0F0340078002", "3D0F0340078002AABB", "1", "3D0F0340078002AA"},
+      {"3D0F0340078002AABB", "3D0F0340078002", "1", "3D0F0340078002"},      // a byte removed with those after
+      {"3d0f0340078002", "3D2f0340078002", "1", "3D2f0340078002"},          // every line: NEW as written
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldCoding + " " + c.newCoding + " --take " + c.lines);
+    const Outcome run = Explain({"--diff", "--labels", File("params.xpl"), "--take", c.lines, c.oldCoding, c.newCoding});
+    EXPECT_EQ(run.status, kExitClean) << run.err;
+    EXPECT_EQ(run.out, c.taken + "\n");
+  }
+  const Outcome json =
+      Explain({"--diff", "--json", "--take", "1", "--labels", File("params.xpl"), "03091200000000", "030A3200000000"});
+  EXPECT_EQ(json.out, R"({"coding":"03081200000000"})" "\n");
+}
+
+TEST_F(ExplainApp, ABadTakeListIsAUsageError) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--take", "0"}, "is not a list of line numbers"},  {{"--take", "x"}, "is not a list of line numbers"},
+      {{"--take", "1-"}, "is not a list of line numbers"}, {{"--take", "1,,2"}, "is not a list of line numbers"},
+      {{"--take", ""}, "is not a list of line numbers"},   {{"--take", "2-1"}, "runs backwards"},
+      {{"--take", "3"}, "line 3 is beyond the 2 lines"},   {{"--take"}, "--take needs LINES"},
+  };
+  for (const auto& [take, message] : cases) {
+    SCOPED_TRACE(message);
+    std::vector<std::string> args = {"--diff", "3D0F0340078002", "3D2F0341078002"};
+    args.insert(args.end(), take.begin(), take.end());
+    const Outcome run = Explain(args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_NE(Explain({"--take", "1", "3D0F0340078002"}).err.find("--take goes with --diff"), std::string::npos);
+}
+
+class ExplainHistory : public ExplainParameters {
+ protected:
+  void SetUp() override {
+    ExplainParameters::SetUp();
+    folder.Write("Tarvo-log.csv",
+                 "Time;Module;Module text;Original coding;New coding;Changes\r\n"
+                 "2026-12-28T09:00:00;19;Gateway;3D0F0340078002;3D2F0340078002;\r\n"
+                 "2026-12-28T10:00:00;19;Gateway;1100000000000A;1100000000000B;\r\n"
+                 "broken;row\r\n"
+                 "2026-12-29T11:00:00;09;Lights;03091200000000;030A1200000000;\r\n"
+                 "2026-12-30T14:02:05;19;Gateway;3d2f0340078002;3D2F0341078003;\r\n");
+  }
+  testing::EditionScope english{"en"};
+};
+
+TEST_F(ExplainHistory, ListsEachModuleNewestFirstWithItsChainAndNamesBrokenRows) {
+  Outcome run = Explain({"--history", File("Tarvo-log.csv")});
+  EXPECT_EQ(run.status, kExitProblems);
+  EXPECT_EQ(run.err, File("Tarvo-log.csv") + ":4: 2 fields instead of 6\n");
+  EXPECT_EQ(run.out,
+            "Module 19 (Gateway), newest first; * this car's chain\n"
+            "  Line  Time                 Chain  Original -> New, changes\n"
+            "     6  2026-12-30T14:02:05  *      3d2f0340078002 -> 3D2F0341078003, 2 bits\n"
+            "     3  2026-12-28T10:00:00         1100000000000A -> 1100000000000B, 1 bit\n"
+            "     2  2026-12-28T09:00:00  *      3D0F0340078002 -> 3D2F0340078002, 1 bit\n"
+            "Module 09 (Lights), newest first; * this car's chain\n"
+            "  Line  Time                 Chain  Original -> New, changes\n"
+            "     5  2026-12-29T11:00:00  *      03091200000000 -> 030A1200000000, 2 bits\n");
+
+  run = Explain({"--history", "--module", "09", "--labels", File("params.xpl"), "--json", File("Tarvo-log.csv")});
+  EXPECT_EQ(run.out, R"([{"moduleKey":"09","moduleText":"Lights","handovers":[{"line":5,"time":"2026-12-29T11:00:00",)"
+                     R"("original":"03091200000000","new":"030A1200000000","bits":0,"parameters":1,"chain":true}]}])"
+                     "\n");
+  EXPECT_EQ(Explain({"--history", "--module", "77", File("Tarvo-log.csv")}).out, "No hand-overs.\n");
+}
+
+TEST_F(ExplainHistory, UsageAndUnreadableFiles) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--history"}, "--history takes one LOGFILE"},
+      {{"--history", "a.csv", "b.csv"}, "--history takes one LOGFILE"},
+      {{"--module", "19", "3D0F0340078002"}, "--module goes with --history"},
+      {{"--history", "--module"}, "--module needs a KEY"},
+      {{"--history", "/nonexistent/Tarvo-log.csv"}, "/nonexistent/Tarvo-log.csv"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(message);
+    const Outcome run = Explain(args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST(DescribeAgainstReference, TheCodingsValueFirstThenTheReferences) {
        {"Byte 7: 11 only in the reference", "Byte 8: AB only in the reference"}},
       {"a byte and a lone digit only in the coding", "03091200000000", "0309120000000022A",
        {"Byte 7: 22 only in the coding", "Byte 8: A only in the coding"}},
-      {"a short coding", "16", "0", {"Bit 4 (+16) +16 Tilt sensor: 0, reference 1"}},
+      {"a short coding: its row's weight said once", "18", "0",
+       {"Bit 1 (+2): 0, reference 1", "Bit 4 (+16) Tilt sensor: 0, reference 1"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -42,8 +42,6 @@ TEST(ReadLog, ABrokenRowIsAProblemAndTheRowsAroundItStay) {
   EXPECT_EQ(log.lines, (std::vector<std::size_t>{2, 5, 8}));
   EXPECT_EQ(log.problems,
             (std::vector<LogProblem>{{3, "pocet poli 3 misto 6"}, {7, "uvozovky az do konce souboru neuzavreny"}}));
-  EXPECT_THROW(ParseLog(text), std::runtime_error);
-  EXPECT_EQ(ParseLog(Header() + good).size(), 1u);
 }
 
 TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {

@@ -35,7 +35,7 @@ TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
     const std::string row =
         FormatLogRow({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}, separator);
     const std::string row2 = FormatLogRow({fields[6], fields[7], "\t=1", "\r=2", "", "x\r\ny"}, separator);
-    const std::vector<LogRecord> records = ParseLog(header + row + row2);
+    const std::vector<LogRecord> records = ReadLog(header + row + row2).records;
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].time, "plain");
     EXPECT_EQ(records[0].moduleKey, "a;b,c");
@@ -51,7 +51,6 @@ TEST(CodingLog, RowsRoundTripWhateverTheFieldsHold) {
   // What a spreadsheet would run as a formula is text in the file, also behind a tab or a CR.
   EXPECT_EQ(FormatLogRow({"=HYPERLINK(1)", "+1", "@x", "\t=1", "\r=1"}, ';'),
             "'=HYPERLINK(1);'+1;'@x;'\t=1;\"'\r=1\"\r\n");
-  EXPECT_THROW(ParseLog("a;b;c;d;e;f\r\nonly;three;fields\r\n"), std::runtime_error);
 }
 
 TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirstAndAnUnendedRowItsLineBreak) {
@@ -62,7 +61,7 @@ TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirstAndAnUnendedRowItsLineBreak) {
   std::string header(Text(TextKey::SLogColumns));
   std::replace(header.begin(), header.end(), '|', CurrentEdition().listSeparator);
   EXPECT_EQ(log.substr(0, log.find("\r\n")), header);
-  const std::vector<LogRecord> records = ParseLog(log);
+  const std::vector<LogRecord> records = ReadLog(log).records;
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].moduleText, "CAN Gateway");
 
@@ -70,7 +69,7 @@ TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirstAndAnUnendedRowItsLineBreak) {
   const std::string saved = folder.Read("Tarvo-log.csv");
   folder.Write("Tarvo-log.csv", saved.substr(0, saved.size() - 2));
   AppendLogRecord(folder.path() / "Tarvo-log.csv", Record("Motor"));
-  const std::vector<LogRecord> both = ParseLog(folder.Read("Tarvo-log.csv"));
+  const std::vector<LogRecord> both = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[1].moduleText, "Motor");
 }
@@ -97,7 +96,7 @@ TEST(CodingLog, TheLogKeepsTheFormatItWasCreatedWith) {
 
   for (const std::string_view edition : {"cs", "en"}) {  // read back the same in either edition
     EditionScope scope(edition);
-    const std::vector<LogRecord> records = ParseLog(log);
+    const std::vector<LogRecord> records = ReadLog(log).records;
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].moduleText, "Br\xC5\x99zda");
     EXPECT_EQ(records[1].moduleText, "P\xC5\x99\x65vodovka sv\xC4\x9Btel");
@@ -125,7 +124,7 @@ TEST(CodingLog, ARowIsWrittenWholeOrNotAtAll) {
 
   EXPECT_EQ(folder.Read("Tarvo-log.csv"), before);
   AppendLogRecord(file, Record("third"));
-  const std::vector<LogRecord> records = ParseLog(folder.Read("Tarvo-log.csv"));
+  const std::vector<LogRecord> records = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].moduleText, "third");
 }

@@ -38,7 +38,7 @@ TEST_F(CodingLogStory, EveryHandOverIsARecordWithItsChangedBitsInWords) {
               std::replace(header.begin(), header.end(), '|', separator[0]);
               return header;
             }());
-  const std::vector<LogRecord> records = ParseLog(log);
+  const std::vector<LogRecord> records = ReadLog(log).records;
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].moduleText, "CAN Gateway");
   EXPECT_EQ(records[0].original, "3D0F0340078002");
@@ -66,7 +66,7 @@ TEST_F(CodingLogStory, WithoutACodingFromTheDiagnosticProgramEachEnteredCodingIs
   PressHandOver();
   Paste("3D0F0340078002");  // a new coding entered: a new original
   PressHandOver();
-  const std::vector<LogRecord> records = ParseLog(folder.Read("Tarvo-log.csv"));
+  const std::vector<LogRecord> records = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].original, "12");
   EXPECT_EQ(records[0].coding, "13");
