@@ -258,7 +258,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == windowHandle()) return HandleKeyPress(static_cast<QKeyEvent*>(event));
       // A key a tool window's control leaves comes by again for the window's widget: only once, here.
       if (const auto tool = ToolWindowOf(watched); tool && qobject_cast<QWindow*>(watched))
-        return HandleToolKeyPress(*tool, static_cast<QKeyEvent*>(event));
+        return HandleToolKeyPress(*tool, *static_cast<QWindow*>(watched), static_cast<QKeyEvent*>(event));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -289,9 +289,11 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
   return used || altLetter;  // otherwise the focused control still gets the key
 }
 
-// A tool window's keys reach the model where they enter the window, before its focused control.
-bool MainWindow::HandleToolKeyPress(FormWindow tool, QKeyEvent* event) {
-  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event))) return false;
+// A tool window's keys reach the model where they enter the window, before its focused control; a key
+// that closes the window keeps the frame where the user left it.
+bool MainWindow::HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event) {
+  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), PlaceOf(window.frameGeometry())))
+    return false;
   AfterEvent();
   return true;
 }

@@ -49,7 +49,7 @@ class MainWindow : public QWidget, public FrontWindow {
   std::string ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
   bool HandleKeyPress(QKeyEvent* event);
-  bool HandleToolKeyPress(FormWindow tool, QKeyEvent* event);
+  bool HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event);
   std::optional<FormWindow> ToolWindowOf(const QObject* watched) const;
   void Activate(FormWindow window);
   bool IsUnderMouse(QObject* watched, QMouseEvent* event) const;

@@ -213,13 +213,11 @@ void MainForm::UserTakesOverAllChanges() {
 }
 
 void MainForm::UserClosesChangesView(Place frame) {
-  CloseToolWindow(FormWindow::Changes);
-  changesFrame_.Report(frame);
+  CloseToolWindow(FormWindow::Changes, frame);
 }
 
 void MainForm::UserClosesOverview(Place frame) {
-  CloseToolWindow(FormWindow::Overview);
-  overviewFrame_.Report(frame);
+  CloseToolWindow(FormWindow::Overview, frame);
 }
 
 void MainForm::UserOpensRecipe() {
@@ -231,8 +229,7 @@ void MainForm::UserAppliesRecipe() {
 }
 
 void MainForm::UserClosesRecipe(Place frame) {
-  CloseToolWindow(FormWindow::Recipe);
-  recipeFrame_.Report(frame);
+  CloseToolWindow(FormWindow::Recipe, frame);
 }
 
 void MainForm::UserSavesChangesAsRecipe() {

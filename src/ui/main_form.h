@@ -169,7 +169,8 @@ class MainForm {
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
   // preview applies it. True when used.
-  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers);
+  // frame: where the window's outer frame stands, kept when the key closes it.
+  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame = std::nullopt);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
@@ -338,7 +339,8 @@ class MainForm {
   // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
   void OpenChangesView();
   void OpenOverview();
-  void CloseToolWindow(FormWindow window);
+  // frame: where the user left the window's outer frame, kept for its next opening and for Tarvo.ini.
+  void CloseToolWindow(FormWindow window, std::optional<Place> frame = std::nullopt);
   bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
 

@@ -37,10 +37,19 @@ bool MainForm::ToolWindowOpen(FormWindow window) const {
   return false;
 }
 
-void MainForm::CloseToolWindow(FormWindow window) {
-  if (window == FormWindow::Changes) changesViewOpen_ = false;
-  if (window == FormWindow::Overview) overviewOpen_ = false;
-  if (window == FormWindow::Recipe) recipeOpen_ = false;
+void MainForm::CloseToolWindow(FormWindow window, std::optional<Place> frame) {
+  if (window == FormWindow::Changes) {
+    changesViewOpen_ = false;
+    changesFrame_.Report(frame);
+  }
+  if (window == FormWindow::Overview) {
+    overviewOpen_ = false;
+    overviewFrame_.Report(frame);
+  }
+  if (window == FormWindow::Recipe) {
+    recipeOpen_ = false;
+    recipeFrame_.Report(frame);
+  }
   if (activeWindow_ == window) activeWindow_ = FormWindow::Main;
 }
 
@@ -54,7 +63,7 @@ void MainForm::SwitchWindow(bool forward) {
   activeWindow_ = open[(current + (forward ? 1 : open.size() - 1)) % open.size()];
 }
 
-bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers) {
+bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame) {
   if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
   activeWindow_ = window;  // the key came from there, whatever the model heard last
   // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay
@@ -67,7 +76,7 @@ bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifie
   }
   switch (key) {
     case Key::Escape:
-      CloseToolWindow(window);
+      CloseToolWindow(window, frame);
       return true;
     case Key::F6:
       SwitchWindow(!modifiers.shift);

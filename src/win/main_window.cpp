@@ -173,10 +173,16 @@ bool MainWindow::Preview(MSG& msg) {
 bool MainWindow::PreviewToolKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   std::optional<FormWindow> tool;
-  if (changes_ && changes_->Holds(msg.hwnd)) tool = FormWindow::Changes;
-  if (overview_ && overview_->Holds(msg.hwnd)) tool = FormWindow::Overview;
-  if (recipe_ && recipe_->Holds(msg.hwnd)) tool = FormWindow::Recipe;
-  if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg))) return false;
+  const ToolWindow* window = nullptr;
+  for (const auto& [kind, candidate] : {std::pair<FormWindow, const ToolWindow*>{FormWindow::Changes, changes_.get()},
+                                        {FormWindow::Overview, overview_.get()},
+                                        {FormWindow::Recipe, recipe_.get()}})
+    if (candidate && candidate->Holds(msg.hwnd)) {
+      tool = kind;
+      window = candidate;
+    }
+  // A key that closes the window keeps its frame where the user left it.
+  if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg), window->Frame())) return false;
   AfterEvent();
   return true;
 }

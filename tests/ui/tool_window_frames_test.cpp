@@ -24,6 +24,9 @@ TEST_F(ToolWindowFrames, TheOverviewOpensWhereItWasLeftAndEveryOtherByteOfTheFil
   EXPECT_FALSE(View().overview.open);
   Key(tarvo::Key::F, {.ctrl = true});
   EXPECT_EQ(View().overview.frame, (Place{900, 40, 400, 500}));          // opened again where it was left
+  form->UserKeyInToolWindow(FormWindow::Overview, tarvo::Key::Escape, {}, Place{880, 30, 400, 500});
+  Key(tarvo::Key::F, {.ctrl = true});
+  EXPECT_EQ(View().overview.frame, (Place{880, 30, 400, 500}));  // closed by Escape: where it then stood
   form->Closing(std::nullopt, {.overview = Place{910, -50, 420, 510}});  // moved again, and Tarvo closes
 
   EXPECT_EQ(folder.Read("Tarvo.ini"),
