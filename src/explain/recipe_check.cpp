@@ -33,7 +33,7 @@ bool HasLongLabels(const RecipeLabels& labels) {
 }
 
 bool HasShortLabels(const RecipeLabels& labels) {
-  return std::any_of(labels.slots.begin(), labels.slots.end(), HasText);
+  return std::any_of(labels.shortTexts.begin(), labels.shortTexts.end(), HasText);
 }
 
 // What the label file says to a step: the label's text at its place (for a parameter its name, the
@@ -79,7 +79,7 @@ Resolved ResolveLongBit(const RecipeStep& step, const RecipeLabels& labels) {
 Resolved ResolveShortBit(const RecipeStep& step, const RecipeLabels& labels) {
   if (!HasShortLabels(labels)) return Refused(Refusal::NoLabels);
   const auto textOfBit = [&](int bit) {
-    return std::string(bit < kShortBits ? ShortRowText(labels.slots[static_cast<std::size_t>(bit)]) : "");
+    return std::string(bit < kShortBits ? ShortRowText(labels.shortTexts[static_cast<std::size_t>(bit)]) : "");
   };
   const std::string here = textOfBit(step.bit);
   if (SameLabelText(here, step.text)) return Allowed(here);

@@ -17,7 +17,7 @@ namespace tarvo {
 // long step; no slot for a short one) counts as no label file loaded.
 struct RecipeLabels {
   const BitTextTable& bitTexts;
-  const ShortTextSlots& slots;
+  const ShortTextSlots& shortTexts;
   const LabelParameters& parameters;
 };
 

@@ -347,7 +347,7 @@ class MainForm {
   // ---- Recipes: the preview, applying it, and the changes saved as one.
   void OpenRecipe();
   void ApplyRecipe();
-  RecipeLabels Labels() const;  // its header stays out of the front ends: Qt's "slots" names a member
+  RecipeLabels Labels() const;  // the loaded label tables a recipe is checked against
   RecipeView MakeRecipeView() const;
   void SaveChangesAsRecipe();
   std::string SuggestedRecipeFileName() const;
