@@ -426,8 +426,11 @@ class Session {
         if (((*a ^ *b) >> bit & 1) && !allowed(-1, bit)) Violated("applying changed a bit no step may change", was, now);
       return;
     }
-    if (was.size() != now.size()) Violated("applying a recipe changed the coding's length", was, now);
-    for (std::size_t n = 0; n < was.size() / 2; ++n) {
+    // A value typed into a byte field beyond the coding, taken first, adds its byte at the coding's end.
+    const bool pendingAddsByte = pending.bytes[0] > static_cast<int>(was.size() / 2);
+    if (was.size() != now.size() && !pendingAddsByte)
+      Violated("applying a recipe changed the coding's length", was, now);
+    for (std::size_t n = 0; n < std::min(was.size(), now.size()) / 2; ++n) {
       const std::string a = was.substr(2 * n, 2), b = now.substr(2 * n, 2);
       if (a == b) continue;
       const auto x = tarvo::TryHexToInt(a), y = tarvo::TryHexToInt(b);

@@ -90,7 +90,7 @@ void ApplyRecipe(const tarvo::Recipe& recipe, const std::string& coding, const t
     __builtin_trap();
   }
   const tarvo::CodingDiff diff =
-      tarvo::DiffCodings(coding, check.coding, labels.bitTexts, labels.slots, labels.parameters);
+      tarvo::DiffCodings(coding, check.coding, labels.bitTexts, labels.shortTexts, labels.parameters);
   const std::string file = tarvo::WriteRecipe(diff, {"name", "key", "text"});
   const tarvo::RecipeReading saved = tarvo::ReadRecipe(file);
   if (!saved.Ok()) __builtin_trap();
