@@ -25,8 +25,13 @@ CheckedReference LongReference(std::string candidate) {
   std::erase_if(candidate, IsBlank);
   const auto wrong = std::find_if_not(candidate.begin(), candidate.end(), IsHexDigit);
   if (wrong != candidate.end()) return Refused(TextKey::SReferenceNotHex, "'" + std::string(1, *wrong) + "'");
-  if (!IsLongCoding(candidate)) return Refused(TextKey::SReferenceShortForLong);
-  if (candidate.size() % 2 == 1) return Refused(TextKey::SReferenceOddDigits, std::to_string(candidate.size()));
+  // Decimal digits too few for a long coding are a short coding; a hex text with a digit missing is one
+  // of an odd count, whatever its length.
+  const std::string count = std::to_string(candidate.size());
+  if (!IsLongCoding(candidate) && std::all_of(candidate.begin(), candidate.end(), IsDigit))
+    return Refused(TextKey::SReferenceShortForLong);
+  if (candidate.size() % 2 == 1) return Refused(TextKey::SReferenceOddDigits, count);
+  if (!IsLongCoding(candidate)) return Refused(TextKey::SReferenceTooShort, count);
   return {std::move(candidate), {}};
 }
 

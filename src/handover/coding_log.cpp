@@ -49,7 +49,7 @@ struct Row {
   std::size_t line = 0;
   std::vector<std::string_view> fields;
   std::deque<std::string> owned;
-  bool quoteLeftOpen = false;  // a quote ran to the end of the text: the row holds nothing
+  bool quoteLeftOpen = false;  // a quote its row does not close: the row holds nothing
 };
 
 bool EndsLine(std::string_view text, std::size_t i) {
@@ -114,14 +114,18 @@ void ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char sepa
   }
 }
 
-// The next row of a CSV text from i on into row, false at the text's end. A quote left open to the
-// end would swallow every row after it: that row is one broken row, and the rows of the lines after
-// its first line are read anew.
-bool NextRow(std::string_view text, std::size_t& i, std::size_t& line, char separator, Row& row) {
+// The next row of a CSV text from i on into row, false at the text's end. A quote that its row does not
+// close (left open to the end, or closed by the first quote of a later row, so that the row runs over
+// several lines and is no whole record of `fields` fields) would swallow the rows after it: that row is
+// one broken row, and the rows of the lines after its first line are read anew.
+bool NextRow(std::string_view text, std::size_t& i, std::size_t& line, char separator, std::size_t fields,
+             Row& row) {
   if (i >= text.size()) return false;
   const std::size_t start = i, startLine = line;
   ReadRow(text, i, line, separator, row);
-  if (row.quoteLeftOpen) {
+  const bool runsOver = line > startLine + 1 && row.fields.size() != fields;
+  if (row.quoteLeftOpen || runsOver) {
+    row.quoteLeftOpen = true;
     row.fields.clear();
     i = start;
     while (i < text.size() && !EndsLine(text, i)) ++i;
@@ -213,8 +217,8 @@ LogReading ReadLog(std::string_view text) {
   log.lines.reserve(rows);
   std::size_t at = 0, lineNumber = 1;
   Row row;
-  NextRow(utf8, at, lineNumber, format.separator, row);  // the header row
-  while (NextRow(utf8, at, lineNumber, format.separator, row)) {
+  NextRow(utf8, at, lineNumber, format.separator, kFields, row);  // the header row
+  while (NextRow(utf8, at, lineNumber, format.separator, kFields, row)) {
     if (row.quoteLeftOpen) {
       log.problems.push_back({row.line, std::string(Text(TextKey::SLogOpenQuote))});
       continue;

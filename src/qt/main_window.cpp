@@ -42,6 +42,12 @@ T MostUsed(const std::vector<ControlView>& controls, T ControlView::*member) {
       ->first;
 }
 
+// Alt with a letter (not AltGr, which comes with Ctrl): a key for a button, never typing.
+bool IsAltLetter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event.text().isEmpty();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form)
@@ -281,19 +287,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::HandleKeyPress(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods = event->modifiers();
   const bool used = form_.UserKeyDown(KeyOf(event->key()), ModifiersOf(*event));
   AfterEvent();
   // Alt with a letter that no button carries is no typing, as in any Windows dialog.
-  const bool altLetter = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
-  return used || altLetter;  // otherwise the focused control still gets the key
+  return used || IsAltLetter(*event);  // otherwise the focused control still gets the key
 }
 
 // A tool window's keys reach the model where they enter the window, before its focused control; a key
-// that closes the window keeps the frame where the user left it.
+// that closes the window keeps the frame where the user left it. An Alt letter that no enabled button
+// took (a disabled one's) is no typing either, as in the main window.
 bool MainWindow::HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event) {
   if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), PlaceOf(window.frameGeometry())))
-    return false;
+    return IsAltLetter(*event);
   AfterEvent();
   return true;
 }

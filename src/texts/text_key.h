@@ -108,6 +108,7 @@ enum class TextKey : std::size_t {
   SOnlyInCoding,
   SReferenceEmpty,
   SReferenceShortForLong,
+  SReferenceTooShort,
   SReferenceLongForShort,
   SReferenceNotHex,
   SReferenceOddDigits,

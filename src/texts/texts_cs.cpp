@@ -102,6 +102,7 @@ const Edition& CzechEdition() {
           {TextKey::SOnlyInCoding, "jen v kodovani"},
           {TextKey::SReferenceEmpty, "Reference je prazdna"},
           {TextKey::SReferenceShortForLong, "Reference je kratke kodovani, toto kodovani je dlouhe"},
+          {TextKey::SReferenceTooShort, "Reference ma mene nez 14 cislic dlouheho kodovani:"},
           {TextKey::SReferenceLongForShort, "Reference je dlouhe kodovani, toto kodovani je kratke"},
           {TextKey::SReferenceNotHex, "V referenci neni hexadecimalni cislice:"},
           {TextKey::SReferenceOddDigits, "Reference ma lichy pocet cislic:"},
@@ -119,7 +120,7 @@ const Edition& CzechEdition() {
           {TextKey::SChainMark, "retezec tohoto vozu"},
           {TextKey::SLogLine, "radek"},
           {TextKey::SLogFieldCount, "pocet poli %d misto %d"},
-          {TextKey::SLogOpenQuote, "uvozovky az do konce souboru neuzavreny"},
+          {TextKey::SLogOpenQuote, "uvozovky neuzavrene v radku"},
           // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
           {TextKey::SReferenceCaption, "Re&ference:"},
           {TextKey::SReferenceFieldCaption, "&Jine kodovani:"},

@@ -101,6 +101,7 @@ const Edition& EnglishEdition() {
           {TextKey::SOnlyInCoding, "only in the coding"},
           {TextKey::SReferenceEmpty, "The reference is empty"},
           {TextKey::SReferenceShortForLong, "The reference is a short coding, this coding is a long one"},
+          {TextKey::SReferenceTooShort, "The reference has fewer than the 14 digits of a long coding:"},
           {TextKey::SReferenceLongForShort, "The reference is a long coding, this coding is a short one"},
           {TextKey::SReferenceNotHex, "The reference holds a character that is not a hexadecimal digit:"},
           {TextKey::SReferenceOddDigits, "The reference has an odd number of digits:"},
@@ -118,7 +119,7 @@ const Edition& EnglishEdition() {
           {TextKey::SChainMark, "this car's chain"},
           {TextKey::SLogLine, "line"},
           {TextKey::SLogFieldCount, "%d fields instead of %d"},
-          {TextKey::SLogOpenQuote, "a quote left open to the end of the file"},
+          {TextKey::SLogOpenQuote, "a quote its row does not close"},
           // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
           {TextKey::SReferenceCaption, "Re&ference:"},
           {TextKey::SReferenceFieldCaption, "&Other coding:"},

@@ -69,7 +69,8 @@ TEST(CheckReference, TakesACodingOfTheSameKindAndNamesTheFault) {
   } rows[] = {
       {longCoding, "  3d0F0340078002FF\t", "3d0F0340078002FF", ""},
       {longCoding, "3D 0F 03 40 07 80 02", "3D0F0340078002", ""},
-      {longCoding, "3D0F03400780", std::nullopt, "The reference is a short coding, this coding is a long one"},
+      {longCoding, "3D0F03400780", std::nullopt, "The reference has fewer than the 14 digits of a long coding: 12"},
+      {longCoding, "3D0F034007800", std::nullopt, "The reference has an odd number of digits: 13"},
       {longCoding, "12345", std::nullopt, "The reference is a short coding, this coding is a long one"},
       {longCoding, "3D0F0340078002F", std::nullopt, "The reference has an odd number of digits: 15"},
       {longCoding, "3D0F034007800G", std::nullopt,

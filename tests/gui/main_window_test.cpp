@@ -334,6 +334,8 @@ class MainWindowTest : public QObject {
     field->setFocus();
     QTest::keyClicks(field, "G");  // typed at the end: refused, and kept
     QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03G"));
+    QTest::keyClick(view->windowHandle(), Qt::Key_E, Qt::AltModifier);  // a disabled button's letter: no typing
+    QCOMPARE(field->text(), QString("3d 2f 03 40 07 80 03G"));
     QVERIFY(!field->accessibleDescription().isEmpty());
     QCOMPARE(field->accessibleName(), ToQString(CaptionedControlName(Text(TextKey::SReferenceFieldCaption))));
     QCOMPARE(list->count(), 1);

@@ -41,7 +41,14 @@ TEST(ReadLog, ABrokenRowIsAProblemAndTheRowsAroundItStay) {
   EXPECT_EQ(log.records[1].moduleText, "two\r\nlines");
   EXPECT_EQ(log.lines, (std::vector<std::size_t>{2, 5, 8}));
   EXPECT_EQ(log.problems,
-            (std::vector<LogProblem>{{3, "pocet poli 3 misto 6"}, {7, "uvozovky az do konce souboru neuzavreny"}}));
+            (std::vector<LogProblem>{{3, "pocet poli 3 misto 6"}, {7, "uvozovky neuzavrene v radku"}}));
+
+  // A stray quote pairs with the first quote of a later row's field over several lines: only its own
+  // row is broken.
+  const std::string twoLines = FormatLogRow({"t", "19", "Gateway", "a", "b", "c1\r\nc2"}, ';');
+  const LogReading stray = ReadLog(Header() + "t;19;\"Gateway;a;b;\r\n" + good + twoLines + good);
+  EXPECT_EQ(stray.lines, (std::vector<std::size_t>{3, 4, 6}));
+  EXPECT_EQ(stray.problems, (std::vector<LogProblem>{{2, "uvozovky neuzavrene v radku"}}));
 }
 
 TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
