@@ -123,8 +123,8 @@ std::vector<std::size_t> TakenRows(const std::string& list, std::size_t rows) {
     const std::size_t last = dash == std::string_view::npos ? first : RowNumber(item.substr(dash + 1), list);
     if (last < first) throw UsageError("--take: the range " + std::string(item) + " runs backwards");
     if (last > rows)
-      throw UsageError("--take: line " + std::to_string(last) + " is beyond the " + std::to_string(rows) +
-                       " lines of the difference");
+      throw UsageError("--take: line " + std::to_string(last) + " is beyond the difference's last line, " +
+                       std::to_string(rows));
     for (std::size_t row = first; row <= last; ++row) taken.push_back(row);
     if (item.size() == rest.size()) break;
     rest.remove_prefix(item.size() + 1);

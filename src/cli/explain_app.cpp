@@ -43,8 +43,10 @@ constexpr std::string_view kUsage =
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  const auto value = [&](std::size_t& i, const char* what) {
+  // An option's value; an option given twice is a usage error, not the last one winning silently.
+  const auto value = [&](std::size_t& i, const std::optional<std::string>& option, const char* what) {
     if (++i == args.size()) throw UsageError(args[i - 1] + " needs " + what);
+    if (option) throw UsageError(args[i - 1] + " is given twice");
     return args[i];
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,13 +66,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg == "--labels") {
-      options.labels = value(i, "a FILE");
+      options.labels = value(i, options.labels, "a FILE");
     } else if (arg == "--module") {
-      options.module = value(i, "a KEY");
+      options.module = value(i, options.module, "a KEY");
     } else if (arg == "--take") {
-      options.take = value(i, "LINES");
+      options.take = value(i, options.take, "LINES");
     } else if (arg == "--apply") {
-      options.recipe = value(i, "a RECIPE");
+      options.recipe = value(i, options.recipe, "a RECIPE");
     } else if (arg.starts_with("--")) {
       throw UsageError("unknown option " + arg);
     } else {

@@ -129,6 +129,7 @@ void ChangesWindow::RenderReferences(const ChangesView& view) {
     SendMessageW(references_, CB_INITSTORAGE, view.references->size(), 0);
     referencesList_ = view.references;
     referencesFilled_ = 0;
+    widestReference_ = 0;
     FillReferences();
   }
   const WPARAM item = view.reference ? static_cast<WPARAM>(*view.reference) : static_cast<WPARAM>(-1);
@@ -151,9 +152,20 @@ bool ChangesWindow::FillReferences() {
   const std::size_t end = std::min(referencesList_->size(), referencesFilled_ + kPart);
   if (referencesFilled_ == end) return false;
   SendMessageW(references_, WM_SETREDRAW, FALSE, 0);
-  for (; referencesFilled_ < end; ++referencesFilled_)
-    SendMessageW(references_, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(ToWide((*referencesList_)[referencesFilled_].text).c_str()));
+  // The open list is as wide as its widest item, so that no hand-over's marks are cut.
+  HDC dc = GetDC(references_);
+  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(references_, WM_GETFONT, 0, 0)));
+  for (; referencesFilled_ < end; ++referencesFilled_) {
+    const std::wstring item = ToWide((*referencesList_)[referencesFilled_].text);
+    SendMessageW(references_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
+    widestReference_ = std::max(widestReference_, static_cast<int>(size.cx));
+  }
+  SelectObject(dc, oldFont);
+  ReleaseDC(references_, dc);
+  constexpr int kScrollBarAndMargins = 25;  // at 96 dpi
+  SendMessageW(references_, CB_SETDROPPEDWIDTH, widestReference_ + pixels_.Length(kScrollBarAndMargins), 0);
   SendMessageW(references_, WM_SETREDRAW, TRUE, 0);
   if (referencesFilled_ < referencesList_->size())
     SetTimer(hwnd_, kFillTimer, USER_TIMER_MINIMUM, nullptr);

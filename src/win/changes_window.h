@@ -55,6 +55,7 @@ class ChangesWindow : public ToolWindow {
   std::optional<ChangesView> drawn_;
   std::shared_ptr<const std::vector<ListLineView>> referencesList_;  // being put into the drop-down list
   std::size_t referencesFilled_ = 0;                                 // its items there so far
+  int widestReference_ = 0;                                          // the widest of them, in pixels
   bool filling_ = false;  // the program's own text and selections are no user's
 };
 

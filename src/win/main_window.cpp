@@ -23,6 +23,14 @@ Modifiers ModifiersOf(const MSG& msg) {
   return {Held(VK_SHIFT), msg.message == WM_SYSKEYDOWN || Held(VK_MENU), Held(VK_CONTROL)};
 }
 
+// A key for a drop-down list whose list is open: the list takes every key itself, so that Escape closes
+// the list and nothing else.
+bool ForOpenDropDown(HWND hwnd) {
+  wchar_t name[16]{};
+  GetClassNameW(hwnd, name, 16);
+  return lstrcmpiW(name, L"ComboBox") == 0 && SendMessageW(hwnd, CB_GETDROPPEDSTATE, 0, 0);
+}
+
 // An item taken in a drop-down list: picked from its open list, or stepped to with the keys while it is
 // closed. Moving through the open list is no choice yet.
 bool ListItemChosen(WORD code, HWND list) {
@@ -171,7 +179,7 @@ bool MainWindow::Preview(MSG& msg) {
 // A tool window's keys reach the model before the window's dialog keys: Escape closes it, F6 goes on,
 // Enter applies the recipe of the preview.
 bool MainWindow::PreviewToolKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+  if ((msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) || ForOpenDropDown(msg.hwnd)) return false;
   std::optional<FormWindow> tool;
   const ToolWindow* window = nullptr;
   for (const auto& [kind, candidate] : {std::pair<FormWindow, const ToolWindow*>{FormWindow::Changes, changes_.get()},
@@ -188,10 +196,7 @@ bool MainWindow::PreviewToolKey(const MSG& msg) {
 }
 
 bool MainWindow::PreviewKey(const MSG& msg) {
-  // An open drop-down list takes every key itself: Escape closes the list and nothing else.
-  if (const ControlView* control = controls_.ControlOf(msg.hwnd);
-      control && control->kind == ControlKind::DropDown && SendMessageW(msg.hwnd, CB_GETDROPPEDSTATE, 0, 0))
-    return false;
+  if (ForOpenDropDown(msg.hwnd)) return false;
   const Modifiers modifiers = ModifiersOf(msg);
   const bool letterOrDigit =
       (msg.wParam >= 'A' && msg.wParam <= 'Z') || (msg.wParam >= '0' && msg.wParam <= '9');

@@ -306,7 +306,9 @@ TEST_F(ExplainApp, ABadTakeListIsAUsageError) {
       {{"--take", "0"}, "is not a list of line numbers"},  {{"--take", "x"}, "is not a list of line numbers"},
       {{"--take", "1-"}, "is not a list of line numbers"}, {{"--take", "1,,2"}, "is not a list of line numbers"},
       {{"--take", ""}, "is not a list of line numbers"},   {{"--take", "2-1"}, "runs backwards"},
-      {{"--take", "3"}, "line 3 is beyond the 2 lines"},   {{"--take"}, "--take needs LINES"},
+      {{"--take", "3"}, "line 3 is beyond the difference's last line, 2"},
+      {{"--take"}, "--take needs LINES"},
+      {{"--take", "1", "--take", "2"}, "--take is given twice"},
   };
   for (const auto& [take, message] : cases) {
     SCOPED_TRACE(message);
