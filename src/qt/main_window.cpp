@@ -174,7 +174,8 @@ void MainWindow::Render() {
   if (recipe_) recipe_->Render(view.recipe);
   // The window the model gives the keyboard is activated once, when it changes; the render that the
   // activation itself brings finds the view drawn already.
-  const bool switchWindow = before && before->activeWindow != view.activeWindow;
+  const bool switchWindow =
+      before && before->activeWindow != view.activeWindow && systemActivates_ != view.activeWindow;
   drawn_ = std::move(view);
   if (switchWindow) Activate(drawn_->activeWindow);
 }
@@ -255,9 +256,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!named_ && drawn_) NameWidgets();
         form_.UserActivatesWindow(FormWindow::Main);
         form_.WindowActivated();
+        systemActivates_ = FormWindow::Main;
         if (!form_.Busy()) AfterEvent();
+        systemActivates_.reset();
       } else if (const auto tool = ToolWindowOf(watched); tool && form_.UserActivatesWindow(*tool)) {
+        systemActivates_ = *tool;
         AfterEvent();
+        systemActivates_.reset();
       }
       break;
     case QEvent::KeyPress:

@@ -60,6 +60,10 @@ class MainWindow : public QWidget, public FrontWindow {
   std::unordered_map<std::string, QWidget*> widgets_;  // by control id
   std::unordered_map<const QObject*, std::string> controlOfWidget_;
   std::optional<FormView> drawn_;
+  // The window the window system is activating while its activation is handled: the render then asks
+  // for no activation of its own, which, arriving late, would take the keyboard back from a window
+  // activated in the meantime.
+  std::optional<FormWindow> systemActivates_;
   std::optional<SystemColors> systemColors_;  // none: the designed colours
   bool named_ = false;  // the widgets carry their names (from the window's first activation)
   std::optional<QPoint> shownAt_;  // where the window was first shown

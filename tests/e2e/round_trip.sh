@@ -135,6 +135,30 @@ sleep 0.5
 cmp -s <(printf '3D6F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.txt" ||
   fail "hand-over after the recipe: $(od -c "$work/prog/from-lch.txt" | head -5)"
 
+# --- A recipe opened while another's preview is open: the new preview takes the keyboard and keeps it
+# (the main window's activation as the file dialog closes must not start the two windows taking it in turns).
+xdotool key ctrl+r
+wait_for_window "^Otevrit recept" "Ctrl+R opened no file dialog" >/dev/null
+sleep 0.5
+xdotool type --delay 30 e2e.tvr
+xdotool key Return
+preview=$(wait_for_window "^Recept: Parkovani" "the recipe opened no preview")
+place_of "$window"
+click_at 300 17  # the main window
+sleep 0.5
+xdotool key ctrl+r
+wait_for_window "^Otevrit recept" "Ctrl+R opened no second file dialog" >/dev/null
+sleep 0.5
+xdotool type --delay 30 e2e.tvr
+xdotool key Return
+sleep 1
+for _ in 1 2 3 4 5; do
+  [ "$(xdotool getactivewindow)" = "$preview" ] || fail "the second preview did not keep the keyboard"
+  sleep 0.3
+done
+xdotool key Escape
+sleep 0.5
+
 # --- A sister car's coding as the reference: Ctrl+D, then Ctrl+V with the coding on the clipboard takes
 # it as the reference and leaves the keyboard in the list, where Ctrl+A chooses both lines and Enter
 # takes them over; the hand-over file holds the reference digit for digit, its case included.
