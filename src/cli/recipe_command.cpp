@@ -92,7 +92,7 @@ std::vector<Problem> CheckRecipeFile(std::string_view fileBytes, const Labels* l
   if (!labels) return problems;
   const RecipeLabels recipeLabels{labels->bitTexts, labels->slots, labels->parameters};
   for (const RecipeStep& step : reading.recipe.steps)
-    if (const auto refusal = LabelRefusal(step, recipeLabels, isLongLabels))
+    if (const auto refusal = LabelRefusal(reading.recipe, step, recipeLabels, isLongLabels))
       problems.push_back(
           {step.line, true,
            std::string(Text(TextKey::SRecipeRefused)) + ": " + RefusalInWords(*refusal, step)});

@@ -106,10 +106,25 @@ Resolved ResolveParameter(const RecipeStep& step, const RecipeLabels& labels) {
   return Allowed(parameter->name, &*parameter, value->first);
 }
 
-Resolved Resolve(const RecipeStep& step, const RecipeLabels& labels, bool isLongLabels) {
+// A bit step on a bit of a parameter that a parameter step of the same recipe sets: whichever came
+// last, the parameter would not end on the value the recipe names.
+const LabelParameter* ParameterTheRecipeSets(const Recipe& recipe, const RecipeStep& step,
+                                             const RecipeLabels& labels) {
+  const LabelParameter* parameter = ParameterOfBit(labels.parameters, step.byte, step.bit);
+  if (!parameter) return nullptr;
+  const bool set = std::any_of(recipe.steps.begin(), recipe.steps.end(), [&](const RecipeStep& other) {
+    return other.kind == RecipeStep::Kind::Parameter && other.byte == step.byte &&
+           SameLabelText(parameter->name, other.text);
+  });
+  return set ? parameter : nullptr;
+}
+
+Resolved Resolve(const Recipe& recipe, const RecipeStep& step, const RecipeLabels& labels, bool isLongLabels) {
   if (IsLongStep(step) != isLongLabels) return Refused(Refusal::OtherKind);
   switch (step.kind) {
     case RecipeStep::Kind::LongBit:
+      if (const LabelParameter* parameter = ParameterTheRecipeSets(recipe, step, labels))
+        return Refused(Refusal::BitOfRecipeParameter, parameter->name);
       return ResolveLongBit(step, labels);
     case RecipeStep::Kind::Parameter:
       return ResolveParameter(step, labels);
@@ -171,11 +186,12 @@ Values DoStep(const RecipeStep& step, const Resolved& resolved, std::string& cod
   return {bitWords((value & mask) != 0), bitWords(step.value), changed != value};
 }
 
-StepStatus CheckStep(const RecipeStep& step, const RecipeLabels& labels, bool isLong, std::string& coding) {
+StepStatus CheckStep(const Recipe& recipe, const RecipeStep& step, const RecipeLabels& labels, bool isLong,
+                     std::string& coding) {
   const Resolved resolved = IsLongStep(step) != isLong ? Refused(Refusal::OtherKind)
                             : isLong && static_cast<std::size_t>(step.byte) >= coding.size() / 2
                                 ? Refused(Refusal::ByteBeyondCoding)
-                                : Resolve(step, labels, isLong);
+                                : Resolve(recipe, step, labels, isLong);
   StepStatus status{StepStatus::Outcome::Refused,
                     resolved.refusal,
                     Heading(step, resolved.refusal ? step.text : resolved.labelText),
@@ -223,15 +239,17 @@ std::string RefusalInWords(const StepRefusal& refusal, const RecipeStep& step) {
       return FillText(Text(TextKey::SRecipeParameterElsewhere), {step.text, std::to_string(refusal.byte)});
     case Refusal::UnknownParameter:
       return FillText(Text(TextKey::SRecipeUnknownParameter), {step.text});
+    case Refusal::BitOfRecipeParameter:
+      return FillText(Text(TextKey::SRecipeBitOfParameter), {refusal.labelText});
     case Refusal::UnknownValue:
       break;
   }
   return FillText(Text(TextKey::SRecipeUnknownValue), {step.valueName});
 }
 
-std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels,
+std::optional<StepRefusal> LabelRefusal(const Recipe& recipe, const RecipeStep& step, const RecipeLabels& labels,
                                         bool isLongLabels) {
-  return Resolve(step, labels, isLongLabels).refusal;
+  return Resolve(recipe, step, labels, isLongLabels).refusal;
 }
 
 bool RecipeCheck::AnyRefused() const {
@@ -250,7 +268,7 @@ RecipeCheck CheckRecipe(const Recipe& recipe, const std::string& coding, const R
   RecipeCheck check{{}, coding};
   const bool isLong = IsLongCoding(coding);
   for (const RecipeStep& step : recipe.steps)
-    check.steps.push_back(CheckStep(step, labels, isLong, check.coding));
+    check.steps.push_back(CheckStep(recipe, step, labels, isLong, check.coding));
   return check;
 }
 

@@ -33,9 +33,11 @@ struct StepRefusal {
     ParameterElsewhere,  // no such parameter in the byte; one of that name is in byte
     UnknownParameter,    // no parameter of that name at all
     UnknownValue,        // the parameter has no value of that name
+    BitOfRecipeParameter,  // a bit of a parameter that a parameter step of the recipe sets (labelText: its name)
   };
   Kind kind;
-  std::string labelText;  // TextElsewhere, TextDiffers: the label file's text at the step's place
+  std::string labelText;  // TextElsewhere, TextDiffers: the label file's text at the step's place;
+                          // BitOfRecipeParameter: the parameter's name
   int byte = -1;          // TextElsewhere (long), ParameterElsewhere: where the text or parameter is
   int bit = -1;           // TextElsewhere: the bit there
   friend bool operator==(const StepRefusal&, const StepRefusal&) = default;
@@ -44,9 +46,10 @@ struct StepRefusal {
 // The reason in the edition's words: "text 'Parking aid' je v bajtu 2 bitu 5" (code page).
 std::string RefusalInWords(const StepRefusal& refusal, const RecipeStep& step);
 
-// Why the label file alone refuses the step (text, parameter or value), taking the step as one of the
-// file's kind; nothing when its labels allow it. isLongLabels: the labels are a long coding's.
-std::optional<StepRefusal> LabelRefusal(const RecipeStep& step, const RecipeLabels& labels,
+// Why the label file alone refuses the recipe's step (text, parameter, value, or a bit of a parameter
+// the recipe sets), taking the step as one of the file's kind; nothing when its labels allow it.
+// isLongLabels: the labels are a long coding's.
+std::optional<StepRefusal> LabelRefusal(const Recipe& recipe, const RecipeStep& step, const RecipeLabels& labels,
                                         bool isLongLabels);
 
 struct StepStatus {

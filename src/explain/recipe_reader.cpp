@@ -118,12 +118,30 @@ std::string PlaceKey(const RecipeStep& step) {
          (step.kind == RecipeStep::Kind::Parameter ? FoldForComparison(step.text) : std::to_string(step.bit));
 }
 
+// Line ends as editors write them, each one line end: LF, CR LF, a lone CR (older editors) and CR CR LF
+// (a CR LF file saved once more as text).
+std::string WithPlainLineEnds(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      plain += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && text[i + 1] == '\r') ++i;
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    plain += '\n';
+  }
+  return plain;
+}
+
 }  // namespace
 
 RecipeReading ReadRecipeText(std::string_view codePageText) {
   RecipeReading reading;
   std::map<std::string, std::size_t> linesOfPlaces;
-  LineReader lines(codePageText);
+  const std::string text = WithPlainLineEnds(codePageText);
+  LineReader lines(text);
   for (; !lines.AtEnd(); lines.Advance()) {
     const std::string_view line = TrimmedBlanks(lines.Current());
     const std::size_t number = lines.LineNumber();

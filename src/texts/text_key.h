@@ -156,6 +156,7 @@ enum class TextKey : std::size_t {
   SRecipeParameterElsewhere,
   SRecipeUnknownParameter,
   SRecipeUnknownValue,
+  SRecipeBitOfParameter,
   SRecipeNote,
   SRecipeCommentNoText,
   SRecipeCommentNoValueName,

@@ -150,6 +150,7 @@ const Edition& CzechEdition() {
           {TextKey::SRecipeParameterElsewhere, "parametr '%s' je v bajtu %s"},
           {TextKey::SRecipeUnknownParameter, "soubor popisu nema parametr '%s'"},
           {TextKey::SRecipeUnknownValue, "parametr nema hodnotu '%s'"},
+          {TextKey::SRecipeBitOfParameter, "bit patri parametru '%s', ktery recept take nastavuje"},
           {TextKey::SRecipeNote, "modul %s %s, %s -> %s"},
           {TextKey::SRecipeCommentNoText, "bit bez textu popisu, dopiste text: %s"},
           {TextKey::SRecipeCommentNoValueName, "hodnota %s nema v popisu nazev: %s"},

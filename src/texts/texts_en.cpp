@@ -149,6 +149,7 @@ const Edition& EnglishEdition() {
           {TextKey::SRecipeParameterElsewhere, "parameter '%s' is in byte %s"},
           {TextKey::SRecipeUnknownParameter, "the label file has no parameter '%s'"},
           {TextKey::SRecipeUnknownValue, "the parameter has no value '%s'"},
+          {TextKey::SRecipeBitOfParameter, "the bit belongs to parameter '%s', which the recipe sets too"},
           {TextKey::SRecipeNote, "module %s %s, %s -> %s"},
           {TextKey::SRecipeCommentNoText, "a bit without a label text, add the text: %s"},
           {TextKey::SRecipeCommentNoValueName, "value %s has no name in the label file: %s"},

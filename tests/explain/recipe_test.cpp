@@ -110,6 +110,14 @@ TEST_F(RecipeTest, ReadsTitleCommentsAndStepsWithTheirLines) {
                                      {Kind::ShortBit, 8, 0, 4, false, "Convenience closing", ""}}));
   EXPECT_EQ(ReadRecipe(";Only a name").recipe.name, "Only a name");
   EXPECT_EQ(ReadRecipe("\n;Not a name").recipe.name, "");
+
+  // A lone CR (an old editor) and CR CR LF end a line as LF and CR LF do: no CR stays in a text.
+  const RecipeReading crs = ReadRecipe("Byte 01 Bit 5 = 1 Parking aid\rByte 01 Bit 6 = 1 Trailer\r\r\nBit 4 = 0 x\r");
+  ASSERT_TRUE(crs.Ok());
+  ASSERT_EQ(crs.recipe.steps.size(), 3u);
+  EXPECT_EQ(crs.recipe.steps[0].text, "Parking aid");
+  EXPECT_EQ(crs.recipe.steps[1].text, "Trailer");
+  EXPECT_EQ(crs.recipe.steps[2].line, 3u);
 }
 
 TEST_F(RecipeTest, ASecondStepOnOnePlaceIsAFault) {
@@ -221,6 +229,25 @@ TEST_F(RecipeTest, EachStepGetsItsStatusAndWords) {
     if (c.outcome != Outcome::WillChange) {
       EXPECT_EQ(check.coding, c.coding);
     }
+  }
+}
+
+// A bit of a parameter that the recipe sets as well would leave the parameter on a value the recipe
+// does not name, whichever step comes last: the bit step is refused, the parameter's is done.
+TEST_F(RecipeTest, ABitOfAParameterTheRecipeSetsIsRefused) {
+  for (const std::string steps : {"Byte 01 Typ svetlometu = LED\nByte 01 Bit 0 = 1 Typ svetlometu (bit 0)",
+                                   "Byte 01 Bit 0 = 1 Typ svetlometu (bit 0)\nByte 01 Typ svetlometu = LED"}) {
+    SCOPED_TRACE(steps);
+    const RecipeReading reading = ReadRecipe(steps);
+    ASSERT_TRUE(reading.Ok());
+    const RecipeCheck check = CheckRecipe(reading.recipe, "00200000000000", Labels());
+    const StepStatus& bit = check.steps[steps.starts_with("Byte 01 Bit") ? 0 : 1];
+    EXPECT_EQ(bit.refusal ? std::optional(bit.refusal->kind) : std::nullopt, Refusal::BitOfRecipeParameter);
+    EXPECT_EQ(EditionToUtf8(bit.words), "Byte 1 Bit 0 Typ svetlometu (bit 0): odmitnuto, bit patri parametru "
+                                        "'Typ svetlometu', ktery recept take nastavuje");
+    EXPECT_EQ(check.coding, "00220000000000");  // LED, the value the recipe names
+    EXPECT_EQ(LabelRefusal(reading.recipe, reading.recipe.steps[0], Labels(), true).has_value(),
+              steps.starts_with("Byte 01 Bit"));
   }
 }
 
