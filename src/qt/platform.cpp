@@ -56,29 +56,46 @@ QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(a
 
 QtPlatform::~QtPlatform() = default;
 
+// The window manager may give the keyboard to the main window as a box over a tool window closes.
+template <class Show>
+auto QtPlatform::Modal(Show show) {
+  QWidget* active = QApplication::activeWindow();
+  QWidget* owner = active && mainWindow_ && active->parentWidget() == mainWindow_ ? active : mainWindow_;
+  const auto answer = show(owner);
+  if (owner != mainWindow_ && owner->isVisible()) {
+    owner->raise();
+    owner->activateWindow();
+  }
+  return answer;
+}
+
 void QtPlatform::ShowMessage(std::string_view text) {
-  MessageBox box(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
-  box.exec();
+  Modal([&](QWidget* owner) {
+    return MessageBox(QMessageBox::NoIcon, applicationTitle_, ToQString(text), QMessageBox::Ok, owner).exec();
+  });
 }
 
 void QtPlatform::ShowError(std::string_view text) {
-  MessageBox box(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, mainWindow_);
-  box.exec();
+  Modal([&](QWidget* owner) {
+    return MessageBox(QMessageBox::Critical, applicationTitle_, ToQString(text), QMessageBox::Ok, owner).exec();
+  });
 }
 
 bool QtPlatform::AskYesNo(std::string_view text) {
-  MessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
-                 mainWindow_);
-  box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return Modal([&](QWidget* owner) {
+    MessageBox box(QMessageBox::Warning, applicationTitle_, ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                   owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  });
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseFile(const FileDialogRequest& request) {
-  return RunFileDialog(mainWindow_, request, QFileDialog::AcceptOpen);
+  return Modal([&](QWidget* owner) { return RunFileDialog(owner, request, QFileDialog::AcceptOpen); });
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseFileToSave(const FileDialogRequest& request) {
-  return RunFileDialog(mainWindow_, request, QFileDialog::AcceptSave);
+  return Modal([&](QWidget* owner) { return RunFileDialog(owner, request, QFileDialog::AcceptSave); });
 }
 
 // Qt reports no failure of its own: the text is on the clipboard as far as it can tell.

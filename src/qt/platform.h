@@ -37,6 +37,11 @@ class QtPlatform : public Platform {
   QWidget* mainWindow() const { return mainWindow_; }
 
  private:
+  // Runs a box or dialog (show takes its owner): it belongs to the window of the program that has the
+  // keyboard (a tool window asks its own questions), which gets the keyboard back when it closes.
+  template <class Show>
+  auto Modal(Show show);
+
   QString applicationTitle_;
   QWidget* mainWindow_ = nullptr;
   QPointer<AboutWindow> aboutDialog_;  // a child of the main window, which owns it
