@@ -117,11 +117,7 @@ cmp -s <(printf '3D0F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.
 mkdir -p "$work/prog/Recepty"
 printf ';Parkovani;e2e\r\nByte 01 Bit 5 = 1 Parking aid\r\nByte 01 Bit 6 = 1 Trailer module\r\nByte 03 Bit 0 = 1 Gateway in transport mode\r\n' \
   >"$work/prog/Recepty/e2e.tvr"
-xdotool key ctrl+r
-wait_for_window "^Otevrit recept" "Ctrl+R opened no file dialog" >/dev/null
-sleep 0.5
-xdotool type --delay 30 e2e.tvr
-xdotool key Return
+open_recipe e2e.tvr
 preview=$(wait_for_window "^Recept: Parkovani" "the recipe opened no preview")
 sleep 0.5
 [ "$(xdotool getactivewindow)" = "$preview" ] || fail "the preview did not take the keyboard"
@@ -137,20 +133,12 @@ cmp -s <(printf '3D6F0340078082\r\n19\r\nCAN Gateway\r\n') "$work/prog/from-lch.
 
 # --- A recipe opened while another's preview is open: the new preview takes the keyboard and keeps it
 # (the main window's activation as the file dialog closes must not start the two windows taking it in turns).
-xdotool key ctrl+r
-wait_for_window "^Otevrit recept" "Ctrl+R opened no file dialog" >/dev/null
-sleep 0.5
-xdotool type --delay 30 e2e.tvr
-xdotool key Return
+open_recipe e2e.tvr
 preview=$(wait_for_window "^Recept: Parkovani" "the recipe opened no preview")
 place_of "$window"
 click_at 300 17  # the main window
 sleep 0.5
-xdotool key ctrl+r
-wait_for_window "^Otevrit recept" "Ctrl+R opened no second file dialog" >/dev/null
-sleep 0.5
-xdotool type --delay 30 e2e.tvr
-xdotool key Return
+open_recipe e2e.tvr
 sleep 1
 for _ in 1 2 3 4 5; do
   [ "$(xdotool getactivewindow)" = "$preview" ] || fail "the second preview did not keep the keyboard"
