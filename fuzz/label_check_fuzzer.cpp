@@ -20,9 +20,11 @@
 
 namespace {
 
+// The lines a file can have at most: a recipe ends a line at a lone CR too.
 std::size_t LineCount(std::string_view text) {
   std::size_t lines = 1;
-  for (char c : text) lines += c == '\n';
+  for (std::size_t i = 0; i < text.size(); ++i)
+    lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
   return lines + 1;  // the end of the file reads as one more line
 }
 
