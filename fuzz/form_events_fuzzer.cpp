@@ -101,7 +101,11 @@ void CheckTakeOver(const std::string& before, const std::string& after, const Ed
   for (std::size_t n = 1; 2 * n <= before.size(); ++n) {
     const std::string was = before.substr(2 * n - 2, 2), now = after.substr(2 * n - 2, 2);
     if (was == now) continue;
-    if (std::find(edit.takenBytes.begin(), edit.takenBytes.end(), static_cast<int>(n)) == edit.takenBytes.end())
+    // The last difference taken over leaves the reference itself, digit for digit: the other bytes may
+    // take its case.
+    const bool caseOfTheReference = after == reference && tarvo::LowerAscii(was) == tarvo::LowerAscii(now);
+    if (std::find(edit.takenBytes.begin(), edit.takenBytes.end(), static_cast<int>(n)) == edit.takenBytes.end() &&
+        !caseOfTheReference)
       Violated("a take-over changed a byte of no chosen line", before, after);
     const std::string theirs = reference.substr(2 * n - 2, 2);
     const auto a = tarvo::TryHexToInt(was), b = tarvo::TryHexToInt(now), r = tarvo::TryHexToInt(theirs);
