@@ -52,7 +52,7 @@ void RecipeWindow::Render(const RecipeView& view) {
     if (isVisible()) hide();
     return;
   }
-  const QString title = ToQString(std::string(Text(TextKey::SRecipeTitle)) + ": " + view.name);
+  const QString title = ToQString(view.title);
   if (windowTitle() != title) setWindowTitle(title);
   name_->setText(ToQString(view.name));
   note_->setText(ToQString(view.note));

@@ -96,6 +96,7 @@ struct RecipeView {
   bool open = false;
   std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
   std::string name, note;      // code page; name: the recipe's own, else its file name
+  std::string title;           // code page: the window's title, "Recept: NAME"
   std::vector<ListLineView> lines;  // one per step (or per fault); marked: refused (or a fault)
   bool canApply = false;            // no fault, and some step will change
   std::string applyButtonText;      // "&Pouzit" (code page, with its & letter)

@@ -59,6 +59,7 @@ RecipeView MainForm::MakeRecipeView() const {
   view.applyButtonText = std::string(Text(TextKey::SRecipeApplyButton));
   if (!recipeOpen_) return view;
   view.name = recipe_.recipe.name.empty() ? recipeFileName_ : recipe_.recipe.name;
+  view.title = std::string(Text(TextKey::SRecipeTitle)) + ": " + view.name;
   view.note = recipe_.recipe.note;
   // A recipe with a fault shows only its faults: none of its steps is done.
   for (const RecipeFault& fault : recipe_.faults)

@@ -91,7 +91,7 @@ void RecipeWindow::Render(const RecipeView& view) {
   const bool textsChanged = !drawn_ || drawn_->name != view.name || drawn_->note != view.note;
   if (textsChanged) {
     // The title names the recipe too, as the taskbar and Alt+Tab show it.
-    SetWindowTextW(hwnd_, ToWide(std::string(Text(TextKey::SRecipeTitle)) + ": " + view.name).c_str());
+    SetWindowTextW(hwnd_, ToWide(view.title).c_str());
     SetWindowTextW(name_, ToWide(view.name).c_str());
     SetWindowTextW(note_, ToWide(view.note).c_str());
   }

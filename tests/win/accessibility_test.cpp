@@ -182,8 +182,7 @@ class MainWindowAccessibility : public ::testing::Test {
     window->AfterEvent();
     Pump();
     const RecipeView& recipe = form->View().recipe;
-    const std::string title = std::string(Text(TextKey::SRecipeTitle)) + ": " + recipe.name;
-    return recipe.open ? FindWindowW(nullptr, ToWide(title).c_str()) : nullptr;
+    return recipe.open ? FindWindowW(nullptr, ToWide(recipe.title).c_str()) : nullptr;
   }
   // The child of a window that a screen reader finds by this name.
   static HWND ChildNamed(HWND parent, const std::wstring& name) {
