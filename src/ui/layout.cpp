@@ -147,7 +147,7 @@ void MainForm::BuildLayout() {
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
                                       {.entered = [this, i] { ByteFieldChosen(i); },
-                                       .left = [this] { ByteFieldLeft(); },
+                                       .left = [this, i] { ByteFieldLeft(i); },
                                        .pressed = [this, i] { ByteFieldChosen(i); },
                                        .hint = TextKey::SByteFieldHint});
     ValueField(field);

@@ -266,8 +266,9 @@ class MainForm {
   void ByteFieldChosen(int i);
   void StepByte(int direction);
   void BitBoxToggled(int k);
-  void WriteBoxesIntoByte();
-  void ByteFieldLeft();
+  // Writes the toggled boxes into the byte they show; without a box edit, the typed value of byte n's field.
+  void WriteBoxesIntoByte(int n);
+  void ByteFieldLeft(int i);
   void DecimalFieldPressed();
   void BinaryFieldPressed();
   void DecimalFieldLeft();
