@@ -220,6 +220,7 @@ class MainForm {
   // The visible button whose caption marks this letter with "&" (Alt+letter presses it); none: nullptr.
   Control* AcceleratorTarget(char letter);
   std::vector<Control*> TabOrder();
+  bool IsTabStop(const Control& control) const;
 
   void UserClicksLink(const LinkLabel& link);  // a link of the window or of the about box
 

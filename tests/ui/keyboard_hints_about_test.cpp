@@ -71,6 +71,48 @@ TEST_F(Keyboard, WithoutACodingAndPastByte25) {
   EXPECT_EQ(Focused(), kCodingField);  // no field to go to
 }
 
+// The keyboard reaches the boxes of the byte it chose, however many bytes the coding has: of the byte
+// fields only the selected byte's is a stop of Tab (the last field's for a byte beyond them), and Page Up
+// and Page Down take that stop along. A short coding's bit fields are each a stop.
+TEST_F(Keyboard, TabGoesFromTheChosenBytesFieldToItsValuesAndBoxes) {
+  auto tabbed = [this](bool forward, int presses) {
+    std::vector<std::string> reached;
+    for (int i = 0; i < presses; ++i) {
+      Tab(forward);
+      reached.push_back(Focused());
+    }
+    return reached;
+  };
+  ClickByte(6);  // the last byte of seven
+  std::vector<std::string> cycle = {std::string(kBinaryField), std::string(kDecimalField)};
+  for (int k = 0; k < 8; ++k) cycle.push_back(BitBox(k));
+  for (std::string_view id : {kHandOverButton, kAboutButton, kCodingField, kReadLabelsButton, kChangesButton,
+                              kRecipeButton})
+    cycle.emplace_back(id);
+  cycle.push_back(ByteField(6));
+  EXPECT_EQ(tabbed(true, static_cast<int>(cycle.size())), cycle);
+  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{std::string(kRecipeButton), std::string(kChangesButton)}));
+
+  ClickByte(1);
+  Key(Key::PageUp);
+  EXPECT_EQ(tabbed(true, 2), (std::vector<std::string>{std::string(kBinaryField), std::string(kDecimalField)}));
+  EXPECT_EQ(Text(kDecimalField), "3");
+  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{std::string(kBinaryField), ByteField(2)}));
+
+  Click(kCodingField);
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  Key(Key::PageUp);  // byte 26 has no field: the last one stays the stop
+  EXPECT_EQ(tabbed(true, 1), std::vector<std::string>{std::string(kBinaryField)});
+  EXPECT_EQ(Text(kDecimalField), "25");
+  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{ByteField(24), std::string(kRecipeButton)}));
+
+  Click(kCodingField);
+  Paste("12345");
+  Click(ByteField(19));
+  EXPECT_EQ(tabbed(true, 3), (std::vector<std::string>{ByteField(20), ByteField(21), std::string(kHandOverButton)}));
+}
+
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
 // tab order through the exit and enter handlers; edit fields keep those keys for their text.
 TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
