@@ -273,6 +273,7 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     return true;
   }
   bool used = false;
+  const bool messageStood = messageStands_;
   RunUserAction([&] {
     // The key preview sees every key first.
     used = KeyPreview(key, modifiers) || ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
@@ -280,6 +281,9 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     typingInCodingField_ = !used && focus_ == codingField_;
   });
   typingInCodingField_ = false;
+  // Nor does a key the window leaves to its control (Alt or Shift alone, a caret key) end a message:
+  // what the key does there comes as an event of its own.
+  if (!used && messageStood) messageStands_ = true;
   return used;
 }
 
