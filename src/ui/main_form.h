@@ -394,6 +394,7 @@ class MainForm {
 
   // ---- Window.
   std::string caption_;  // in UTF-8: it shows the module text as received
+  std::string longCaption_;  // the long layout's caption, put back when the short layout's ends
   int left_ = 0, top_ = 0;
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
