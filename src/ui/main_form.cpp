@@ -173,7 +173,8 @@ void MainForm::MoveFocusInTabOrder(bool forward) {
   // The focused control counts among the stops, so that Tab goes on from where it stands.
   std::vector<Control*> order;
   for (const auto& control : controls_)
-    if (IsTabStop(*control) || (control.get() == focus_ && control->tabPosition >= 0)) order.push_back(control.get());
+    if (IsTabStop(*control) || (control.get() == focus_ && control->tabPosition >= 0))
+      order.push_back(control.get());
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tabPosition < b->tabPosition; });
   if (order.empty()) return;
   auto at = std::find(order.begin(), order.end(), focus_);

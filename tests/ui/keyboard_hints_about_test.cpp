@@ -75,42 +75,44 @@ TEST_F(Keyboard, WithoutACodingAndPastByte25) {
 // fields only the selected byte's is a stop of Tab (the last field's for a byte beyond them), and Page Up
 // and Page Down take that stop along. A short coding's bit fields are each a stop.
 TEST_F(Keyboard, TabGoesFromTheChosenBytesFieldToItsValuesAndBoxes) {
-  auto tabbed = [this](bool forward, int presses) {
+  // Each press of Tab (Shift+Tab: backwards) reaches the next of these controls.
+  auto expectTabs = [this](bool forward, const std::vector<std::string>& stops) {
     std::vector<std::string> reached;
-    for (int i = 0; i < presses; ++i) {
+    for (std::size_t i = 0; i < stops.size(); ++i) {
       Tab(forward);
       reached.push_back(Focused());
     }
-    return reached;
+    EXPECT_EQ(reached, stops);
   };
+  const std::string binary(kBinaryField), decimal(kDecimalField), recipe(kRecipeButton);
   ClickByte(6);  // the last byte of seven
-  std::vector<std::string> cycle = {std::string(kBinaryField), std::string(kDecimalField)};
+  std::vector<std::string> cycle = {binary, decimal};
   for (int k = 0; k < 8; ++k) cycle.push_back(BitBox(k));
-  for (std::string_view id : {kHandOverButton, kAboutButton, kCodingField, kReadLabelsButton, kChangesButton,
-                              kRecipeButton})
+  for (std::string_view id : {kHandOverButton, kAboutButton, kCodingField, kReadLabelsButton, kChangesButton})
     cycle.emplace_back(id);
+  cycle.push_back(recipe);
   cycle.push_back(ByteField(6));
-  EXPECT_EQ(tabbed(true, static_cast<int>(cycle.size())), cycle);
-  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{std::string(kRecipeButton), std::string(kChangesButton)}));
+  expectTabs(true, cycle);
+  expectTabs(false, {recipe, std::string(kChangesButton)});
 
   ClickByte(1);
   Key(Key::PageUp);
-  EXPECT_EQ(tabbed(true, 2), (std::vector<std::string>{std::string(kBinaryField), std::string(kDecimalField)}));
+  expectTabs(true, {binary, decimal});
   EXPECT_EQ(Text(kDecimalField), "3");
-  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{std::string(kBinaryField), ByteField(2)}));
+  expectTabs(false, {binary, ByteField(2)});
 
   Click(kCodingField);
   Paste(CountingBytes(30));
   ClickByte(24);
   Key(Key::PageUp);  // byte 26 has no field: the last one stays the stop
-  EXPECT_EQ(tabbed(true, 1), std::vector<std::string>{std::string(kBinaryField)});
+  expectTabs(true, {binary});
   EXPECT_EQ(Text(kDecimalField), "25");
-  EXPECT_EQ(tabbed(false, 2), (std::vector<std::string>{ByteField(24), std::string(kRecipeButton)}));
+  expectTabs(false, {ByteField(24), recipe});
 
   Click(kCodingField);
   Paste("12345");
   Click(ByteField(19));
-  EXPECT_EQ(tabbed(true, 3), (std::vector<std::string>{ByteField(20), ByteField(21), std::string(kHandOverButton)}));
+  expectTabs(true, {ByteField(20), ByteField(21), std::string(kHandOverButton)});
 }
 
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
