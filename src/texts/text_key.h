@@ -87,6 +87,8 @@ enum class TextKey : std::size_t {
   SReasonIsFolder,
   // Another program held the clipboard through every try of a hand-over.
   SClipboardBusy,
+  // A hand-over has been written ("%s" stands for the coding handed over).
+  SHandedOver,
   // Parameters in label files: a value without a name, a faulty parameter.
   SUnknownValue,
   SParameterErrorAtLine,

@@ -85,6 +85,7 @@ const Edition& CzechEdition() {
           {TextKey::SReasonIsFolder, "je to slozka"},
           {TextKey::SClipboardBusy,
            " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)"},
+          {TextKey::SHandedOver, "Predano: %s"},
           {TextKey::SUnknownValue, "neznama hodnota"},
           {TextKey::SParameterErrorAtLine, " Chybny parametr v xpl souboru na radku:"},
           {TextKey::SCloseWithoutHandOver, "Zavrit bez predani %d zmen?"},

@@ -84,6 +84,7 @@ const Edition& EnglishEdition() {
           {TextKey::SReasonIsFolder, "it is a folder"},
           {TextKey::SClipboardBusy,
            " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)"},
+          {TextKey::SHandedOver, "Handed over: %s"},
           {TextKey::SUnknownValue, "unknown value"},
           {TextKey::SParameterErrorAtLine, " Faulty parameter in xpl file at line:"},
           {TextKey::SCloseWithoutHandOver, "Close without handing over %d changes?"},

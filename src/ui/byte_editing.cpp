@@ -34,12 +34,11 @@ void MainForm::BitBoxToggled(int k) {
     return;
   }
   boxEditPending_ = true;
-  WriteBoxesIntoByte();
+  WriteBoxesIntoByte(selectedByte_);
   Refresh();
 }
 
-void MainForm::WriteBoxesIntoByte() {
-  const int n = selectedByte_;
+void MainForm::WriteBoxesIntoByte(int n) {
   // The box flag belongs to the one box edit that raised it, whatever the mode.
   const bool fromBoxes = std::exchange(boxEditPending_, false);
 
@@ -138,22 +137,21 @@ void MainForm::CommitTypedByte(std::uint8_t value, EditField& from) {
     EditField& field = *byteFields_[selectedByte_ - 1u];
     field.SetText(hex.Encode(value));
     field.typed = true;
-    WriteBoxesIntoByte();
+    WriteBoxesIntoByte(selectedByte_);
   } else if (!shortLayout_ && selectedByte_ <= byteCount_) {
     WriteByte(selectedByte_, value);  // a byte beyond the fields
   }
   from.typed = false;
 }
 
-void MainForm::ByteFieldLeft() {
-  const bool hasField = SelectedByteHasField();
-  EditField* field = hasField ? byteFields_[selectedByte_ - 1u] : nullptr;
-  WriteBoxesIntoByte();
+// A byte field's value goes to its own byte, whatever the selection has become since it was typed
+// (Page Up beyond the fields leaves the keyboard in the last one).
+void MainForm::ByteFieldLeft(int i) {
+  EditField& field = *byteFields_[static_cast<std::size_t>(i)];
+  WriteBoxesIntoByte(i + 1);
   // A refused value keeps its field yellow, as the focus stays in it.
-  if (field) {
-    field->color = colors::kLime;
-    field->typed = false;
-  }
+  field.color = colors::kLime;
+  field.typed = false;
 }
 
 }  // namespace tarvo

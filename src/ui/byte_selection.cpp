@@ -14,11 +14,13 @@ void MainForm::ByteFieldChosen(int i) {
 }
 
 void MainForm::StepByte(int direction) {
-  // A value typed into the decimal or binary field belongs to the byte selected while it was typed:
-  // the field's exit takes it there (or nowhere, for a byte without a field) before the selection moves.
-  if (focus_ == decimalField_ || focus_ == binaryField_) focus_->handlers.left();
+  // A value typed into the decimal or binary field belongs to the byte selected while it was typed, one
+  // typed into a byte field to that field's byte: the field's exit takes it there before the selection
+  // moves, or refuses it and the selection stays.
+  if (focus_ && (focus_ == decimalField_ || focus_ == binaryField_ || IsPendingValue(*focus_)))
+    focus_->handlers.left();
 
-  ByteFieldLeft();
+  if (SelectedByteHasField()) ByteFieldLeft(selectedByte_ - 1);
   if (direction > 0 && selectedByte_ < byteCount_) ++selectedByte_;
   if (direction < 0 && selectedByte_ > 1) --selectedByte_;
   if (!SelectedByteHasField()) {  // a byte without a field: the caption and the boxes show it all the same

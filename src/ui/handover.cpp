@@ -5,6 +5,7 @@
 #include "handover/handover_check.h"
 #include "handover/program_files.h"
 #include "handover/program_settings.h"
+#include "texts/text_fill.h"
 #include "texts/texts.h"
 #include "ui/main_form.h"
 
@@ -21,8 +22,9 @@ void MainForm::HandOver() {
   handOverCoding_ = coding;
   WriteHandOverFile(programFolder_, EditionToUtf8(handOverCoding_), moduleKey_, moduleText_,
                     platform_.HandOverCodePage());
-  // Said once the file is written: the text tells the user to take the coding from there.
-  if (!copied) SetStatus(std::string(Text(TextKey::SClipboardBusy)));
+  // Said once the file is written; a busy clipboard tells the user to take the coding from the file.
+  SetStatus(copied ? FillText(Text(TextKey::SHandedOver), {coding})
+                   : std::string(Text(TextKey::SClipboardBusy)));
   handedOver_ = HandedOver{original_, coding};
   LogHandOver(coding);
 }

@@ -83,6 +83,7 @@ void MainForm::ReadLabelsChosen() {
     return;
   }
   caption_ = Utf8Of(chosen->filename());
+  if (!shortCoding) longCaption_ = caption_;
 
   LineReader lines(*text);
   if (auto description = ReadDescriptionLine(lines)) SetStatus(*description);

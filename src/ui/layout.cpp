@@ -147,7 +147,7 @@ void MainForm::BuildLayout() {
   for (int i = 0; i < kByteFields; ++i) {
     EditField& field = Add<EditField>(Numbered(kByteField, i), {35 + 23 * i, 52, 24, 19},
                                       {.entered = [this, i] { ByteFieldChosen(i); },
-                                       .left = [this] { ByteFieldLeft(); },
+                                       .left = [this, i] { ByteFieldLeft(i); },
                                        .pressed = [this, i] { ByteFieldChosen(i); },
                                        .hint = TextKey::SByteFieldHint});
     ValueField(field);
@@ -206,11 +206,12 @@ void MainForm::BuildLayout() {
     list.visible = false;
     parameterLists_[static_cast<std::size_t>(k)] = &list;
   }
-  caption_ = EditionToUtf8(kApplicationTitle);
+  caption_ = longCaption_ = EditionToUtf8(kApplicationTitle);
   SetBoxes(std::nullopt, 0);  // before any coding no byte is shown: the boxes and value fields take nothing
 
   // The Tab order follows the screen: the coding field, the read-labels, changes and recipe buttons beside
-  // each other, the byte fields, the value fields, the boxes and lists, the hand-over and about buttons.
+  // each other, the byte fields (see IsTabStop), the value fields, the boxes and lists, the hand-over and
+  // about buttons.
   int position = 0;
   for (Control* control : TabOrder()) control->tabPosition = position++;
 }
@@ -225,6 +226,17 @@ std::vector<Control*> MainForm::TabOrder() {
   order.push_back(handOverButton_);
   order.push_back(aboutButton_);
   return order;
+}
+
+// Of a long coding's byte fields only the selected byte's is a stop (the last field's, for a byte beyond
+// them): however many bytes the coding has, Tab goes on from there to that byte's values, boxes and lists,
+// and Page Up and Page Down step from byte to byte. A short coding's bit fields are each a stop, as the
+// boxes are.
+bool MainForm::IsTabStop(const Control& control) const {
+  if (control.tabPosition < 0 || !control.visible || !control.enabled) return false;
+  const auto field = std::find(byteFields_.begin(), byteFields_.end(), &control);
+  if (shortLayout_ || field == byteFields_.end()) return true;
+  return field - byteFields_.begin() == std::min<int>(selectedByte_, kByteFields) - 1;
 }
 
 Control* MainForm::Find(std::string_view id) {

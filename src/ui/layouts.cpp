@@ -24,6 +24,7 @@ void MainForm::ShowShortLayout() {
 }
 
 void MainForm::ShowLongLayout() {
+  if (shortLayout_) caption_ = longCaption_;
   shortLayout_ = false;
   shortTextsSearched_ = false;
   stepNumbers_[4]->place.left = 17;

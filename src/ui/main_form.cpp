@@ -170,9 +170,11 @@ void MainForm::UserTabs(bool forward) {
 }
 
 void MainForm::MoveFocusInTabOrder(bool forward) {
+  // The focused control counts among the stops, so that Tab goes on from where it stands.
   std::vector<Control*> order;
   for (const auto& control : controls_)
-    if (control->tabPosition >= 0 && control->visible && control->enabled) order.push_back(control.get());
+    if (IsTabStop(*control) || (control.get() == focus_ && control->tabPosition >= 0))
+      order.push_back(control.get());
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tabPosition < b->tabPosition; });
   if (order.empty()) return;
   auto at = std::find(order.begin(), order.end(), focus_);
@@ -272,6 +274,7 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     return true;
   }
   bool used = false;
+  const bool messageStood = messageStands_;
   RunUserAction([&] {
     // The key preview sees every key first.
     used = KeyPreview(key, modifiers) || ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
@@ -279,6 +282,9 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     typingInCodingField_ = !used && focus_ == codingField_;
   });
   typingInCodingField_ = false;
+  // Nor does a key the window leaves to its control (Alt or Shift alone, a caret key) end a message:
+  // what the key does there comes as an event of its own.
+  if (!used && messageStood) messageStands_ = true;
   return used;
 }
 

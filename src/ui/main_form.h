@@ -220,6 +220,7 @@ class MainForm {
   // The visible button whose caption marks this letter with "&" (Alt+letter presses it); none: nullptr.
   Control* AcceleratorTarget(char letter);
   std::vector<Control*> TabOrder();
+  bool IsTabStop(const Control& control) const;
 
   void UserClicksLink(const LinkLabel& link);  // a link of the window or of the about box
 
@@ -266,8 +267,9 @@ class MainForm {
   void ByteFieldChosen(int i);
   void StepByte(int direction);
   void BitBoxToggled(int k);
-  void WriteBoxesIntoByte();
-  void ByteFieldLeft();
+  // Writes the toggled boxes into the byte they show; without a box edit, the typed value of byte n's field.
+  void WriteBoxesIntoByte(int n);
+  void ByteFieldLeft(int i);
   void DecimalFieldPressed();
   void BinaryFieldPressed();
   void DecimalFieldLeft();
@@ -392,6 +394,7 @@ class MainForm {
 
   // ---- Window.
   std::string caption_;  // in UTF-8: it shows the module text as received
+  std::string longCaption_;  // the long layout's caption, put back when the short layout's ends
   int left_ = 0, top_ = 0;
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;

@@ -44,10 +44,11 @@ void MainForm::ToggleOverviewLine(const OverviewLine& line) {
     return;
   }
   // A short coding: the bit field gets the other digit, as typed, and is taken as leaving it would.
-  EditField& field = *byteFields_[static_cast<std::size_t>(kShortBitFields - 1 - line.bit)];
+  const int fieldIndex = kShortBitFields - 1 - line.bit;
+  EditField& field = *byteFields_[static_cast<std::size_t>(fieldIndex)];
   field.SetText(field.Text() == "1" ? "0" : "1");
   field.typed = true;
-  ByteFieldLeft();
+  ByteFieldLeft(fieldIndex);
 }
 
 }  // namespace tarvo

@@ -25,6 +25,7 @@
 #include "qt/system_palette.h"
 #include "qt/text_conversion.h"
 #include "qt/tool_window.h"
+#include "texts/text_fill.h"
 #include "texts/texts.h"
 
 using namespace tarvo;
@@ -480,6 +481,40 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget<QLineEdit>(ids::kDecimalField)->text(), QString("15"));
     Press(Qt::Key_PageUp, Qt::ControlModifier);  // Ctrl: nothing
     QCOMPARE(form->View().selectedByte, 2);
+  }
+
+  // Tab goes from the chosen byte's field to its values and boxes, Page Up taking that stop along.
+  void tabReachesTheChosenBytesBoxes() {
+    Open();
+    PasteCoding("3D0F0340078002");
+    QTest::mouseClick(ByteField(5), Qt::LeftButton);
+    Press(Qt::Key_PageUp);
+    QCOMPARE(QApplication::focusWidget(), ByteField(6));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Widget<QLineEdit>(ids::kBinaryField));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 0)));
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ByteField(6));
+  }
+
+  // The hand-over by its Alt letter says so in the status bar, and the hint of the button under the mouse
+  // does not take its place; a long coding typed over the field gets the long caption back.
+  void aHandOverIsConfirmedAndTheCaptionComesBack() {
+    Open();
+    QLineEdit* coding = Widget<QLineEdit>(ids::kCodingField);
+    QTest::keyClicks(coding, "3D0F0340078002");
+    QCOMPARE(window->windowTitle(), ToQString(Text(TextKey::SCaptionLong)) + " ");
+    Press(Qt::Key_K, Qt::AltModifier);  // "&Kopiruj novy kod"
+    QLabel* status = Widget<QLabel>(ids::kStatusBar);
+    const QString handedOver = ToQString(FillText(Text(TextKey::SHandedOver), {"3D0F0340078002"}));
+    QTRY_COMPARE(status->text(), handedOver);
+    const QPoint button = Widget<QPushButton>(ids::kHandOverButton)->geometry().center();
+    QTest::mouseMove(window->windowHandle(), button);
+    QTest::mouseMove(window->windowHandle(), button + QPoint(1, 1));
+    QTest::qWait(50);
+    QCOMPARE(status->text(), handedOver);
   }
 
   void aHintFollowsARealMouseMove() {

@@ -1,4 +1,5 @@
 // The hand-over to the diagnostic program and the stop request.
+#include "texts/text_fill.h"
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -42,6 +43,29 @@ TEST_F(HandOver, TheModuleTextComesBackAsReceivedWhateverTheEdition) {
   platform.handOverCodePage = CodePage::Utf8;  // a system that reads UTF-8 gets the bytes received
   PressHandOver();
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\n" + prevodovka + "\r\n");
+}
+
+// Each hand-over says so in the status bar, and is told anew to a screen reader; the message stands over
+// the hints of the mouse and of keys the window leaves alone (Alt on its own), until the user does
+// something else.
+TEST_F(HandOver, TheStatusBarConfirmsEachHandOverUntilTheNextAction) {
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  ClickByte(1);
+  Toggle(5);
+  const std::string handedOver = FillText(T(TextKey::SHandedOver), {"3D2F0340078002"});
+  Click(kHandOverButton);
+  PressHandOver();
+  EXPECT_EQ(Status(), handedOver);
+  const int told = View().statusMessages;
+  EXPECT_TRUE(form->UserPressesAccelerator('p'));  // Alt+P: "&Prenos kodu"
+  EXPECT_EQ(View().statusMessages, told + 1);
+  form->UserMovesMouse(kHandOverButton);
+  Key(Key::Other, {.alt = true});
+  form->UserMovesMouse(ByteField(2));
+  EXPECT_EQ(Status(), handedOver);
+  Tab();  // the next action: the hint of the control the focus arrives at
+  EXPECT_EQ(Focused(), kAboutButton);
+  EXPECT_EQ(Status(), T(TextKey::SAboutCaption));
 }
 
 TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllTheSame) {

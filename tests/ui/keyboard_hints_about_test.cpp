@@ -71,6 +71,50 @@ TEST_F(Keyboard, WithoutACodingAndPastByte25) {
   EXPECT_EQ(Focused(), kCodingField);  // no field to go to
 }
 
+// The keyboard reaches the boxes of the byte it chose, however many bytes the coding has: of the byte
+// fields only the selected byte's is a stop of Tab (the last field's for a byte beyond them), and Page Up
+// and Page Down take that stop along. A short coding's bit fields are each a stop.
+TEST_F(Keyboard, TabGoesFromTheChosenBytesFieldToItsValuesAndBoxes) {
+  // Each press of Tab (Shift+Tab: backwards) reaches the next of these controls.
+  auto expectTabs = [this](bool forward, const std::vector<std::string>& stops) {
+    std::vector<std::string> reached;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+      Tab(forward);
+      reached.push_back(Focused());
+    }
+    EXPECT_EQ(reached, stops);
+  };
+  const std::string binary(kBinaryField), decimal(kDecimalField), recipe(kRecipeButton);
+  ClickByte(6);  // the last byte of seven
+  std::vector<std::string> cycle = {binary, decimal};
+  for (int k = 0; k < 8; ++k) cycle.push_back(BitBox(k));
+  for (std::string_view id : {kHandOverButton, kAboutButton, kCodingField, kReadLabelsButton, kChangesButton})
+    cycle.emplace_back(id);
+  cycle.push_back(recipe);
+  cycle.push_back(ByteField(6));
+  expectTabs(true, cycle);
+  expectTabs(false, {recipe, std::string(kChangesButton)});
+
+  ClickByte(1);
+  Key(Key::PageUp);
+  expectTabs(true, {binary, decimal});
+  EXPECT_EQ(Text(kDecimalField), "3");
+  expectTabs(false, {binary, ByteField(2)});
+
+  Click(kCodingField);
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  Key(Key::PageUp);  // byte 26 has no field: the last one stays the stop
+  expectTabs(true, {binary});
+  EXPECT_EQ(Text(kDecimalField), "25");
+  expectTabs(false, {ByteField(24), recipe});
+
+  Click(kCodingField);
+  Paste("12345");
+  Click(ByteField(19));
+  expectTabs(true, {ByteField(20), ByteField(21), std::string(kHandOverButton)});
+}
+
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
 // tab order through the exit and enter handlers; edit fields keep those keys for their text.
 TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {

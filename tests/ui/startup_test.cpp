@@ -161,7 +161,23 @@ TEST_F(Layouts, TypingALongCodingKeyByKey) {
       EXPECT_EQ(Text(ByteField(7)), "F");  // the lone last digit
     }
   }
-  EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));  // stays until a label file is loaded
+}
+
+// Typed key by key over the field, a long coding is a short one for its first keys: the long layout then
+// puts its own caption back, with the module's text, or the name of the label file loaded in it.
+TEST_F(Layouts, TheLongLayoutPutsItsCaptionBack) {
+  folder.Write("Labels/lights.xpl", "Lights\nByte 00 Bit 0 Coming home\n");
+  Start({"3D0F0340078002", "19", "CAN Gateway"});
+  const std::string coding = "3D0F0340078003";
+  for (std::size_t n = 1; n <= coding.size(); ++n) Paste(coding.substr(0, n));
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " CAN Gateway");
+  EXPECT_FALSE(ShortLayout());
+
+  LoadLabels("lights.xpl");
+  Paste("19");
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionShort));
+  Paste(coding);
+  EXPECT_EQ(Caption(), "lights.xpl");
 }
 
 TEST_F(Layouts, PastingALongCodingOverAShortOneAndEmptyingTheField) {

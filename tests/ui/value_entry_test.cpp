@@ -128,5 +128,39 @@ TEST_F(ValueEntry, BeyondTheCodingAndItsFieldsNothingIsWritten) {
   EXPECT_EQ(Coding(), "3D0F0340078002");
 }
 
+// Page Up beyond the byte fields leaves the keyboard in the last one, while the caption shows byte 25: what
+// is typed there goes to that field's own byte, as the field shows it, or is refused with a message and
+// stays, also when Page Up or Page Down comes before Tab.
+TEST_F(ValueEntry, AValueTypedIntoAByteFieldGoesToItsOwnByteWhateverPageUpSelected) {
+  Click(kCodingField);
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  Key(Key::PageUp);
+  ASSERT_EQ(Text(kByteCaption), " Byte 25");
+  ASSERT_EQ(Focused(), ByteField(24));
+  form->UserTypes(ByteField(24), "11");
+  Tab();
+  const std::string typed = CountingBytes(24) + "11" + CountingBytes(30).substr(50);
+  EXPECT_EQ(Coding(), typed);
+  EXPECT_EQ(Text(ByteField(24)), "11");
+  EXPECT_FALSE(ChangeLines().empty());
+  PressHandOver();
+  EXPECT_EQ(folder.Read("from-lch.txt"), typed + "\r\n\r\n\r\n");
+
+  ClickByte(24);
+  Key(Key::PageUp);
+  form->UserTypes(ByteField(24), "ZZ");
+  Key(Key::PageDown);
+  EXPECT_EQ(platform.errors.size(), 1u);
+  EXPECT_EQ(Text(ByteField(24)), "ZZ");
+  EXPECT_EQ(Focused(), ByteField(24));
+  EXPECT_EQ(SelectedByte(), 26);  // the refusal stopped the step
+  form->UserTypes(ByteField(24), "22");
+  Key(Key::PageDown);
+  EXPECT_EQ(Coding(), CountingBytes(24) + "22" + CountingBytes(30).substr(50));
+  EXPECT_EQ(SelectedByte(), 25);
+  EXPECT_EQ(Text(kByteCaption), " Byte 24");
+}
+
 }  // namespace
 }  // namespace tarvo::testing

@@ -1,7 +1,7 @@
 // What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
 // API (here Wine): every control of the main window and of the tool windows with its name, the names
-// following the shown byte, the events that tell of a change, a link reached by Tab and worked by
-// Enter, and the window drawn in the system's colours.
+// following the shown byte, the events that tell of a change, the way of Tab through the byte fields, a
+// link reached by Tab and worked by Enter, and the window drawn in the system's colours.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
@@ -257,6 +257,38 @@ TEST_F(MainWindowAccessibility, ChangesAreAnnounced) {
   window->Render();
   EXPECT_TRUE(events.Seen(EVENT_OBJECT_NAMECHANGE, status));
   EXPECT_FALSE(events.Seen(EVENT_OBJECT_LIVEREGIONCHANGED, status));
+}
+
+// Tab in the real window goes the model's way: from the chosen byte's field on to its value fields and
+// boxes, not into the next byte's field; Page Up takes the keyboard into the next byte's field.
+TEST_F(MainWindowAccessibility, TabGoesFromTheChosenBytesFieldToItsValues) {
+  // What a screen reader reads of the window with the keyboard.
+  auto focused = [] { return FromWide(Accessible::Of(GetFocus()).Name()); };
+  auto press = [this](WPARAM key) {
+    MSG msg{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!window->Preview(msg)) DispatchMessageW(&msg);
+    Pump();
+  };
+  // The keys go to the window once the window manager has activated it and the model has put the
+  // keyboard into the coding field, as its first activation does.
+  SetForegroundWindow(window->Handle());
+  const DWORD deadline = GetTickCount() + 5000;
+  while (!(GetActiveWindow() == window->Handle() && focused() == "Kodovani") && GetTickCount() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Pump();
+  }
+  ASSERT_EQ(focused(), "Kodovani") << "the window was not activated";
+  form->UserPresses(Numbered(kByteField, 5));
+  window->AfterEvent();
+  Pump();
+  ASSERT_EQ(focused(), "Byte 5");
+  press(VK_PRIOR);
+  EXPECT_EQ(focused(), "Byte 6");
+  press(VK_TAB);
+  EXPECT_EQ(focused(), form->View().Find(kBinaryField)->accessibleName);
+  press(VK_TAB);
+  press(VK_TAB);
+  EXPECT_EQ(focused(), form->View().Find(Numbered(kBitBox, 0))->accessibleName);
 }
 
 // The overview's search field reads as its hint, its list as the window's title, and each line with its
