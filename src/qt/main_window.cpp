@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -94,6 +95,9 @@ MainWindow::MainWindow(MainForm& form)
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
     form_.TimerTick();
+    // The stop asked for while a box is open closes the box unanswered; the window follows once the
+    // event that opened it has ended.
+    if (form_.StopPending()) CloseBoxes();
     AfterEvent();
   });
   stopTimer_.start();
@@ -205,6 +209,22 @@ void MainWindow::Activate(FormWindow window) {
     case FormWindow::Recipe:
       if (recipe_) recipe_->Activate();
       break;
+  }
+}
+
+void MainWindow::Start(const std::vector<std::string>& args) {
+  form_.Start(args);
+  // A close asked for during start-up (the stop file, while its box was open) follows as the event
+  // loop starts.
+  QTimer::singleShot(0, this, &MainWindow::AfterEvent);
+}
+
+// Every box of the program that is open (message boxes, file dialogs, the about box), closed as its
+// Escape would, the innermost first.
+void MainWindow::CloseBoxes() {
+  while (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    if (!box->isVisible()) break;
+    box->reject();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,16 +29,20 @@
 #include "texts/texts.h"
 
 using namespace tarvo;
+Q_DECLARE_METATYPE(std::function<void()>)
 namespace ids = tarvo::control_ids;
 
 namespace {
 
-// The real platform, with a file dialog that answers from the test.
+// The real platform, with a file dialog that answers from the test unless the real one is asked for.
 class ScriptedPlatform : public QtPlatform {
  public:
   using QtPlatform::QtPlatform;
-  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override { return nextFile; }
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
+    return realFileDialog ? QtPlatform::ChooseFile(request) : nextFile;
+  }
   std::optional<std::filesystem::path> nextFile;
+  bool realFileDialog = false;
 };
 
 // Presses a key in the next modal dialog as soon as it is open, and notes its caption; look, if given,
@@ -72,6 +77,13 @@ class MainWindowTest : public QObject {
  private:
   // Starts the window; label: a sample label file put into the Labels folder first.
   void Open(const std::vector<std::string>& args = {}, const QString& label = {}) {
+    Make(label);
+    window->Start(args);
+    window->activateWindow();  // after a start-up message box as well
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  // The program's window in a folder of its own, before start-up.
+  void Make(const QString& label = {}) {
     folder = std::make_unique<QTemporaryDir>();
     QDir(folder->path()).mkpath("Labels");
     if (!label.isEmpty())
@@ -82,9 +94,6 @@ class MainWindowTest : public QObject {
     window = std::make_unique<MainWindow>(*form);
     platform->Attach(window.get());
     form->AttachWindow(*window);
-    form->Start(args);
-    window->activateWindow();  // after a start-up message box as well
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   template <class W>
   W* Widget(std::string_view id) {
@@ -648,12 +657,74 @@ class MainWindowTest : public QObject {
             "; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
   }
 
-  void theStopFileClosesTheWindow() {
-    Open();
-    QFile stop(folder->filePath("stop-lch.txt"));
-    QVERIFY(stop.open(QIODevice::WriteOnly));
-    stop.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2500);
+  // The stop file closes the window, and first every box of the program that is open: the box
+  // answers nothing (a question No, a dialog no file), nothing is handed over, Tarvo.ini is stored.
+  void theStopFileClosesEveryBoxAndTheWindow_data() {
+    QTest::addColumn<std::function<void()>>("openBox");
+    // What the box open as the stop file is written reads: a message box's text, another box's caption.
+    QTest::addColumn<QString>("reads");
+    const std::vector<std::string> gateway = {"3D0F0340078002", "19", "CAN Gateway"};
+    const QString label = "19-CAN Gateway-7Byte.xpl";
+    QTest::newRow("no box") << std::function<void()>([this] { Open(); }) << QString();
+    QTest::newRow("the label error at start") << std::function<void()>([this] {
+      Make();
+      window->Start({"3D0F0340078002", "19", "No Such Module"});
+    }) << "19-No Such Mod-7Byte.xpl";
+    QTest::newRow("the hand-over question") << std::function<void()>([this, gateway, label] {
+      Open(gateway, label);
+      PasteCoding("3D0F03400780");  // a byte short of the original
+      QTest::mouseClick(Widget<QPushButton>(ids::kHandOverButton), Qt::LeftButton);
+    }) << ToQString(Text(TextKey::SCheckQuestion));
+    QTest::newRow("the close question") << std::function<void()>([this, gateway, label] {
+      Open(gateway, label);
+      QTest::mouseClick(ByteField(1), Qt::LeftButton);
+      QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+      Press(Qt::Key_Escape);
+    }) << ToQString(Text(TextKey::SCloseWithoutHandOver)).section('%', 0, 0);
+    QTest::newRow("the file dialog") << std::function<void()>([this] {
+      Open();
+      PasteCoding("3D0F0340078002");
+      platform->realFileDialog = true;
+      QTest::mouseClick(Widget<QPushButton>(ids::kReadLabelsButton), Qt::LeftButton);
+    }) << ToQString(Text(TextKey::SOpenXplTitle));
+    QTest::newRow("the about box") << std::function<void()>([this] {
+      Open();
+      Press(Qt::Key_F1);
+    }) << ToQString(Text(TextKey::SAboutCaption));
+  }
+  void theStopFileClosesEveryBoxAndTheWindow() {
+    QFETCH(std::function<void()>, openBox);
+    QFETCH(QString, reads);
+    QElapsedTimer sinceStop;
+    QString boxStopped;       // what the box open as the stop file was written read
+    bool boxStayed = false;   // it outlived the stop, and the test closed it
+    const bool withBox = !reads.isEmpty();
+    const int poll = MainForm::kTimerIntervalMs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!sinceStop.isValid() && (box || !withBox)) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+          boxStopped = message->text();
+        else if (box)
+          boxStopped = box->windowTitle();
+        QFile stop(folder->filePath("stop-lch.txt"));
+        QVERIFY(stop.open(QIODevice::WriteOnly));
+        sinceStop.start();
+      } else if (box && sinceStop.isValid() && sinceStop.elapsed() > 3 * poll) {
+        boxStayed = true;
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+      }
+    });
+    watch.start(20);
+    openBox();
+    QTRY_VERIFY_WITH_TIMEOUT(sinceStop.isValid() && !window->isVisible(), 5 * poll);
+    const qint64 closedAfter = sinceStop.elapsed();
+    QVERIFY2(boxStopped.contains(reads), qPrintable(boxStopped));
+    QVERIFY2(!boxStayed, qPrintable("the stop file left the box open: " + boxStopped));
+    QVERIFY2(closedAfter < 2 * poll, qPrintable(QString("closed %1 ms after the stop file").arg(closedAfter)));
+    QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
+    QVERIFY(QFile::exists(folder->filePath("Tarvo.ini")));
   }
 };
 
