@@ -1,6 +1,7 @@
 // The Qt window bound to the form model: typing, clicking, keys, hints, dialogs.
 #include "qt/main_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -47,9 +49,10 @@ class ScriptedPlatform : public QtPlatform {
 
 // Presses a key in the next modal dialog as soon as it is open, and notes its caption; look, if given,
 // sees the dialog first.
-void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<void(QWidget&)> look = {}) {
+void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<void(QWidget&)> look = {},
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, key, caption, look] {
+  QObject::connect(poll, &QTimer::timeout, [poll, key, caption, look, modifiers] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     if (!modal->isActiveWindow()) {  // keys go to the active window
@@ -59,7 +62,7 @@ void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<voi
     if (caption) *caption = modal->windowTitle();
     if (look) look(*modal);
     poll->deleteLater();
-    QTest::keyClick(modal->windowHandle(), key);
+    QTest::keyClick(modal->windowHandle(), key, modifiers);
   });
   poll->start(20);
 }
@@ -83,13 +86,15 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   // The program's window in a folder of its own, before start-up.
-  void Make(const QString& label = {}) {
+  // qtTranslations: where Qt's own translations are found.
+  void Make(const QString& label = {},
+            const QString& qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {
     folder = std::make_unique<QTemporaryDir>();
     QDir(folder->path()).mkpath("Labels");
     if (!label.isEmpty())
       QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/" + label, folder->filePath("Labels/" + label));
     const std::filesystem::path path(folder->path().toStdU16String());
-    platform = std::make_unique<ScriptedPlatform>("Long Coding");
+    platform = std::make_unique<ScriptedPlatform>("Long Coding", qtTranslations);
     form = std::make_unique<MainForm>(*platform, path);
     window = std::make_unique<MainWindow>(*form);
     platform->Attach(window.get());
@@ -655,6 +660,58 @@ class MainWindowTest : public QObject {
         ini.readAll(),
         QByteArray(
             "; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
+  }
+
+  // A box's own buttons speak the edition's language, from Qt's translations for it (English where
+  // there are none), and their Alt letters answer: here Yes to the close question.
+  void theBoxesButtonsSpeakTheEditionsLanguage_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<bool>("qtTranslations");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Czech") << "cs" << true << "&Ano" << "&Ne";
+    QTest::newRow("English") << "en" << true << "&Yes" << "&No";
+    QTest::newRow("Czech without Qt's translations") << "cs" << false << "&Yes" << "&No";
+  }
+  void theBoxesButtonsSpeakTheEditionsLanguage() {
+    QFETCH(QString, edition);
+    QFETCH(bool, qtTranslations);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    struct EditionInForce {
+      std::string before{CurrentEdition().name};
+      explicit EditionInForce(const QString& name) { SelectEdition(name.toStdString()); }
+      ~EditionInForce() { SelectEdition(before); }
+    } inForce(edition);
+    const QTemporaryDir noTranslations;
+    Make("19-CAN Gateway-7Byte.xpl",
+         qtTranslations ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : noTranslations.path());
+    window->Start({"3D0F0340078002", "19", "CAN Gateway"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+    // The box's Yes by its Alt letter once it reads as expected; otherwise, or when the letter
+    // presses nothing, Escape (No), so that the test goes on to report it.
+    QString shownYes, shownNo;
+    bool lettered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow()) return;
+      QAbstractButton* boxYes = box->button(QMessageBox::Yes);
+      if (lettered && boxYes->isDown()) return;  // the letter's click is under way
+      shownYes = boxYes->text();
+      shownNo = box->button(QMessageBox::No)->text();
+      if (lettered || shownYes != yes) return QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+      lettered = true;
+      const QChar letter = yes.at(yes.indexOf('&') + 1).toUpper();
+      QTest::keyClick(box->windowHandle(), Qt::Key(letter.unicode()), Qt::AltModifier);
+    });
+    answer.start(20);
+    Press(Qt::Key_Escape);
+    QCOMPARE(shownYes, yes);
+    QCOMPARE(shownNo, no);
+    QTRY_VERIFY(!window->isVisible());  // Yes closes
   }
 
   // The stop file closes the window, and first every box of the program that is open: the box
