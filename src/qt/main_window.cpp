@@ -219,13 +219,11 @@ void MainWindow::Start(const std::vector<std::string>& args) {
   QTimer::singleShot(0, this, &MainWindow::AfterEvent);
 }
 
-// Every box of the program that is open (message boxes, file dialogs, the about box), closed as its
-// Escape would, the innermost first.
+// Every box of the program that is open (message boxes, file dialogs, the about box: the modal ones,
+// never a tool window), closed unanswered.
 void MainWindow::CloseBoxes() {
-  while (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-    if (!box->isVisible()) break;
-    box->reject();
-  }
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QDialog*>(window); box && box->isVisible() && box->isModal()) box->reject();
 }
 
 void MainWindow::AfterEvent() {
