@@ -760,7 +760,7 @@ class MainWindowTest : public QObject {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       QWidget* box = QApplication::activeModalWidget();
-      if (!sinceStop.isValid() && (box || !withBox)) {
+      if (!sinceStop.isValid() && (withBox ? box != nullptr : window && window->isActiveWindow())) {
         if (auto* message = qobject_cast<QMessageBox*>(box))
           boxStopped = message->text();
         else if (box)
