@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need, once.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip
           x11-utils fonts-liberation clang libclang-rt-14-dev openbox
           g++-mingw-w64-x86-64-posix wine wine64 locales
           at-spi2-core python3-pyatspi)

@@ -28,6 +28,6 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> args;  // in UTF-8, as received
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
-  form.Start(args);
+  window.Start(args);
   return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -94,6 +95,9 @@ MainWindow::MainWindow(MainForm& form)
   stopTimer_.setInterval(MainForm::kTimerIntervalMs);
   connect(&stopTimer_, &QTimer::timeout, this, [this] {
     form_.TimerTick();
+    // The stop asked for while a box is open closes the box unanswered; the window follows once the
+    // event that opened it has ended.
+    if (form_.StopPending()) CloseBoxes();
     AfterEvent();
   });
   stopTimer_.start();
@@ -206,6 +210,20 @@ void MainWindow::Activate(FormWindow window) {
       if (recipe_) recipe_->Activate();
       break;
   }
+}
+
+void MainWindow::Start(const std::vector<std::string>& args) {
+  form_.Start(args);
+  // A close asked for during start-up (the stop file, while its box was open) follows as the event
+  // loop starts.
+  QTimer::singleShot(0, this, &MainWindow::AfterEvent);
+}
+
+// Every box of the program that is open (message boxes, file dialogs, the about box: the modal ones,
+// never a tool window), closed unanswered.
+void MainWindow::CloseBoxes() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QDialog*>(window); box && box->isVisible() && box->isModal()) box->reject();
 }
 
 void MainWindow::AfterEvent() {

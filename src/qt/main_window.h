@@ -30,6 +30,8 @@ class MainWindow : public QWidget, public FrontWindow {
   // Shows the window with its outer frame at the model's place, once; start-up's message boxes then
   // stand over it.
   void ShowAtStoredPlace() override;
+  // Start-up of the form with these arguments (UTF-8).
+  void Start(const std::vector<std::string>& args);
   // After every user event: shows the new state, and closes if the model asks for it.
   void AfterEvent();
   QWidget* WidgetOf(std::string_view id) const;
@@ -48,6 +50,7 @@ class MainWindow : public QWidget, public FrontWindow {
   // The id of the control whose widget holds object; empty for none.
   std::string ControlAt(QObject* object) const;
   bool OwnsWidget(QObject* object) const;
+  void CloseBoxes();
   bool HandleKeyPress(QKeyEvent* event);
   bool HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event);
   std::optional<FormWindow> ToolWindowOf(const QObject* watched) const;

@@ -11,6 +11,7 @@
 #include "coding/errors.h"
 #include "qt/about_window.h"
 #include "qt/text_conversion.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -52,7 +53,11 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* owner, const FileDia
 
 }  // namespace
 
-QtPlatform::QtPlatform(QString applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+QtPlatform::QtPlatform(QString applicationTitle, const QString& qtTranslations)
+    : applicationTitle_(std::move(applicationTitle)) {
+  const QString edition = QString::fromUtf8(CurrentEdition().name.data(), CurrentEdition().name.size());
+  if (qtTexts_.load("qtbase_" + edition, qtTranslations)) QCoreApplication::installTranslator(&qtTexts_);
+}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -1,8 +1,10 @@
 #pragma once
 // The desktop's side of the window: message boxes, the file dialog, the clipboard, links, settings.
 
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
 
 #include "qt/about_window.h"
 #include "ui/about_box.h"
@@ -12,10 +14,12 @@ class QWidget;
 
 namespace tarvo {
 
-
 class QtPlatform : public Platform {
  public:
-  explicit QtPlatform(QString applicationTitle);
+  // Qt's own texts (the boxes' buttons, the file dialogs) take the edition's language from Qt's
+  // translations in that folder; where it holds none for the edition, they stay English.
+  explicit QtPlatform(QString applicationTitle,
+                      const QString& qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   ~QtPlatform() override;
 
   // The main window: parent of the dialogs.
@@ -43,6 +47,7 @@ class QtPlatform : public Platform {
   auto Modal(Show show);
 
   QString applicationTitle_;
+  QTranslator qtTexts_;  // installed while the platform lives
   QWidget* mainWindow_ = nullptr;
   QPointer<AboutWindow> aboutDialog_;  // a child of the main window, which owns it
 };

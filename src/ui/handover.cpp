@@ -50,7 +50,9 @@ void MainForm::LogHandOver(const std::string& coding) {
 }
 
 void MainForm::CheckStopFile() {
-  if (StopRequested(programFolder_)) stopPending_ = true;
+  if (!StopRequested(programFolder_)) return;
+  stopPending_ = true;
+  platform_.Stop();  // a box open now closes unanswered, and no other opens
 }
 
 void MainForm::StoreWindowPlace() {

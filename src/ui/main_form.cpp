@@ -347,8 +347,9 @@ void MainForm::Closing(std::optional<Place> movedTo, const ToolWindowFrames& too
 MainForm::CloseAnswer MainForm::WindowAsksToClose(std::optional<Place> movedTo,
                                                   const ToolWindowFrames& toolFrames) {
   if (Busy()) return CloseAnswer::Later;  // never while a handler runs
-  // The close box asks first when changes were not handed over; a close the model asked for does not.
-  if (!closeRequested_ && !UserClosesWindow()) return CloseAnswer::Stay;
+  // The close box asks first when changes were not handed over; a close the model asked for does not,
+  // nor does the question keep the window when the stop file closed it.
+  if (!closeRequested_ && !UserClosesWindow() && !closeRequested_) return CloseAnswer::Stay;
   Closing(movedTo, toolFrames);
   return CloseAnswer::Close;
 }

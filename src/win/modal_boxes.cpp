@@ -37,7 +37,6 @@ ModalBoxes::Scope::~Scope() {
 }
 
 void ModalBoxes::CancelAll() {
-  cancelled_ = true;
   if (!Open()) return;
   // The box is the program's one window that still takes input.
   for (HWND box : UsableWindows()) PostMessageW(box, WM_COMMAND, MAKEWPARAM(cancelCommand_, BN_CLICKED), 0);

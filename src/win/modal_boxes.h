@@ -28,13 +28,11 @@ class ModalBoxes {
   };
 
   bool Open() const { return cancelCommand_ != 0; }
-  // Closes the open box with its cancel command; a box that would open later stays closed.
+  // Closes the open box with its cancel command (the form opens none after the stop).
   void CancelAll();
-  bool Cancelled() const { return cancelled_; }
 
  private:
   int cancelCommand_ = 0;  // 0: no box open
-  bool cancelled_ = false;
 };
 
 }  // namespace tarvo::win

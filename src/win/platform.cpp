@@ -29,7 +29,6 @@ WinPlatform::~WinPlatform() {
 
 
 int WinPlatform::Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer) {
-  if (modals_.Cancelled()) return cancelAnswer;
   ModalBoxes::Scope modal(modals_, mainWindow_, cancelAnswer);
   return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), buttonsAndIcon);
 }
@@ -55,7 +54,6 @@ std::optional<std::filesystem::path> WinPlatform::ChooseFileToSave(const FileDia
 }
 
 std::optional<std::filesystem::path> WinPlatform::FileDialog(const FileDialogRequest& request, bool save) {
-  if (modals_.Cancelled()) return std::nullopt;
   // "description|pattern" becomes the dialog's "description\0pattern\0\0".
   std::wstring filter = ToWide(request.filter);
   for (wchar_t& c : filter)
@@ -128,7 +126,6 @@ void WinPlatform::Beep() {
 }
 
 void WinPlatform::ShowAboutBox(AboutBox& box) {
-  if (modals_.Cancelled()) return;
   if (!aboutWindow_) aboutWindow_ = std::make_unique<AboutWindow>(box, mainWindow_);
   ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
   aboutWindow_->ShowModal();

@@ -1,14 +1,17 @@
 // The Qt window bound to the form model: typing, clicking, keys, hints, dialogs.
 #include "qt/main_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -29,23 +32,28 @@
 #include "texts/texts.h"
 
 using namespace tarvo;
+Q_DECLARE_METATYPE(std::function<void()>)
 namespace ids = tarvo::control_ids;
 
 namespace {
 
-// The real platform, with a file dialog that answers from the test.
+// The real platform, with a file dialog that answers from the test unless the real one is asked for.
 class ScriptedPlatform : public QtPlatform {
  public:
   using QtPlatform::QtPlatform;
-  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override { return nextFile; }
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
+    return realFileDialog ? QtPlatform::ChooseFile(request) : nextFile;
+  }
   std::optional<std::filesystem::path> nextFile;
+  bool realFileDialog = false;
 };
 
 // Presses a key in the next modal dialog as soon as it is open, and notes its caption; look, if given,
 // sees the dialog first.
-void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<void(QWidget&)> look = {}) {
+void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<void(QWidget&)> look = {},
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, key, caption, look] {
+  QObject::connect(poll, &QTimer::timeout, [poll, key, caption, look, modifiers] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
     if (!modal->isActiveWindow()) {  // keys go to the active window
@@ -55,7 +63,7 @@ void PressInNextModal(Qt::Key key, QString* caption = nullptr, std::function<voi
     if (caption) *caption = modal->windowTitle();
     if (look) look(*modal);
     poll->deleteLater();
-    QTest::keyClick(modal->windowHandle(), key);
+    QTest::keyClick(modal->windowHandle(), key, modifiers);
   });
   poll->start(20);
 }
@@ -73,19 +81,25 @@ class MainWindowTest : public QObject {
  private:
   // Starts the window; label: a sample label file put into the Labels folder first.
   void Open(const std::vector<std::string>& args = {}, const QString& label = {}) {
+    Make(label);
+    window->Start(args);
+    window->activateWindow();  // after a start-up message box as well
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  // The program's window in a folder of its own, before start-up.
+  // qtTranslations: where Qt's own translations are found.
+  void Make(const QString& label = {},
+            const QString& qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath)) {
     folder = std::make_unique<QTemporaryDir>();
     QDir(folder->path()).mkpath("Labels");
     if (!label.isEmpty())
       QFile::copy(QString(TARVO_SOURCE_DIR) + "/Labels/" + label, folder->filePath("Labels/" + label));
     const std::filesystem::path path(folder->path().toStdU16String());
-    platform = std::make_unique<ScriptedPlatform>("Long Coding");
+    platform = std::make_unique<ScriptedPlatform>("Long Coding", qtTranslations);
     form = std::make_unique<MainForm>(*platform, path);
     window = std::make_unique<MainWindow>(*form);
     platform->Attach(window.get());
     form->AttachWindow(*window);
-    form->Start(args);
-    window->activateWindow();  // after a start-up message box as well
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
   template <class W>
   W* Widget(std::string_view id) {
@@ -683,12 +697,126 @@ class MainWindowTest : public QObject {
             "; shared\r\n[Other]\r\nPath=C:\\Tools\\Diag\r\n[Software]\r\nScreen-x=123\r\nScreen-y=145\r\n"));
   }
 
-  void theStopFileClosesTheWindow() {
-    Open();
-    QFile stop(folder->filePath("stop-lch.txt"));
-    QVERIFY(stop.open(QIODevice::WriteOnly));
-    stop.close();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2500);
+  // A box's own buttons speak the edition's language, from Qt's translations for it (English where
+  // there are none), and their Alt letters answer: here Yes to the close question.
+  void theBoxesButtonsSpeakTheEditionsLanguage_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<bool>("qtTranslations");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Czech") << "cs" << true << "&Ano" << "&Ne";
+    QTest::newRow("English") << "en" << true << "&Yes" << "&No";
+    QTest::newRow("Czech without Qt's translations") << "cs" << false << "&Yes" << "&No";
+  }
+  void theBoxesButtonsSpeakTheEditionsLanguage() {
+    QFETCH(QString, edition);
+    QFETCH(bool, qtTranslations);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    struct EditionInForce {
+      std::string before{CurrentEdition().name};
+      explicit EditionInForce(const QString& name) { SelectEdition(name.toStdString()); }
+      ~EditionInForce() { SelectEdition(before); }
+    } inForce(edition);
+    const QTemporaryDir noTranslations;
+    Make("19-CAN Gateway-7Byte.xpl",
+         qtTranslations ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : noTranslations.path());
+    window->Start({"3D0F0340078002", "19", "CAN Gateway"});
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(ByteField(1), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+    // The box's Yes by its Alt letter once it reads as expected; otherwise, or when the letter
+    // presses nothing, Escape (No), so that the test goes on to report it.
+    QString shownYes, shownNo;
+    bool lettered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow()) return;
+      QAbstractButton* boxYes = box->button(QMessageBox::Yes);
+      if (lettered && boxYes->isDown()) return;  // the letter's click is under way
+      shownYes = boxYes->text();
+      shownNo = box->button(QMessageBox::No)->text();
+      if (lettered || shownYes != yes) return QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+      lettered = true;
+      const QChar letter = yes.at(yes.indexOf('&') + 1).toUpper();
+      QTest::keyClick(box->windowHandle(), Qt::Key(letter.unicode()), Qt::AltModifier);
+    });
+    answer.start(20);
+    Press(Qt::Key_Escape);
+    QCOMPARE(shownYes, yes);
+    QCOMPARE(shownNo, no);
+    QTRY_VERIFY(!window->isVisible());  // Yes closes
+  }
+
+  // The stop file closes the window, and first every box of the program that is open: the box
+  // answers nothing (a question No, a dialog no file), nothing is handed over, Tarvo.ini is stored.
+  void theStopFileClosesEveryBoxAndTheWindow_data() {
+    QTest::addColumn<std::function<void()>>("openBox");
+    // What the box open as the stop file is written reads: a message box's text, another box's caption.
+    QTest::addColumn<QString>("reads");
+    const std::vector<std::string> gateway = {"3D0F0340078002", "19", "CAN Gateway"};
+    const QString label = "19-CAN Gateway-7Byte.xpl";
+    QTest::newRow("no box") << std::function<void()>([this] { Open(); }) << QString();
+    QTest::newRow("the label error at start") << std::function<void()>([this] {
+      Make();
+      window->Start({"3D0F0340078002", "19", "No Such Module"});
+    }) << "19-No Such Mod-7Byte.xpl";
+    QTest::newRow("the hand-over question") << std::function<void()>([this, gateway, label] {
+      Open(gateway, label);
+      PasteCoding("3D0F03400780");  // a byte short of the original
+      QTest::mouseClick(Widget<QPushButton>(ids::kHandOverButton), Qt::LeftButton);
+    }) << ToQString(Text(TextKey::SCheckQuestion));
+    QTest::newRow("the close question") << std::function<void()>([this, gateway, label] {
+      Open(gateway, label);
+      QTest::mouseClick(ByteField(1), Qt::LeftButton);
+      QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
+      Press(Qt::Key_Escape);
+    }) << ToQString(Text(TextKey::SCloseWithoutHandOver)).section('%', 0, 0);
+    QTest::newRow("the file dialog") << std::function<void()>([this] {
+      Open();
+      PasteCoding("3D0F0340078002");
+      platform->realFileDialog = true;
+      QTest::mouseClick(Widget<QPushButton>(ids::kReadLabelsButton), Qt::LeftButton);
+    }) << ToQString(Text(TextKey::SOpenXplTitle));
+    QTest::newRow("the about box") << std::function<void()>([this] {
+      Open();
+      Press(Qt::Key_F1);
+    }) << ToQString(Text(TextKey::SAboutCaption));
+  }
+  void theStopFileClosesEveryBoxAndTheWindow() {
+    QFETCH(std::function<void()>, openBox);
+    QFETCH(QString, reads);
+    QElapsedTimer sinceStop;
+    QString boxStopped;       // what the box open as the stop file was written read
+    bool boxStayed = false;   // it outlived the stop, and the test closed it
+    const bool withBox = !reads.isEmpty();
+    const int poll = MainForm::kTimerIntervalMs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!sinceStop.isValid() && (withBox ? box != nullptr : window && window->isActiveWindow())) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+          boxStopped = message->text();
+        else if (box)
+          boxStopped = box->windowTitle();
+        QFile stop(folder->filePath("stop-lch.txt"));
+        QVERIFY(stop.open(QIODevice::WriteOnly));
+        sinceStop.start();
+      } else if (box && sinceStop.isValid() && sinceStop.elapsed() > 3 * poll) {
+        boxStayed = true;
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+      }
+    });
+    watch.start(20);
+    openBox();
+    QTRY_VERIFY_WITH_TIMEOUT(sinceStop.isValid() && !window->isVisible(), 5 * poll);
+    const qint64 closedAfter = sinceStop.elapsed();
+    QVERIFY2(boxStopped.contains(reads), qPrintable(boxStopped));
+    QVERIFY2(!boxStayed, qPrintable("the stop file left the box open: " + boxStopped));
+    QVERIFY2(closedAfter < 2 * poll, qPrintable(QString("closed %1 ms after the stop file").arg(closedAfter)));
+    QVERIFY(!QFile::exists(folder->filePath("from-lch.txt")));
+    QVERIFY(QFile::exists(folder->filePath("Tarvo.ini")));
   }
 };
 

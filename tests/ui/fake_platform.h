@@ -24,6 +24,7 @@ class FakePlatform : public Platform {
   }
   bool AskYesNo(std::string_view text) override {
     questions.emplace_back(text);
+    if (whileDialogOpen) whileDialogOpen();
     if (answers.empty()) return false;  // the default button
     const bool answer = answers.front();
     answers.pop_front();
@@ -31,6 +32,7 @@ class FakePlatform : public Platform {
   }
   std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override {
     dialogs.push_back(request);
+    if (whileDialogOpen) whileDialogOpen();
     if (dialogAnswers.empty()) return std::nullopt;
     auto answer = dialogAnswers.front();
     dialogAnswers.pop_front();
@@ -67,6 +69,7 @@ class FakePlatform : public Platform {
   std::vector<std::string> messages, errors, questions, openedUrls;
   std::deque<bool> answers;
   std::function<void()> whileModal;  // runs while an error box is open, as the window system may
+  std::function<void()> whileDialogOpen;  // runs while a question or a file dialog is open
   std::vector<FileDialogRequest> dialogs;  // open and save dialogs, in order
   std::vector<FileDialogRequest> saveDialogs;
   std::deque<std::optional<std::filesystem::path>> dialogAnswers;

@@ -182,5 +182,52 @@ TEST_F(HandOver, TheStopFileClosesTheWindowButNeverInsideAHandler) {
   EXPECT_TRUE(form->CloseRequested());
 }
 
+// The stop file comes while a box is open: the box, which its front end closes, answers nothing,
+// whatever it reports (a question No, a dialog no file), and no box opens after it. The window closes,
+// from its close box's question as well, with nothing handed over and Tarvo.ini stored.
+TEST_F(HandOver, ABoxTheStopFileClosesAnswersNothing) {
+  std::string labels = "Gateway;Gateway\n";
+  for (int k = 0; k < 8; ++k) labels += "Byte 01 Bit " + std::to_string(k) + " Engine\n";
+  folder.Write("Labels/chosen.xpl", labels);
+  platform.whileDialogOpen = [this] {
+    folder.Write("stop-lch.txt", "");
+    form->TimerTick();
+  };
+  struct Case {
+    const char* box;
+    std::function<void()> open;  // the user's action that opens it
+  };
+  const std::vector<Case> cases = {
+      {"the hand-over question", [this] { Paste("3D0F03400780"); PressHandOver(); }},
+      {"the close question", [this] { Toggle(5); Key(Key::Escape); }},
+      {"the close box's question",
+       [this] {
+         Toggle(5);
+         platform.answers = {false};  // as the front end reports the box it closed
+         EXPECT_EQ(form->WindowAsksToClose(std::nullopt), MainForm::CloseAnswer::Close);
+       }},
+      {"the label dialog", [this] { form->UserActivates(kReadLabelsButton); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    for (const char* written : {"Tarvo.ini", "from-lch.txt"}) std::filesystem::remove(folder.path() / written);
+    Start({"3D0F0340078002"});
+    ClickByte(1);
+    platform.answers = {true};  // the front end's Yes
+    platform.dialogAnswers = {folder.path() / "Labels" / "chosen.xpl"};
+    platform.questions.clear();
+    platform.dialogs.clear();
+    c.open();
+    EXPECT_EQ(platform.questions.size() + platform.dialogs.size(), 1u);
+    EXPECT_EQ(Shown(BitText(0)).text, "");  // the label file chosen as the stop came is not read
+    EXPECT_EQ(folder.Read("from-lch.txt"), "");
+    EXPECT_TRUE(form->CloseRequested());
+    Key(Key::F1);
+    EXPECT_TRUE(platform.aboutShowings.empty());
+    EXPECT_EQ(form->WindowAsksToClose(std::nullopt), MainForm::CloseAnswer::Close);
+    EXPECT_NE(folder.Read("Tarvo.ini"), "");
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
