@@ -178,7 +178,7 @@ bool ChangesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangesWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesChangesView(FrameOf(*this));
+  form_.UserClosesChangesView(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

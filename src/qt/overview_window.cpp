@@ -103,7 +103,7 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverviewWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesOverview(FrameOf(*this));
+  form_.UserClosesOverview(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

@@ -85,7 +85,7 @@ void RecipeWindow::Activate() {
 }
 
 void RecipeWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesRecipe(FrameOf(*this));
+  form_.UserClosesRecipe(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

@@ -60,7 +60,7 @@ struct ListLineView {
 struct ChangesView {
   static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   // The reference list: item 0 the original, then this module's hand-overs newest first, then one line per log
   // problem. Made once when the view opens or the log grows; an unchanged list keeps its pointer (front ends
   // refill their drop-down only when the pointer changes). Never null.
@@ -81,7 +81,7 @@ struct ChangesView {
 struct OverviewView {
   static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string query;
   std::vector<ListLineView> lines;
   std::vector<OverviewLine> targets;  // what each line stands for
@@ -94,7 +94,7 @@ struct OverviewView {
 struct RecipeView {
   static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string name, note;      // code page; name: the recipe's own, else its file name
   std::string title;           // code page: the window's title, "Recept: NAME"
   std::vector<ListLineView> lines;  // one per step (or per fault); marked: refused (or a fault)

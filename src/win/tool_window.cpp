@@ -79,10 +79,10 @@ bool ToolWindow::DialogMessage(MSG& msg) {
   return Holds(msg.hwnd) && IsDialogMessageW(hwnd_, &msg);
 }
 
-Place ToolWindow::Frame() const {
+ScaledFrame ToolWindow::Frame() const {
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  return PlaceOf(frame);
+  return {PlaceOf(frame), pixels_.Dpi()};
 }
 
 SIZE ToolWindow::MinimumFrame() const {
@@ -94,8 +94,8 @@ Size ToolWindow::Smallest() const {
   return SmallestToolWindow({minimum.cx, minimum.cy});
 }
 
-// Beside the main window, at the main window's scale and as it stands now.
-Place ToolWindow::FirstPlace(const FormView& mainView) const {
+// At the main window's scale, which the tool window takes when it is made.
+ToolWindowSurroundings ToolWindow::Surroundings(const FormView& mainView) const {
   HWND owner = GetWindow(hwnd_, GW_OWNER);
   RECT ownerRect;
   GetWindowRect(owner, &ownerRect);
@@ -111,12 +111,13 @@ Place ToolWindow::FirstPlace(const FormView& mainView) const {
     OffsetRect(&onScreen, client.x, client.y);
     around.keepClear.push_back(PlaceOf(onScreen));
   }
-  return ToolWindowPlace(around);
+  return around;
 }
 
-void ToolWindow::Show(const std::optional<Place>& kept, const FormView& mainView) {
-  const Place place =
-      kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), Smallest()) : FirstPlace(mainView);
+void ToolWindow::Show(const std::optional<ScaledFrame>& kept, const FormView& mainView) {
+  const ToolWindowSurroundings around = Surroundings(mainView);
+  const Place place = kept ? ReopenedToolWindowPlace(*kept, pixels_.Dpi(), WorkAreaAt(kept->place), around)
+                           : ToolWindowPlace(around);
   SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutNow();

@@ -23,8 +23,8 @@ class ToolWindow : public TopLevelWindow {
   virtual bool DialogMessage(MSG& msg);
   // True when the window is shown and hwnd is the window or one of its children.
   bool Holds(HWND hwnd) const { return IsWindowVisible(hwnd_) && (hwnd == hwnd_ || IsChild(hwnd_, hwnd)); }
-  // The outer frame on the screen, where the user left it.
-  Place Frame() const;
+  // The outer frame on the screen, where the user left it, in pixels at the window's scale.
+  ScaledFrame Frame() const;
 
  protected:
   // The client size is given at 96 dpi.
@@ -39,7 +39,7 @@ class ToolWindow : public TopLevelWindow {
   // Shows the hidden window without taking the activation from the main window: at the frame the
   // model keeps for it, else beside the main window (mainView: what it shows), covering neither it
   // nor the other tool window as far as the screen allows.
-  void Show(const std::optional<Place>& kept, const FormView& mainView);
+  void Show(const std::optional<ScaledFrame>& kept, const FormView& mainView);
   void Hide();
   // Places the children anew in the client area as it is (their texts changed).
   void LayoutNow();
@@ -55,7 +55,8 @@ class ToolWindow : public TopLevelWindow {
   SIZE MinimumFrame() const;
   // The least it takes where the screen has no more room, and the least the user may make it.
   Size Smallest() const;
-  Place FirstPlace(const FormView& mainView) const;
+  // The main window (mainView: what it shows) and the other tool windows, as they stand now.
+  ToolWindowSurroundings Surroundings(const FormView& mainView) const;
 
   SIZE clientAt96_;
   std::vector<std::pair<HWND, FontSpec>> children_;  // each with its font, made anew at a new scale
