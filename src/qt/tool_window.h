@@ -38,8 +38,9 @@ inline QMargins FrameMargins(const QWidget& window) {
 // smallest tool window.
 class ToolWindowPlacer : public QObject {
  public:
-  ToolWindowPlacer(QWidget& tool, QSize firstClient)
-      : QObject(&tool), tool_(tool), firstClient_(firstClient) {
+  // firstClient: its client area when first opened; usable: the least at which it is of use.
+  ToolWindowPlacer(QWidget& tool, QSize firstClient, QSize usable)
+      : QObject(&tool), tool_(tool), firstClient_(firstClient), usable_(usable) {
     tool.installEventFilter(this);
   }
 
@@ -81,7 +82,7 @@ class ToolWindowPlacer : public QObject {
  private:
   void Apply() {
     const QSize extra(margins_.left() + margins_.right(), margins_.top() + margins_.bottom());
-    const QSize preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
+    const QSize preferred = firstClient_ + extra, minimum = usable_ + extra;
     around_.preferred = {preferred.width(), preferred.height()};
     around_.minimum = {minimum.width(), minimum.height()};
     const Size smallest = SmallestToolWindow(around_.minimum);
@@ -93,7 +94,7 @@ class ToolWindowPlacer : public QObject {
   }
 
   QWidget& tool_;
-  QSize firstClient_;
+  QSize firstClient_, usable_;
   QMargins margins_;
   std::optional<ScaledFrame> kept_;
   ToolWindowSurroundings around_;

@@ -21,7 +21,9 @@ struct ToolWindowSurroundings {
   Place mainFrame;
   Place workArea;  // the screen without its task bars
   Size preferred;  // its size when first opened
-  Size minimum;    // the smallest the user may make it
+  // The least at which it is of use: smaller only where that would cover one of the main window's
+  // working controls.
+  Size minimum;
   // On the screen: the main window's controls the user works in, which it must never cover.
   std::vector<Place> keepClear;
   std::vector<Place> otherTools;  // the outer frames of the open tool windows

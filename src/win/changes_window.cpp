@@ -58,7 +58,8 @@ std::vector<std::size_t> SelectedLines(HWND list) {
 }  // namespace
 
 ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {ChangesView::kWidth, ChangesView::kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {ChangesView::kWidth, ChangesView::kHeight},
+                 {ChangesView::kUsableWidth, ChangesView::kUsableHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // Each caption stands before its control in the Tab order: its Alt letter puts the focus there.

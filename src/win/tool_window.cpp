@@ -47,7 +47,8 @@ std::vector<Place> OtherToolWindows(HWND self, HWND owner) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client) : clientAt96_(client) {
+ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client, SIZE usable)
+    : clientAt96_(client), usableAt96_(usable) {
   Create(kClassName, kStyle, kExtendedStyle, title, client, owner);
 }
 
@@ -86,7 +87,7 @@ ScaledFrame ToolWindow::Frame() const {
 }
 
 SIZE ToolWindow::MinimumFrame() const {
-  return pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);
+  return pixels_.Frame(usableAt96_, kStyle, kExtendedStyle);
 }
 
 Size ToolWindow::Smallest() const {

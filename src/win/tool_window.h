@@ -27,8 +27,8 @@ class ToolWindow : public TopLevelWindow {
   ScaledFrame Frame() const;
 
  protected:
-  // The client size is given at 96 dpi.
-  ToolWindow(HWND owner, const std::wstring& title, SIZE client);
+  // The client sizes are given at 96 dpi: when first opened, and the least at which the window is of use.
+  ToolWindow(HWND owner, const std::wstring& title, SIZE client, SIZE usable);
 
   // A child window in the usual font or the one given, placed by Layout; a Tab stop unless it is a
   // static text.
@@ -51,14 +51,15 @@ class ToolWindow : public TopLevelWindow {
 
  private:
   void Rescaled() override;
-  // Half its first size: the least it takes beside the main window where the screen has room.
+  // The least it takes where the screen leaves no more room beside the main window, as long as it can
+  // without covering the main window's working controls: the least at which it is of use.
   SIZE MinimumFrame() const;
   // The least it takes where the screen has no more room, and the least the user may make it.
   Size Smallest() const;
   // The main window (mainView: what it shows) and the other tool windows, as they stand now.
   ToolWindowSurroundings Surroundings(const FormView& mainView) const;
 
-  SIZE clientAt96_;
+  SIZE clientAt96_, usableAt96_;
   std::vector<std::pair<HWND, FontSpec>> children_;  // each with its font, made anew at a new scale
   HWND lastFocus_ = nullptr;  // the child that had the focus when the window was last left
 };

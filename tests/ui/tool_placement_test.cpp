@@ -2,6 +2,8 @@
 // nobody could see is brought back to.
 #include "ui/tool_placement.h"
 
+#include "ui/display_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -164,6 +166,48 @@ TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
   // covers the least of them.
   const ToolWindowSurroundings around = Around({0, 0, 690, 310}, {0, 0, 700, 130});
   EXPECT_EQ(ToolWindowPlace(around), (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, 130}));
+}
+
+// At 200 % on a laptop's screen of 1280 x 800 or 1366 x 768 the main window steps down to 168 dpi and
+// takes most of the screen: each tool window still opens at least at the size at which it is of use
+// (the main window at the top, or in the middle of the screen), and over none of its working controls.
+TEST_F(ToolWindowOnScreen, At200PercentOnASmallScreenEachToolWindowIsOfUse) {
+  constexpr Size kFrameAt192{16, 62};  // what the frame adds at 192 dpi: borders, title bar
+  struct Tool {
+    const char* name;
+    Size first, usable;
+  };
+  const Tool tools[] = {
+      {"changes view", {ChangesView::kWidth, ChangesView::kHeight}, {ChangesView::kUsableWidth, ChangesView::kUsableHeight}},
+      {"overview", {OverviewView::kWidth, OverviewView::kHeight}, {OverviewView::kUsableWidth, OverviewView::kUsableHeight}},
+      {"recipe preview", {RecipeView::kWidth, RecipeView::kHeight}, {RecipeView::kUsableWidth, RecipeView::kUsableHeight}},
+  };
+  for (const Place work : {Place{0, 0, 1280, 760}, Place{0, 0, 1366, 728}}) {
+    const int dpi = FittingDpi(192, {MainForm::kClientWidth, MainForm::kClientHeight},
+                               {kFrameAt192.width, kFrameAt192.height}, {work.width, work.height});
+    ASSERT_EQ(dpi, 168) << work.width;
+    const Size main{At(dpi, MainForm::kClientWidth) + kFrameAt192.width,
+                    At(dpi, MainForm::kClientHeight) + kFrameAt192.height};
+    const Place corners[] = {{0, 0}, {20, 40}, {(work.width - main.width) / 2, (work.height - main.height) / 2}};
+    for (const Place& corner : corners) {
+      Start();
+      ToolWindowSurroundings around{{corner.left, corner.top, main.width, main.height}, work, {}, {}, {}, {}};
+      for (const Place& control : ToolWindowKeepClear(View()))
+        around.keepClear.push_back({corner.left + kFrameAt192.width / 2 + At(dpi, control.left),
+                                    corner.top + kFrameAt192.height - kFrameAt192.width / 2 + At(dpi, control.top),
+                                    At(dpi, control.width), At(dpi, control.height)});
+      for (const Tool& tool : tools) {
+        SCOPED_TRACE(std::string(tool.name) + " on " + std::to_string(work.width) + " pixels, the main window at " +
+                     std::to_string(corner.left) + "," + std::to_string(corner.top));
+        around.preferred = {At(dpi, tool.first.width) + kFrameAt192.width, At(dpi, tool.first.height) + kFrameAt192.height};
+        around.minimum = {At(dpi, tool.usable.width) + kFrameAt192.width, At(dpi, tool.usable.height) + kFrameAt192.height};
+        const Place place = ToolWindowPlace(around);
+        EXPECT_GE(place.width, around.minimum.width);
+        EXPECT_GE(place.height, around.minimum.height);
+        for (const Place& control : around.keepClear) EXPECT_FALSE(Covers(place, control)) << ::testing::PrintToString(control);
+      }
+    }
+  }
 }
 
 TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen) {
