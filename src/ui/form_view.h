@@ -101,7 +101,7 @@ struct RecipeView {
   static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
   // Its name, a note of two lines, four steps and the button; as wide as a refused step's line with its
   // reason (the sample recipe's) is read whole.
-  static constexpr int kUsableWidth = 500, kUsableHeight = 180;
+  static constexpr int kUsableWidth = 525, kUsableHeight = 180;
   bool open = false;
   std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string name, note;      // code page; name: the recipe's own, else its file name

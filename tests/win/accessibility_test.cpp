@@ -418,6 +418,28 @@ TEST_F(MainWindowAccessibility, TheRecipePreviewReadsItsTextsStepsAndButton) {
   }
 }
 
+// Made as small as it is of use, the preview still shows its refused step whole, reason and all:
+// nothing of the line lies beyond the list's right edge.
+TEST_F(MainWindowAccessibility, AtItsUsableSizeThePreviewShowsTheRefusalWhole) {
+  HWND preview = OpenGatewayRecipe();
+  ASSERT_TRUE(preview);
+  RECT frame{0, 0, RecipeView::kUsableWidth, RecipeView::kUsableHeight};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(preview, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(preview, GWL_EXSTYLE)));
+  SetWindowPos(preview, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  RECT client;
+  GetClientRect(preview, &client);
+  ASSERT_EQ(client.right, RecipeView::kUsableWidth);
+  HWND list = FindWindowExW(preview, nullptr, WC_LISTVIEWW, nullptr);
+  ASSERT_TRUE(list);
+  RECT inside;
+  GetClientRect(list, &inside);
+  // The column is as wide as the list, unless its longest line needs more.
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), inside.right);
+}
+
 // Wine keeps high contrast off whatever the settings say: the program's own import of
 // SystemParametersInfoW answers that it is on, and the system's colours are those of a black scheme.
 class HighContrastScheme {
