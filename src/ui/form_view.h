@@ -85,7 +85,7 @@ struct ChangesView {
 
 struct OverviewView {
   static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
-  static constexpr int kUsableWidth = 400, kUsableHeight = 180;  // the search field and eight lines
+  static constexpr int kUsableWidth = 400, kUsableHeight = 180;  // the search field and seven lines
   bool open = false;
   std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string query;
