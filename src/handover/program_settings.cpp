@@ -36,21 +36,25 @@ constexpr std::array<FrameValue, 4> kFrameValues{{{"x", &WindowFrame::left},
                                                   {"y", &WindowFrame::top},
                                                   {"width", &WindowFrame::width},
                                                   {"height", &WindowFrame::height}}};
+// The scale the frame was drawn at, as "Changes-dpi".
+constexpr std::string_view kFrameDpi = "dpi";
 constexpr std::string_view kLanguageKey = "Language";  // read only: the user sets it
 
-std::string FrameKey(const FrameSetting& setting, const FrameValue& value) {
-  return std::string(setting.window) + "-" + std::string(value.name);
+std::string FrameKey(const FrameSetting& setting, std::string_view value) {
+  return std::string(setting.window) + "-" + std::string(value);
 }
 
 std::optional<WindowFrame> ReadFrame(const std::filesystem::path& file, const FrameSetting& setting) {
   WindowFrame frame;
   for (const FrameValue& value : kFrameValues) {
-    const auto text = ReadSetting(file, kSection, FrameKey(setting, value));
+    const auto text = ReadSetting(file, kSection, FrameKey(setting, value.name));
     const auto number = text ? TryStrToInt(*text) : std::nullopt;
     if (!number) return std::nullopt;
     frame.*value.value = *number;
   }
   if (frame.width <= 0 || frame.height <= 0) return std::nullopt;
+  const auto dpiText = ReadSetting(file, kSection, FrameKey(setting, kFrameDpi));
+  if (const auto dpi = dpiText ? TryStrToInt(*dpiText) : std::nullopt; dpi && *dpi > 0) frame.dpi = *dpi;
   return frame;
 }
 
@@ -72,9 +76,11 @@ bool SaveProgramSettings(const std::filesystem::path& programFolder, const Progr
   for (const NumberSetting& setting : kWindowPosition)
     values.emplace_back(setting.key, std::to_string(settings.*setting.value));
   for (const FrameSetting& setting : kToolWindowFrames)
-    if (const auto& frame = settings.*setting.frame)
+    if (const auto& frame = settings.*setting.frame) {
       for (const FrameValue& value : kFrameValues)
-        values.emplace_back(FrameKey(setting, value), std::to_string((*frame).*value.value));
+        values.emplace_back(FrameKey(setting, value.name), std::to_string((*frame).*value.value));
+      values.emplace_back(FrameKey(setting, kFrameDpi), std::to_string(frame->dpi));
+    }
   return WriteSettings(PathInFolder(programFolder, kSettingsFileName), kSection, values);
 }
 

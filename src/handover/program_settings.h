@@ -8,9 +8,10 @@
 
 namespace tarvo {
 
-// A window's outer frame in screen pixels.
+// A window's outer frame in screen pixels at the scale it was drawn at (dpi).
 struct WindowFrame {
   int left = 0, top = 0, width = 0, height = 0;
+  int dpi = 96;
   friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
 };
 
@@ -18,7 +19,8 @@ struct ProgramSettings {
   int screenX = 200;  // the window's outer frame, left and top
   int screenY = 320;
   // The tool windows where the user left them. Loaded: none when the file holds no whole frame of a
-  // positive size. Saved: none leaves the stored values as they are.
+  // positive size; a frame without a scale of its own (as stored before the scale was kept) or with
+  // one that is no positive number is at 96 dpi. Saved: none leaves the stored values as they are.
   std::optional<WindowFrame> changesFrame, overviewFrame, recipeFrame;
   std::string language;  // an edition's name; empty: the default edition
 };

@@ -34,7 +34,8 @@ QLabel* CaptionFor(QWidget* control, TextKey caption, QWidget* parent) {
 
 ChangesWindow::ChangesWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
-  placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight});
+  placer_ = new ToolWindowPlacer(*this, {ChangesView::kWidth, ChangesView::kHeight},
+                                 {ChangesView::kUsableWidth, ChangesView::kUsableHeight});
   setWindowTitle(ToQString(Text(TextKey::SChangesTitle)));
   references_ = new QComboBox(this);
   // A hand-over's line is long: the drop-down takes the row's width, and its list shows the whole line.
@@ -178,7 +179,7 @@ bool ChangesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChangesWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesChangesView(FrameOf(*this));
+  form_.UserClosesChangesView(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

@@ -320,7 +320,7 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
 // that closes the window keeps the frame where the user left it. An Alt letter that no enabled button
 // took (a disabled one's) is no typing either, as in the main window.
 bool MainWindow::HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event) {
-  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), PlaceOf(window.frameGeometry())))
+  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), ScaledFrameOf(window.frameGeometry())))
     return IsAltLetter(*event);
   AfterEvent();
   return true;
@@ -364,9 +364,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Where the user moved it since it was shown, if anywhere.
   // The tool windows opened in this run, where the user left them.
   ToolWindowFrames toolFrames;
-  if (changes_) toolFrames.changes = FrameOf(*changes_);
-  if (overview_) toolFrames.overview = FrameOf(*overview_);
-  if (recipe_) toolFrames.recipe = FrameOf(*recipe_);
+  if (changes_) toolFrames.changes = ScaledFrameOf(changes_->frameGeometry());
+  if (overview_) toolFrames.overview = ScaledFrameOf(overview_->frameGeometry());
+  if (recipe_) toolFrames.recipe = ScaledFrameOf(recipe_->frameGeometry());
   const auto answer = form_.WindowAsksToClose(
       pos() != shownAt_ ? std::optional<Place>(Place{x(), y(), 0, 0}) : std::nullopt, toolFrames);
   if (answer != MainForm::CloseAnswer::Close) {

@@ -16,7 +16,8 @@ namespace tarvo {
 
 OverviewWindow::OverviewWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
-  placer_ = new ToolWindowPlacer(*this, {OverviewView::kWidth, OverviewView::kHeight});
+  placer_ = new ToolWindowPlacer(*this, {OverviewView::kWidth, OverviewView::kHeight},
+                                 {OverviewView::kUsableWidth, OverviewView::kUsableHeight});
   setWindowTitle(ToQString(Text(TextKey::SOverviewTitle)));
   search_ = new QLineEdit(this);
   search_->setPlaceholderText(ToQString(Text(TextKey::SSearchHint)));
@@ -103,7 +104,7 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverviewWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesOverview(FrameOf(*this));
+  form_.UserClosesOverview(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

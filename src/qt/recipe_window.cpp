@@ -17,7 +17,8 @@ namespace tarvo {
 
 RecipeWindow::RecipeWindow(MainForm& form, QWidget* mainWindow, std::function<void()> afterEvent)
     : QDialog(mainWindow, Qt::Tool), form_(form), afterEvent_(std::move(afterEvent)) {
-  placer_ = new ToolWindowPlacer(*this, {RecipeView::kWidth, RecipeView::kHeight});
+  placer_ = new ToolWindowPlacer(*this, {RecipeView::kWidth, RecipeView::kHeight},
+                                 {RecipeView::kUsableWidth, RecipeView::kUsableHeight});
   name_ = new QLabel(this);
   QFont bold = name_->font();
   bold.setBold(true);
@@ -85,7 +86,7 @@ void RecipeWindow::Activate() {
 }
 
 void RecipeWindow::reject() {  // the close box; Escape, should the window's own handling ever get it
-  form_.UserClosesRecipe(FrameOf(*this));
+  form_.UserClosesRecipe(ScaledFrameOf(frameGeometry()));
   QDialog::reject();
   afterEvent_();
 }

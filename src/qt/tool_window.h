@@ -21,6 +21,11 @@ inline Place FrameOf(const QWidget& window) {
   return PlaceOf(window.frameGeometry());
 }
 
+// The frame as the model keeps it: Qt places windows in device-independent pixels, which are at 96 dpi.
+inline ScaledFrame ScaledFrameOf(const QRect& frameGeometry) {
+  return {PlaceOf(frameGeometry), kBaseDpi};
+}
+
 // The frame the window manager puts around the window's client area; none before the first showing.
 inline QMargins FrameMargins(const QWidget& window) {
   const QRect frame = window.frameGeometry(), client = window.geometry();
@@ -33,13 +38,14 @@ inline QMargins FrameMargins(const QWidget& window) {
 // smallest tool window.
 class ToolWindowPlacer : public QObject {
  public:
-  ToolWindowPlacer(QWidget& tool, QSize firstClient)
-      : QObject(&tool), tool_(tool), firstClient_(firstClient) {
+  // firstClient: its client area when first opened; usable: the least at which it is of use.
+  ToolWindowPlacer(QWidget& tool, QSize firstClient, QSize usable)
+      : QObject(&tool), tool_(tool), firstClient_(firstClient), usable_(usable) {
     tool.installEventFilter(this);
   }
 
   // mainView: what the main window shows.
-  void PlaceForOpening(const std::optional<Place>& kept, const FormView& mainView) {
+  void PlaceForOpening(const std::optional<ScaledFrame>& kept, const FormView& mainView) {
     const QWidget& main = *tool_.parentWidget();
     // Before its first showing the window's frame is not known: the main window's is taken for it.
     margins_ = FrameMargins(tool_).isNull() ? FrameMargins(main) : FrameMargins(tool_);
@@ -76,21 +82,21 @@ class ToolWindowPlacer : public QObject {
  private:
   void Apply() {
     const QSize extra(margins_.left() + margins_.right(), margins_.top() + margins_.bottom());
-    const QSize preferred = firstClient_ + extra, minimum = firstClient_ / 2 + extra;
+    const QSize preferred = firstClient_ + extra, minimum = usable_ + extra;
     around_.preferred = {preferred.width(), preferred.height()};
     around_.minimum = {minimum.width(), minimum.height()};
     const Size smallest = SmallestToolWindow(around_.minimum);
     tool_.setMinimumSize((QSize(smallest.width, smallest.height) - extra).expandedTo(QSize(0, 0)));
-    const Place frame =
-        kept_ ? ReopenedToolWindowPlace(*kept_, around_.workArea, smallest) : ToolWindowPlace(around_);
+    const Place frame = kept_ ? ReopenedToolWindowPlace(*kept_, kBaseDpi, around_.workArea, around_)
+                              : ToolWindowPlace(around_);
     tool_.move(frame.left, frame.top);
     tool_.resize(QSize(frame.width, frame.height) - extra);
   }
 
   QWidget& tool_;
-  QSize firstClient_;
+  QSize firstClient_, usable_;
   QMargins margins_;
-  std::optional<Place> kept_;
+  std::optional<ScaledFrame> kept_;
   ToolWindowSurroundings around_;
   bool settling_ = false;  // placed, and not yet framed by the window manager
 };

@@ -132,6 +132,7 @@ enum class TextKey : std::size_t {
   // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
   SReferenceCaption,
   SReferenceFieldCaption,
+  SReferencesLoading,
   SOriginalReference,
   STakeButton,
   STakeAllButton,

@@ -125,6 +125,8 @@ const Edition& CzechEdition() {
           // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
           {TextKey::SReferenceCaption, "Re&ference:"},
           {TextKey::SReferenceFieldCaption, "&Jine kodovani:"},
+          // The reference list's last item (and its description) while the rest of the list is put in.
+          {TextKey::SReferencesLoading, "... nacita se"},
           {TextKey::SOriginalReference, "Puvodni kodovani"},
           {TextKey::STakeButton, "Prevz&it"},
           {TextKey::STakeAllButton, "Prevzit vs&e"},

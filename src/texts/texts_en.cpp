@@ -124,6 +124,8 @@ const Edition& EnglishEdition() {
           // The changes view with a reference: its captions, the original's item, the take-over buttons and question.
           {TextKey::SReferenceCaption, "Re&ference:"},
           {TextKey::SReferenceFieldCaption, "&Other coding:"},
+          // The reference list's last item (and its description) while the rest of the list is put in.
+          {TextKey::SReferencesLoading, "... loading"},
           {TextKey::SOriginalReference, "The original coding"},
           {TextKey::STakeButton, "Ta&ke over"},
           {TextKey::STakeAllButton, "Tak&e over all"},

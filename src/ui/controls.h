@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "texts/text_key.h"
+#include "ui/display_scale.h"
 
 namespace tarvo {
 
@@ -43,6 +44,14 @@ struct FontSpec {
 struct Place {
   int left = 0, top = 0, width = 0, height = 0;
   friend bool operator==(const Place&, const Place&) = default;
+};
+
+// A window's outer frame on the screen in the pixels of the scale it was drawn at: a front end that
+// works in device-independent pixels gives them at 96 dpi.
+struct ScaledFrame {
+  Place place;
+  int dpi = kBaseDpi;
+  friend bool operator==(const ScaledFrame&, const ScaledFrame&) = default;
 };
 
 enum class ControlKind { Edit, Label, Button, CheckBox, Link, StatusBar, Panel, DropDown };

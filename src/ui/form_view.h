@@ -59,8 +59,13 @@ struct ListLineView {
 // one line per bit or parameter that differs; without lines, one line that says why.
 struct ChangesView {
   static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
+  // The least client area at 96 dpi at which it is of use, where the screen leaves no more room beside
+  // the main window: the two reference rows, five lines of the list and its buttons in one row. (The
+  // main window's part below the byte fields, right of the hand-over button, holds it where the main
+  // window does not stand at the bottom of the screen.)
+  static constexpr int kUsableWidth = 400, kUsableHeight = 185;
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   // The reference list: item 0 the original, then this module's hand-overs newest first, then one line per log
   // problem. Made once when the view opens or the log grows; an unchanged list keeps its pointer (front ends
   // refill their drop-down only when the pointer changes). Never null.
@@ -80,8 +85,9 @@ struct ChangesView {
 
 struct OverviewView {
   static constexpr int kWidth = 560, kHeight = 420;  // its client area when first opened, at 96 dpi
+  static constexpr int kUsableWidth = 400, kUsableHeight = 180;  // the search field and seven lines
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string query;
   std::vector<ListLineView> lines;
   std::vector<OverviewLine> targets;  // what each line stands for
@@ -93,8 +99,11 @@ struct OverviewView {
 // The preview of a recipe: its steps as they stand against the coding now.
 struct RecipeView {
   static constexpr int kWidth = 560, kHeight = 300;  // its client area when first opened, at 96 dpi
+  // Its name, a note of two lines, four steps and the button; as wide as a refused step's line with its
+  // reason (the sample recipe's) is read whole.
+  static constexpr int kUsableWidth = 525, kUsableHeight = 180;
   bool open = false;
-  std::optional<Place> frame;  // its outer frame where the user left it; none: beside the main window
+  std::optional<ScaledFrame> frame;  // its outer frame where the user left it; none: beside the main window
   std::string name, note;      // code page; name: the recipe's own, else its file name
   std::string title;           // code page: the window's title, "Recept: NAME"
   std::vector<ListLineView> lines;  // one per step (or per fault); marked: refused (or a fault)

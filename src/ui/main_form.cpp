@@ -214,11 +214,11 @@ void MainForm::UserTakesOverAllChanges() {
   RunUserAction([&] { TakeOverAll(); });
 }
 
-void MainForm::UserClosesChangesView(Place frame) {
+void MainForm::UserClosesChangesView(ScaledFrame frame) {
   CloseToolWindow(FormWindow::Changes, frame);
 }
 
-void MainForm::UserClosesOverview(Place frame) {
+void MainForm::UserClosesOverview(ScaledFrame frame) {
   CloseToolWindow(FormWindow::Overview, frame);
 }
 
@@ -230,7 +230,7 @@ void MainForm::UserAppliesRecipe() {
   RunUserAction([&] { ApplyRecipe(); });
 }
 
-void MainForm::UserClosesRecipe(Place frame) {
+void MainForm::UserClosesRecipe(ScaledFrame frame) {
   CloseToolWindow(FormWindow::Recipe, frame);
 }
 

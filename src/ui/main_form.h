@@ -95,7 +95,7 @@ inline std::string Numbered(std::string_view family, int number) {
 
 // The outer frames of the tool windows as the window closes; none for one not opened in this run.
 struct ToolWindowFrames {
-  std::optional<Place> changes = std::nullopt, overview = std::nullopt, recipe = std::nullopt;
+  std::optional<ScaledFrame> changes = std::nullopt, overview = std::nullopt, recipe = std::nullopt;
 };
 
 class MainForm {
@@ -165,12 +165,12 @@ class MainForm {
   void UserTakesOverChange(std::size_t line);       // a double click on a line
   void UserTakesOverChosenChanges();                // the first button
   void UserTakesOverAllChanges();                   // the second button
-  void UserClosesChangesView(Place frame);
+  void UserClosesChangesView(ScaledFrame frame);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
   // preview applies it. True when used.
   // frame: where the window's outer frame stands, kept when the key closes it.
-  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame = std::nullopt);
+  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame = std::nullopt);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
@@ -187,14 +187,14 @@ class MainForm {
   // The lines are then drawn anew, so that a box the model did not follow (a ticked value) shows its
   // state again.
   void UserTogglesOverviewLine(std::size_t row);
-  void UserClosesOverview(Place frame);
+  void UserClosesOverview(ScaledFrame frame);
   // Recipes. Opening: the "Recept…" button or Ctrl+R (anywhere) chooses a file in Recepty and shows
   // its preview. Applying: "Pouzit" or Enter in the preview; it asks first when some step is refused.
   // The close box of the preview (frame: where the user left it). Saving: the changes view's button
   // writes the changes against the original as a recipe.
   void UserOpensRecipe();
   void UserAppliesRecipe();
-  void UserClosesRecipe(Place frame);
+  void UserClosesRecipe(ScaledFrame frame);
   void UserSavesChangesAsRecipe();
   void TimerTick();
   // The window is closing; movedTo: where the user moved its outer frame, if anywhere.
@@ -342,7 +342,7 @@ class MainForm {
   void OpenChangesView();
   void OpenOverview();
   // frame: where the user left the window's outer frame, kept for its next opening and for Tarvo.ini.
-  void CloseToolWindow(FormWindow window, std::optional<Place> frame = std::nullopt);
+  void CloseToolWindow(FormWindow window, std::optional<ScaledFrame> frame = std::nullopt);
   bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
 

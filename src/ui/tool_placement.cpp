@@ -198,11 +198,15 @@ Place VisibleWindowPlace(const Place& frame, const Place& workArea) {
   return reachable ? frame : MovedInto(frame, workArea);
 }
 
-Place ReopenedToolWindowPlace(const Place& stored, const Place& workArea, Size minimum) {
-  Place sized = stored;
-  sized.width = std::max(minimum.width, std::min(stored.width, workArea.width));
-  sized.height = std::max(minimum.height, std::min(stored.height, workArea.height));
-  return VisibleWindowPlace(sized, workArea);
+Place ReopenedToolWindowPlace(const ScaledFrame& stored, int dpi, const Place& workArea,
+                              const ToolWindowSurroundings& around) {
+  const auto scaled = [&](int length) { return (length * dpi + stored.dpi / 2) / stored.dpi; };
+  const Size smallest = SmallestToolWindow(around.minimum);
+  Place sized = stored.place;
+  sized.width = std::max(smallest.width, std::min(scaled(stored.place.width), workArea.width));
+  sized.height = std::max(smallest.height, std::min(scaled(stored.place.height), workArea.height));
+  const Place place = VisibleWindowPlace(sized, workArea);
+  return OverlapWithAny(place, around.keepClear) == 0 ? place : ToolWindowPlace(around);
 }
 
 }  // namespace tarvo

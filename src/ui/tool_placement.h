@@ -21,7 +21,9 @@ struct ToolWindowSurroundings {
   Place mainFrame;
   Place workArea;  // the screen without its task bars
   Size preferred;  // its size when first opened
-  Size minimum;    // the smallest the user may make it
+  // The least at which it is of use: smaller only where that would cover one of the main window's
+  // working controls.
+  Size minimum;
   // On the screen: the main window's controls the user works in, which it must never cover.
   std::vector<Place> keepClear;
   std::vector<Place> otherTools;  // the outer frames of the open tool windows
@@ -52,8 +54,12 @@ std::vector<Place> ToolWindowKeepClear(const FormView& view);
 // monitor to take it by the mouse; otherwise moved just far enough to lie in that work area.
 Place VisibleWindowPlace(const Place& frame, const Place& workArea);
 
-// A tool window reopened at its stored frame: at least its minimum size, at most the work area, and
-// brought onto the screen as VisibleWindowPlace brings it.
-Place ReopenedToolWindowPlace(const Place& stored, const Place& workArea, Size minimum);
+// A tool window reopened at its stored frame, at the scale it opens at (dpi, the scale of around's
+// pixels): the stored size scaled to it (the top left corner stays, as the screen's pixels do when the
+// scale changes), at least the smallest tool window, at most the work area (of the stored frame's
+// monitor), and brought onto the screen as VisibleWindowPlace brings it. Where that covers a control
+// in around.keepClear, it goes where a window opened anew goes (ToolWindowPlace).
+Place ReopenedToolWindowPlace(const ScaledFrame& stored, int dpi, const Place& workArea,
+                              const ToolWindowSurroundings& around);
 
 }  // namespace tarvo

@@ -37,7 +37,7 @@ bool MainForm::ToolWindowOpen(FormWindow window) const {
   return false;
 }
 
-void MainForm::CloseToolWindow(FormWindow window, std::optional<Place> frame) {
+void MainForm::CloseToolWindow(FormWindow window, std::optional<ScaledFrame> frame) {
   if (window == FormWindow::Changes) {
     changesViewOpen_ = false;
     changesFrame_.Report(frame);
@@ -63,7 +63,7 @@ void MainForm::SwitchWindow(bool forward) {
   activeWindow_ = open[(current + (forward ? 1 : open.size() - 1)) % open.size()];
 }
 
-bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame) {
+bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame) {
   if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
   activeWindow_ = window;  // the key came from there, whatever the model heard last
   // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay

@@ -58,7 +58,8 @@ std::vector<std::size_t> SelectedLines(HWND list) {
 }  // namespace
 
 ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {ChangesView::kWidth, ChangesView::kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SChangesTitle)), {ChangesView::kWidth, ChangesView::kHeight},
+                 {ChangesView::kUsableWidth, ChangesView::kUsableHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // Each caption stands before its control in the Tab order: its Alt letter puts the focus there.
@@ -76,8 +77,8 @@ ChangesWindow::ChangesWindow(MainForm& form, HWND owner, std::function<void()> a
       AddChild(L"BUTTON", ToWide(Text(TextKey::SSaveRecipeButton)), BS_PUSHBUTTON, 0, kSaveRecipe));
   // The drop-down list and the field read as their captions, the field with why its text is refused as
   // its description; the list as the window's title, its lines as they read.
-  ProvideAccessibleText(references_, std::make_shared<AccessibleText>(
-                                         AccessibleText{ToWide(CaptionedControlName(referencesCaption))}));
+  referencesText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(CaptionedControlName(referencesCaption))});
+  ProvideAccessibleText(references_, referencesText_);
   fieldText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(CaptionedControlName(fieldCaption))});
   ProvideAccessibleText(field_, fieldText_);
   listText_ = std::make_shared<AccessibleText>(AccessibleText{ToWide(Text(TextKey::SChangesTitle))});
@@ -122,7 +123,8 @@ void ChangesWindow::Render(const ChangesView& view) {
 
 // The drop-down list is filled anew only for a new list. There may be a hundred thousand hand-overs:
 // the first of them go in at once, the rest a part at a time whenever the user leaves the window idle, so
-// that it opens without delay and answers meanwhile.
+// that it opens without delay and answers meanwhile. Until the last part is in, the list's last item
+// (and its description) says that it is still filling.
 void ChangesWindow::RenderReferences(const ChangesView& view) {
   if (!drawn_ || drawn_->references != view.references) {
     SendMessageW(references_, CB_RESETCONTENT, 0, 0);
@@ -148,30 +150,51 @@ void ChangesWindow::RenderReferences(const ChangesView& view) {
 }
 
 bool ChangesWindow::FillReferences() {
-  constexpr std::size_t kPart = 2000;
+  constexpr std::size_t kPart = 5000;
   const std::size_t end = std::min(referencesList_->size(), referencesFilled_ + kPart);
   if (referencesFilled_ == end) return false;
+  const bool first = referencesFilled_ == 0;
+  // The items go to the drop-down's own list: each message through the box passes its subclass (its
+  // accessible text), which under Wine costs a call to the window server, a hundred times the item.
+  COMBOBOXINFO box{};
+  box.cbSize = sizeof box;
+  GetComboBoxInfo(references_, &box);
   SendMessageW(references_, WM_SETREDRAW, FALSE, 0);
   // The open list is as wide as its widest item, so that no hand-over's marks are cut.
   HDC dc = GetDC(references_);
   const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(references_, WM_GETFONT, 0, 0)));
   for (; referencesFilled_ < end; ++referencesFilled_) {
     const std::wstring item = ToWide((*referencesList_)[referencesFilled_].text);
-    SendMessageW(references_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    // Before the last item, which says that the list is still filling.
+    SendMessageW(box.hwndList, LB_INSERTSTRING, first ? static_cast<WPARAM>(-1) : referencesFilled_,
+                 reinterpret_cast<LPARAM>(item.c_str()));
     SIZE size{};
     GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
     widestReference_ = std::max(widestReference_, static_cast<int>(size.cx));
   }
   SelectObject(dc, oldFont);
   ReleaseDC(references_, dc);
+  const bool whole = referencesFilled_ == referencesList_->size();
+  const std::wstring loading = ToWide(Text(TextKey::SReferencesLoading));
+  if (first && !whole) SendMessageW(references_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(loading.c_str()));
+  if (!first && whole) SendMessageW(references_, CB_DELETESTRING, referencesFilled_, 0);
+  if (const std::wstring description = whole ? L"" : loading; referencesText_->description != description) {
+    referencesText_->description = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, references_, OBJID_CLIENT, CHILDID_SELF);
+  }
   constexpr int kScrollBarAndMargins = 25;  // at 96 dpi
   SendMessageW(references_, CB_SETDROPPEDWIDTH, widestReference_ + pixels_.Length(kScrollBarAndMargins), 0);
   SendMessageW(references_, WM_SETREDRAW, TRUE, 0);
-  if (referencesFilled_ < referencesList_->size())
-    SetTimer(hwnd_, kFillTimer, USER_TIMER_MINIMUM, nullptr);
-  else
+  if (whole)
     KillTimer(hwnd_, kFillTimer);
+  else
+    SetTimer(hwnd_, kFillTimer, USER_TIMER_MINIMUM, nullptr);
   return true;
+}
+
+void ChangesWindow::FillAllReferences() {
+  while (FillReferences()) {
+  }
 }
 
 void ChangesWindow::RenderLines(const ChangesView& view) {
@@ -248,7 +271,17 @@ bool ChangesWindow::ModelKey(const MSG& msg) {
   return paste && form_.UserPastesReference();
 }
 
+// A key in the reference list while it still fills (End, Page Down, a letter, …) acts on the whole
+// list: the rest is put in first. Tab and Escape leave it, and need none of it.
+void ChangesWindow::FillBeforeListKey(const MSG& msg) {
+  const bool inList = msg.hwnd == references_ || IsChild(references_, msg.hwnd);
+  if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && inList && msg.wParam != VK_TAB &&
+      msg.wParam != VK_ESCAPE && msg.wParam != VK_SHIFT && msg.wParam != VK_CONTROL && msg.wParam != VK_MENU)
+    FillAllReferences();
+}
+
 bool ChangesWindow::DialogMessage(MSG& msg) {
+  FillBeforeListKey(msg);
   if (ModelKey(msg)) {
     afterEvent_();
     return true;
@@ -268,8 +301,17 @@ void ChangesWindow::Command(WORD id, WORD code) {
   switch (id) {
     case kReferences:
       if (ItemChosen(code, references_))
-        if (const LRESULT item = SendMessageW(references_, CB_GETCURSEL, 0, 0); item >= 0)
+        if (const LRESULT item = SendMessageW(references_, CB_GETCURSEL, 0, 0); item >= 0) {
+          // The item that says the list still fills is no reference: the rest goes in, and the choice
+          // stays as it was.
+          if (static_cast<std::size_t>(item) >= referencesFilled_) {
+            FillAllReferences();
+            const LRESULT kept = drawn_ && drawn_->reference ? static_cast<LRESULT>(*drawn_->reference) : -1;
+            SendMessageW(references_, CB_SETCURSEL, static_cast<WPARAM>(kept), 0);
+            return;
+          }
           Run([&] { form_.UserChoosesReference(static_cast<std::size_t>(item)); });
+        }
       return;
     case kField:
       if (code == EN_CHANGE) Run([&] { form_.UserTypesReference(FromWide(WindowText(field_))); });

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/form_view.h"
@@ -37,6 +38,8 @@ class ChangesWindow : public ToolWindow {
   void RenderReferences(const ChangesView& view);
   // Puts the next part of the reference list into the drop-down list; false when all of it is there.
   bool FillReferences();
+  void FillAllReferences();
+  void FillBeforeListKey(const MSG& msg);
   void RenderLines(const ChangesView& view);
   void RenderButtons(const ChangesView& view);
   bool ModelKey(const MSG& msg);
@@ -56,6 +59,7 @@ class ChangesWindow : public ToolWindow {
   std::shared_ptr<const std::vector<ListLineView>> referencesList_;  // being put into the drop-down list
   std::size_t referencesFilled_ = 0;                                 // its items there so far
   int widestReference_ = 0;                                          // the widest of them, in pixels
+  std::shared_ptr<AccessibleText> referencesText_;                   // says while the list still fills
   bool filling_ = false;  // the program's own text and selections are no user's
 };
 

@@ -18,7 +18,8 @@ enum : int { kSearch = 101, kList = 102 };
 }  // namespace
 
 OverviewWindow::OverviewWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), {OverviewView::kWidth, OverviewView::kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SOverviewTitle)), {OverviewView::kWidth, OverviewView::kHeight},
+                 {OverviewView::kUsableWidth, OverviewView::kUsableHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   search_ = AddChild(L"EDIT", L"", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kSearch);

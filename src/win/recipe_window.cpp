@@ -23,7 +23,8 @@ enum : int { kName = 101, kNote = 102, kList = 103, kApply = 104 };
 }  // namespace
 
 RecipeWindow::RecipeWindow(MainForm& form, HWND owner, std::function<void()> afterEvent)
-    : ToolWindow(owner, ToWide(Text(TextKey::SRecipeTitle)), {RecipeView::kWidth, RecipeView::kHeight}),
+    : ToolWindow(owner, ToWide(Text(TextKey::SRecipeTitle)), {RecipeView::kWidth, RecipeView::kHeight},
+                 {RecipeView::kUsableWidth, RecipeView::kUsableHeight}),
       form_(form),
       afterEvent_(std::move(afterEvent)) {
   // The recipe's own texts may hold an "&": shown as written, never as an Alt letter.

@@ -47,7 +47,8 @@ std::vector<Place> OtherToolWindows(HWND self, HWND owner) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client) : clientAt96_(client) {
+ToolWindow::ToolWindow(HWND owner, const std::wstring& title, SIZE client, SIZE usable)
+    : clientAt96_(client), usableAt96_(usable) {
   Create(kClassName, kStyle, kExtendedStyle, title, client, owner);
 }
 
@@ -79,14 +80,14 @@ bool ToolWindow::DialogMessage(MSG& msg) {
   return Holds(msg.hwnd) && IsDialogMessageW(hwnd_, &msg);
 }
 
-Place ToolWindow::Frame() const {
+ScaledFrame ToolWindow::Frame() const {
   RECT frame;
   GetWindowRect(hwnd_, &frame);
-  return PlaceOf(frame);
+  return {PlaceOf(frame), pixels_.Dpi()};
 }
 
 SIZE ToolWindow::MinimumFrame() const {
-  return pixels_.Frame({clientAt96_.cx / 2, clientAt96_.cy / 2}, kStyle, kExtendedStyle);
+  return pixels_.Frame(usableAt96_, kStyle, kExtendedStyle);
 }
 
 Size ToolWindow::Smallest() const {
@@ -94,8 +95,8 @@ Size ToolWindow::Smallest() const {
   return SmallestToolWindow({minimum.cx, minimum.cy});
 }
 
-// Beside the main window, at the main window's scale and as it stands now.
-Place ToolWindow::FirstPlace(const FormView& mainView) const {
+// At the main window's scale, which the tool window takes when it is made.
+ToolWindowSurroundings ToolWindow::Surroundings(const FormView& mainView) const {
   HWND owner = GetWindow(hwnd_, GW_OWNER);
   RECT ownerRect;
   GetWindowRect(owner, &ownerRect);
@@ -111,12 +112,13 @@ Place ToolWindow::FirstPlace(const FormView& mainView) const {
     OffsetRect(&onScreen, client.x, client.y);
     around.keepClear.push_back(PlaceOf(onScreen));
   }
-  return ToolWindowPlace(around);
+  return around;
 }
 
-void ToolWindow::Show(const std::optional<Place>& kept, const FormView& mainView) {
-  const Place place =
-      kept ? ReopenedToolWindowPlace(*kept, WorkAreaAt(*kept), Smallest()) : FirstPlace(mainView);
+void ToolWindow::Show(const std::optional<ScaledFrame>& kept, const FormView& mainView) {
+  const ToolWindowSurroundings around = Surroundings(mainView);
+  const Place place = kept ? ReopenedToolWindowPlace(*kept, pixels_.Dpi(), WorkAreaAt(kept->place), around)
+                           : ToolWindowPlace(around);
   SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutNow();

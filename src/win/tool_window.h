@@ -23,12 +23,12 @@ class ToolWindow : public TopLevelWindow {
   virtual bool DialogMessage(MSG& msg);
   // True when the window is shown and hwnd is the window or one of its children.
   bool Holds(HWND hwnd) const { return IsWindowVisible(hwnd_) && (hwnd == hwnd_ || IsChild(hwnd_, hwnd)); }
-  // The outer frame on the screen, where the user left it.
-  Place Frame() const;
+  // The outer frame on the screen, where the user left it, in pixels at the window's scale.
+  ScaledFrame Frame() const;
 
  protected:
-  // The client size is given at 96 dpi.
-  ToolWindow(HWND owner, const std::wstring& title, SIZE client);
+  // The client sizes are given at 96 dpi: when first opened, and the least at which the window is of use.
+  ToolWindow(HWND owner, const std::wstring& title, SIZE client, SIZE usable);
 
   // A child window in the usual font or the one given, placed by Layout; a Tab stop unless it is a
   // static text.
@@ -39,7 +39,7 @@ class ToolWindow : public TopLevelWindow {
   // Shows the hidden window without taking the activation from the main window: at the frame the
   // model keeps for it, else beside the main window (mainView: what it shows), covering neither it
   // nor the other tool window as far as the screen allows.
-  void Show(const std::optional<Place>& kept, const FormView& mainView);
+  void Show(const std::optional<ScaledFrame>& kept, const FormView& mainView);
   void Hide();
   // Places the children anew in the client area as it is (their texts changed).
   void LayoutNow();
@@ -51,13 +51,15 @@ class ToolWindow : public TopLevelWindow {
 
  private:
   void Rescaled() override;
-  // Half its first size: the least it takes beside the main window where the screen has room.
+  // The least it takes where the screen leaves no more room beside the main window, as long as it can
+  // without covering the main window's working controls: the least at which it is of use.
   SIZE MinimumFrame() const;
   // The least it takes where the screen has no more room, and the least the user may make it.
   Size Smallest() const;
-  Place FirstPlace(const FormView& mainView) const;
+  // The main window (mainView: what it shows) and the other tool windows, as they stand now.
+  ToolWindowSurroundings Surroundings(const FormView& mainView) const;
 
-  SIZE clientAt96_;
+  SIZE clientAt96_, usableAt96_;
   std::vector<std::pair<HWND, FontSpec>> children_;  // each with its font, made anew at a new scale
   HWND lastFocus_ = nullptr;  // the child that had the focus when the window was last left
 };

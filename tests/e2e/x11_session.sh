@@ -200,7 +200,7 @@ expect_handover() {
 expect_ini() {
   local length tail="" name value
   length=$(wc -c <"$2")
-  for name in $3; do for value in x y width height; do tail+="$name-$value=N"$'\r\n'; done; done
+  for name in $3; do for value in x y width height dpi; do tail+="$name-$value=N"$'\r\n'; done; done
   cmp -s "$2" <(head -c "$length" "$1/Tarvo.ini") &&
     cmp -s <(printf '%s' "$tail") <(tail -c +$((length + 1)) "$1/Tarvo.ini" | sed -E 's/=-?[0-9]+\r$/=N\r/') ||
     fail "Tarvo.ini $4: $(od -c "$1/Tarvo.ini")"

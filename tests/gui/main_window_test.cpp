@@ -474,15 +474,25 @@ class MainWindowTest : public QObject {
     Press(Qt::Key_F, Qt::ControlModifier);
     auto* view = window->findChild<QDialog*>();
     QVERIFY(view && view->isVisible());
-    view->setGeometry(300, 40, 400, 300);
+    view->setGeometry(300, 10, 400, 280);  // above the main window: over none of its working controls
     const QRect left = view->frameGeometry();
     QTest::keyClick(view->findChild<QLineEdit*>(), Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(form->View().overview.frame, std::optional<Place>(PlaceOf(left)));
+    QCOMPARE(form->View().overview.frame, std::optional<ScaledFrame>(ScaledFrameOf(left)));  // device-independent: 96 dpi
     view->move(0, 0);
     Press(Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(view->isVisible());
     QCOMPARE(view->frameGeometry(), left);
+
+    // Left over the hand-over button, it opens again clear of it.
+    QWidget* handOver = Widget<QPushButton>(ids::kHandOverButton);
+    const QRect button(handOver->mapToGlobal(QPoint(0, 0)), handOver->size());
+    view->move(button.topLeft() - QPoint(10, 10));
+    QTest::keyClick(view->findChild<QLineEdit*>(), Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    Press(Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(!view->frameGeometry().intersects(button));
   }
 
   void pageUpIsSeenBeforeTheFocusedField() {

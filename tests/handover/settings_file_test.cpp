@@ -66,8 +66,8 @@ TEST(SettingsFile, WritingChangesTheTwoValuesAlone) {
   }
 }
 
-// A tool window's frame is taken only whole, as numbers, of a positive size; it is written only when
-// given, and every other key stays as it was.
+// A tool window's frame is taken only whole, as numbers, of a positive size, at 96 dpi unless it names
+// its scale; it is written only when given, with its scale, and every other key stays as it was.
 TEST(SettingsFile, ToolWindowFramesAreReadWholeAndWrittenOnlyWhenGiven) {
   struct Case {
     const char* name;
@@ -84,6 +84,12 @@ TEST(SettingsFile, ToolWindowFramesAreReadWholeAndWrittenOnlyWhenGiven) {
        std::nullopt},
       {"no size", "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=0\r\nChanges-height=200\r\n",
        std::nullopt},
+      {"with the scale it was stored at",
+       "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=300\r\nChanges-height=200\r\nChanges-dpi=144\r\n",
+       WindowFrame{5, 6, 300, 200, 144}},
+      {"a scale that is no positive number: 96 dpi",
+       "[Software]\r\nChanges-x=5\r\nChanges-y=6\r\nChanges-width=300\r\nChanges-height=200\r\nChanges-dpi=0\r\n",
+       WindowFrame{5, 6, 300, 200, 96}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,11 +103,11 @@ TEST(SettingsFile, ToolWindowFramesAreReadWholeAndWrittenOnlyWhenGiven) {
   TempFolder folder;
   folder.Write("Tarvo.ini", "[Software]\r\nChanges-x=5\r\nOverview-x = 7\r\n");
   ProgramSettings settings;
-  settings.overviewFrame = WindowFrame{1, 2, 3, 4};
+  settings.overviewFrame = WindowFrame{1, 2, 3, 4, 120};
   ASSERT_TRUE(SaveProgramSettings(folder.path(), settings));
   EXPECT_EQ(folder.Read("Tarvo.ini"),
             "[Software]\r\nChanges-x=5\r\nOverview-x = 1\r\nScreen-x=200\r\nScreen-y=320\r\n"
-            "Overview-y=2\r\nOverview-width=3\r\nOverview-height=4\r\n");
+            "Overview-y=2\r\nOverview-width=3\r\nOverview-height=4\r\nOverview-dpi=120\r\n");
 }
 
 // Both editions are in the program; Language= in Tarvo.ini puts the other one in force at start-up,

@@ -132,10 +132,10 @@ TEST_F(Recipes, EscapeClosesThePreviewWithoutChangesAndItsFrameIsKept) {
 
   OpenRecipe("gateway.tvr");
   form->UserClosesRecipe({700, 50, 500, 300});
-  EXPECT_EQ(Preview().frame, (Place{700, 50, 500, 300}));
+  EXPECT_EQ(Preview().frame, (ScaledFrame{{700, 50, 500, 300}}));
   form->Closing(Place{10, 20, 0, 0});
   EXPECT_NE(folder.Read("Tarvo.ini")
-                .find("Recipe-x=700\r\nRecipe-y=50\r\nRecipe-width=500\r\nRecipe-height=300\r\n"),
+                .find("Recipe-x=700\r\nRecipe-y=50\r\nRecipe-width=500\r\nRecipe-height=300\r\nRecipe-dpi=96\r\n"),
             std::string::npos);
 }
 

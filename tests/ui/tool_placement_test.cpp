@@ -2,6 +2,8 @@
 // nobody could see is brought back to.
 #include "ui/tool_placement.h"
 
+#include "ui/display_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -92,7 +94,8 @@ TEST(ToolWindowPlace, BesideTheMainWindowAndTheOtherToolWindowShrunkWhereNeeded)
 }
 
 // The main window as the Qt front end frames it under the window manager of the tests, and the
-// controls to keep clear where its client area puts them.
+// controls to keep clear where its client area puts them; at another scale, everything scaled as the
+// Windows front end scales it.
 class ToolWindowOnScreen : public testing::FormTest {
  protected:
   static constexpr Place kMainFrame{200, 320, 690, 310};
@@ -102,14 +105,19 @@ class ToolWindowOnScreen : public testing::FormTest {
   static constexpr Size kOverviewMinimum{OverviewView::kWidth / 2 + 2 * kBorder,
                                          OverviewView::kHeight / 2 + kTitle + kBorder};
 
-  ToolWindowSurroundings Around(Place main, Place workArea) {
+  static int At(int dpi, int length) { return length * dpi / kBaseDpi; }
+  static Size At(int dpi, Size size) { return {At(dpi, size.width), At(dpi, size.height)}; }
+
+  // main: its top left corner, and its size at 96 dpi.
+  ToolWindowSurroundings Around(Place main, Place workArea, int dpi = kBaseDpi) {
     Start();
-    ToolWindowSurroundings around{main, workArea, kOverviewFrame, kOverviewMinimum, {}, {}};
-    for (Place control : ToolWindowKeepClear(View())) {
-      control.left += main.left + kBorder;
-      control.top += main.top + kTitle;
-      around.keepClear.push_back(control);
-    }
+    main.width = At(dpi, main.width);
+    main.height = At(dpi, main.height);
+    ToolWindowSurroundings around{main, workArea, At(dpi, kOverviewFrame), At(dpi, kOverviewMinimum), {}, {}};
+    for (Place control : ToolWindowKeepClear(View()))
+      around.keepClear.push_back({main.left + At(dpi, kBorder + control.left),
+                                  main.top + At(dpi, kTitle + control.top), At(dpi, control.width),
+                                  At(dpi, control.height)});
     return around;
   }
 };
@@ -160,6 +168,48 @@ TEST_F(ToolWindowOnScreen, WhereEveryPlaceCoversAControlItCoversTheLeast) {
   EXPECT_EQ(ToolWindowPlace(around), (Place{700 - kOverviewMinimum.width, 0, kOverviewMinimum.width, 130}));
 }
 
+// At 200 % on a laptop's screen of 1280 x 800 or 1366 x 768 the main window steps down to 168 dpi and
+// takes most of the screen: each tool window still opens at least at the size at which it is of use
+// (the main window at the top, or in the middle of the screen), and over none of its working controls.
+TEST_F(ToolWindowOnScreen, At200PercentOnASmallScreenEachToolWindowIsOfUse) {
+  constexpr Size kFrameAt192{16, 62};  // what the frame adds at 192 dpi: borders, title bar
+  struct Tool {
+    const char* name;
+    Size first, usable;
+  };
+  const Tool tools[] = {
+      {"changes view", {ChangesView::kWidth, ChangesView::kHeight}, {ChangesView::kUsableWidth, ChangesView::kUsableHeight}},
+      {"overview", {OverviewView::kWidth, OverviewView::kHeight}, {OverviewView::kUsableWidth, OverviewView::kUsableHeight}},
+      {"recipe preview", {RecipeView::kWidth, RecipeView::kHeight}, {RecipeView::kUsableWidth, RecipeView::kUsableHeight}},
+  };
+  for (const Place work : {Place{0, 0, 1280, 760}, Place{0, 0, 1366, 728}}) {
+    const int dpi = FittingDpi(192, {MainForm::kClientWidth, MainForm::kClientHeight},
+                               {kFrameAt192.width, kFrameAt192.height}, {work.width, work.height});
+    ASSERT_EQ(dpi, 168) << work.width;
+    const Size main{At(dpi, MainForm::kClientWidth) + kFrameAt192.width,
+                    At(dpi, MainForm::kClientHeight) + kFrameAt192.height};
+    const Place corners[] = {{0, 0}, {20, 40}, {(work.width - main.width) / 2, (work.height - main.height) / 2}};
+    for (const Place& corner : corners) {
+      Start();
+      ToolWindowSurroundings around{{corner.left, corner.top, main.width, main.height}, work, {}, {}, {}, {}};
+      for (const Place& control : ToolWindowKeepClear(View()))
+        around.keepClear.push_back({corner.left + kFrameAt192.width / 2 + At(dpi, control.left),
+                                    corner.top + kFrameAt192.height - kFrameAt192.width / 2 + At(dpi, control.top),
+                                    At(dpi, control.width), At(dpi, control.height)});
+      for (const Tool& tool : tools) {
+        SCOPED_TRACE(std::string(tool.name) + " on " + std::to_string(work.width) + " pixels, the main window at " +
+                     std::to_string(corner.left) + "," + std::to_string(corner.top));
+        around.preferred = {At(dpi, tool.first.width) + kFrameAt192.width, At(dpi, tool.first.height) + kFrameAt192.height};
+        around.minimum = {At(dpi, tool.usable.width) + kFrameAt192.width, At(dpi, tool.usable.height) + kFrameAt192.height};
+        const Place place = ToolWindowPlace(around);
+        EXPECT_GE(place.width, around.minimum.width);
+        EXPECT_GE(place.height, around.minimum.height);
+        for (const Place& control : around.keepClear) EXPECT_FALSE(Covers(place, control)) << ::testing::PrintToString(control);
+      }
+    }
+  }
+}
+
 TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen) {
   struct Case {
     const char* name;
@@ -184,7 +234,7 @@ TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen)
   }
 }
 
-TEST(ReopenedToolWindowPlace, AtLeastTheMinimumAtMostTheScreenAndWithinReach) {
+TEST(ReopenedToolWindowPlace, AtLeastTheSmallestAtMostTheScreenAndWithinReach) {
   struct Case {
     const char* name;
     Place stored;
@@ -192,13 +242,56 @@ TEST(ReopenedToolWindowPlace, AtLeastTheMinimumAtMostTheScreenAndWithinReach) {
   };
   const std::vector<Case> cases{
       {"where the user left it", {900, 40, 300, 500}, {900, 40, 300, 500}},
-      {"made smaller than the minimum in the file: the minimum", {900, 40, 10, 0}, {900, 40, 283, 228}},
+      {"made smaller than the smallest in the file: the smallest", {900, 40, 10, 0}, {900, 40, 283, 228}},
       {"larger than the screen: as large as the screen", {0, 0, 3000, 2000}, {0, 0, 1280, 760}},
       {"on a monitor unplugged: brought onto the screen", {3000, 40, 300, 500}, {980, 40, 300, 500}},
   };
+  const ToolWindowSurroundings around{kMain, kScreen, {566, 456}, {566, 456}, {}, {}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReopenedToolWindowPlace(c.stored, kScreen, {283, 228}), c.expected);
+    EXPECT_EQ(ReopenedToolWindowPlace({c.stored}, kBaseDpi, kScreen, around), c.expected);
+  }
+}
+
+// A frame is stored in the pixels of its scale: at another scale it takes the same room beside the
+// main window's contents, and where it would then cover one of the main window's working controls, it
+// opens where a new tool window would.
+TEST_F(ToolWindowOnScreen, AStoredFrameIsScaledAndCoversNoWorkingControlAtAnyScale) {
+  constexpr Place kWide{0, 0, 1920, 1040};
+  // Below the main window, as the user left it at 96 dpi; at 144 dpi, below it as drawn at 144. Placed
+  // anew, the window goes right of the main window.
+  constexpr Place kBelow96{200, 630, 566, 449}, kBelow144{200, 785, 849, 255};
+  constexpr Place kRightAt120{1062, 320, 707, 561}, kRightAt144{1235, 320, 685, 673};
+  // Right of the main window and partly over its texts on the right, clear of its working controls.
+  constexpr Place kOverTheTexts96{760, 100, 400, 260};
+  struct Case {
+    const char* name;
+    ScaledFrame stored;
+    int dpi;
+    Place expected;
+  };
+  const std::vector<Case> cases{
+      {"96 to 96: where it was left", {kBelow96, 96}, 96, kBelow96},
+      {"stored without a scale, at 96: scaled to 120, over the hand-over button: placed anew",
+       {kBelow96},
+       120,
+       kRightAt120},
+      {"96 to 144: over the hand-over button: placed anew", {kBelow96, 96}, 144, kRightAt144},
+      {"144 to 144: where it was left", {kBelow144, 144}, 144, kBelow144},
+      {"144 to 96: at 96 dpi size, where it was left", {kBelow144, 144}, 96, {200, 785, 566, 170}},
+      {"120 to 96", {{200, 700, 700, 300}, 120}, 96, {200, 700, 560, 240}},
+      {"over the main window's texts only: kept at 96", {kOverTheTexts96, 96}, 96, kOverTheTexts96},
+      {"over the texts at 96, over the coding field at 144: placed anew",
+       {kOverTheTexts96, 96},
+       144,
+       kRightAt144},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolWindowSurroundings around = Around(kMainFrame, kWide, c.dpi);
+    const Place reopened = ReopenedToolWindowPlace(c.stored, c.dpi, kWide, around);
+    EXPECT_EQ(reopened, c.expected);
+    for (const Place& control : around.keepClear) EXPECT_FALSE(Covers(reopened, control)) << ::testing::PrintToString(control);
   }
 }
 

@@ -366,6 +366,46 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   EXPECT_STREQ(typed, L"3D0");
 }
 
+// A log of a hundred thousand hand-overs fills the reference list in parts: until the last part is in,
+// the list's last item and its description say that it still fills; End there, as the program's message
+// loop hands it on, picks the last item of the whole list, for the model too.
+TEST_F(MainWindowAccessibility, TheReferenceListSaysWhileItFillsAndEndActsOnTheWholeList) {
+  std::string log = "Cas;Modul;Nazev modulu;Puvodni kodovani;Nove kodovani;Zmeny\r\n";
+  for (int i = 0; i < 100'000; ++i) log += "2026-12-30T14:02:05;19;CAN Gateway;3D0F0340078002;3D0F0340078003;\r\n";
+  folder.Write("Tarvo-log.csv", log);
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  HWND tool = ToolWindowTitled(TextKey::SChangesTitle);
+  ASSERT_TRUE(tool);
+  HWND references = FindWindowExW(tool, nullptr, L"ComboBox", nullptr);
+  ASSERT_TRUE(references);
+  const auto whole = static_cast<LRESULT>(form->View().changes.references->size());
+  ASSERT_GT(whole, 100'000);
+  const auto item = [&](LRESULT index) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(references, CB_GETLBTEXTLEN, index, 0)), L'\0');
+    SendMessageW(references, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return text;
+  };
+  const std::wstring loading = ToWide(Text(TextKey::SReferencesLoading));
+  const LRESULT shown = SendMessageW(references, CB_GETCOUNT, 0, 0);
+  ASSERT_LE(shown, whole) << "the list is still filling";
+  EXPECT_EQ(item(shown - 1), loading);
+  EXPECT_EQ(Accessible::Of(references).Description(), loading);
+
+  SetFocus(references);
+  PostMessageW(references, WM_KEYDOWN, VK_END, 0);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    if (!window->Preview(msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  EXPECT_EQ(SendMessageW(references, CB_GETCOUNT, 0, 0), whole);
+  EXPECT_EQ(SendMessageW(references, CB_GETCURSEL, 0, 0), whole - 1);
+  EXPECT_NE(item(whole - 1), loading);
+  EXPECT_EQ(form->View().changes.reference, static_cast<std::size_t>(whole - 1));
+  EXPECT_NE(Accessible::Of(references).Description(), loading);
+}
+
 // The recipe's preview reads its name and note as they show, its list as the recipe's steps with each
 // step in words (a refused one with its reason), its button as its caption; and they lie apart, each
 // whole inside the window.
@@ -408,6 +448,28 @@ TEST_F(MainWindowAccessibility, TheRecipePreviewReadsItsTextsStepsAndButton) {
       EXPECT_FALSE(IntersectRect(&both, &places[i], &places[j])) << "overlaps " << FromWide(names[j]);
     }
   }
+}
+
+// Made as small as it is of use, the preview still shows its refused step whole, reason and all:
+// nothing of the line lies beyond the list's right edge.
+TEST_F(MainWindowAccessibility, AtItsUsableSizeThePreviewShowsTheRefusalWhole) {
+  HWND preview = OpenGatewayRecipe();
+  ASSERT_TRUE(preview);
+  RECT frame{0, 0, RecipeView::kUsableWidth, RecipeView::kUsableHeight};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(preview, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(preview, GWL_EXSTYLE)));
+  SetWindowPos(preview, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  RECT client;
+  GetClientRect(preview, &client);
+  ASSERT_EQ(client.right, RecipeView::kUsableWidth);
+  HWND list = FindWindowExW(preview, nullptr, WC_LISTVIEWW, nullptr);
+  ASSERT_TRUE(list);
+  RECT inside;
+  GetClientRect(list, &inside);
+  // The column is as wide as the list, unless its longest line needs more.
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), inside.right);
 }
 
 // Wine keeps high contrast off whatever the settings say: the program's own import of

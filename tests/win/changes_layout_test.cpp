@@ -80,5 +80,34 @@ TEST(ChangesLayout, ASmallWindowPutsTheButtonsInRows) {
   }
 }
 
+// At the least size at which the window is of use, where the screen leaves no more room, its buttons
+// stand in one row and its list, made as the window makes it, shows five whole lines (with room left
+// for a scroll bar across) at every scale. (The list is a real window: this runs with a display.)
+TEST(ChangesListOnScreen, TheUsableSizeShowsFiveLinesOfTheList) {
+  for (const int dpi : {96, 120, 144, 168, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    const Pixels pixels(dpi);
+    const SIZE client{pixels.Length(ChangesView::kUsableWidth), pixels.Length(ChangesView::kUsableHeight)};
+    std::vector<int> buttons;
+    for (const int at96 : kButtonsAt96) buttons.push_back(pixels.Length(at96));
+    const ChangesLayout layout = LayOutChangesWindow(client, pixels, pixels.Length(kCaptionAt96), buttons);
+    ExpectApartWithin(layout, client);
+    EXPECT_EQ(layout.buttons.back().top, layout.buttons.front().top) << "the buttons in one row";
+
+    HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                                WS_POPUP | LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL,
+                                0, 0, layout.lines.right - layout.lines.left, layout.lines.bottom - layout.lines.top,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(list);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(pixels.Font({})), FALSE);
+    RECT inside;
+    GetClientRect(list, &inside);
+    const auto line = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(line, 0);
+    EXPECT_GE((inside.bottom - GetSystemMetrics(SM_CYHSCROLL)) / line, 5) << line << " pixels a line";
+    DestroyWindow(list);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo::win
