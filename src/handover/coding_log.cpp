@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
+#include <new>
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
@@ -243,7 +244,12 @@ LogReading ReadLog(std::string_view text) {
 
 LogReading ReadLogFile(const std::filesystem::path& file) {
   try {
-    return ReadLog(ReadWholeFile(file));
+    const std::string text = ReadWholeFile(file, kReadableLogSize);
+    try {
+      return ReadLog(text);
+    } catch (const std::bad_alloc&) {
+      throw FileTooBig(file, std::nullopt);
+    }
   } catch (const FileError& error) {
     return {{}, {}, {{0, error.what()}}};
   }

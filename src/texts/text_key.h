@@ -85,13 +85,17 @@ enum class TextKey : std::size_t {
   SReasonNotFound,
   SReasonDiskFull,
   SReasonIsFolder,
+  SReasonLargerThan,
+  SReasonTooBigForMemory,
   // Another program held the clipboard through every try of a hand-over.
   SClipboardBusy,
   // Parameters in label files: a value without a name, a faulty parameter.
   SUnknownValue,
   SParameterErrorAtLine,
   // Closing with changes that were not handed over ("%d" stands for how many bits).
-  SCloseWithoutHandOver,
+  SCloseWithoutHandOverOne,
+  SCloseWithoutHandOverFew,
+  SCloseWithoutHandOverMany,
   // The binary field took a text other than 0s and 1s.
   SBinaryDigits,
   // The other rows of a parameter in the window: "bity 0-2".
@@ -106,6 +110,8 @@ enum class TextKey : std::size_t {
   SReferenceValue,
   SOnlyInReference,
   SOnlyInCoding,
+  SChangeByteAdded,
+  SChangeByteRemoved,
   SReferenceEmpty,
   SReferenceShortForLong,
   SReferenceTooShort,
@@ -187,6 +193,8 @@ enum class TextKey : std::size_t {
   SRecipeSaved,
   SRecipeNotSaved,
   SRecipeNoChangesToSave,
+  SCheckError,
+  SCheckWarning,
   Count
 };
 

@@ -175,8 +175,8 @@ class MainForm {
   bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
   // is no line does nothing.
-  void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
-  void UserSelectsOverviewLine(std::size_t line) { overview_.SetCurrent(line); }
+  void UserSearchesOverview(std::string query);
+  void UserSelectsOverviewLine(std::size_t line);
   // A key in the overview's search field. Down: the first line becomes the current one and the list
   // takes the keyboard focus (true); false for any other key, or without lines (the field keeps it).
   bool UserKeyInOverviewSearch(Key key);
@@ -334,6 +334,8 @@ class MainForm {
   void TakeOverLines(const std::vector<std::size_t>& lines);
   void TakeOverAll();
   void ReadReferences();
+  void ChooseChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current);
+  bool KeyInChangesList(Key key, Modifiers modifiers);
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
   // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
@@ -343,6 +345,7 @@ class MainForm {
   void CloseToolWindow(FormWindow window, std::optional<Place> frame = std::nullopt);
   bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
+  bool KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame);
 
   // ---- Recipes: the preview, applying it, and the changes saved as one.
   void OpenRecipe();

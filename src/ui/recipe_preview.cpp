@@ -17,11 +17,9 @@ std::vector<std::string> WordsOf(const RecipeCheck& check) {
   return words;
 }
 
-// Czech counts its changes in three forms: 1 zmena, 2 zmeny, 5 zmen.
 std::string AppliedMessage(std::size_t changes) {
-  const TextKey key = changes == 1                   ? TextKey::SRecipeAppliedOne
-                      : changes >= 2 && changes <= 4 ? TextKey::SRecipeAppliedFew
-                                                     : TextKey::SRecipeAppliedMany;
+  const TextKey key = PluralForm(static_cast<long long>(changes), TextKey::SRecipeAppliedOne,
+                                 TextKey::SRecipeAppliedFew, TextKey::SRecipeAppliedMany);
   return FillText(Text(key), {std::to_string(changes)});
 }
 

@@ -63,8 +63,7 @@ void MainForm::SwitchWindow(bool forward) {
   activeWindow_ = open[(current + (forward ? 1 : open.size() - 1)) % open.size()];
 }
 
-bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame) {
-  if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
+bool MainForm::KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame) {
   activeWindow_ = window;  // the key came from there, whatever the model heard last
   // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay
   // with the focused control (the search field's own undo).

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "handover/program_files.h"
 #include "handover/temp_folder.h"
 #include "texts/edition_scope.h"
 #include "texts/texts.h"
@@ -60,6 +61,22 @@ TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
   EXPECT_NE(missing.problems[0].message.find("Tarvo-log.csv"), std::string::npos);
   folder.Write("Tarvo-log.csv", LogText({{"19", "3D0F0340078002", "3D2F0340078002"}}));
   EXPECT_EQ(ReadLogFile(folder.path() / "Tarvo-log.csv").records.size(), 1u);
+}
+
+// A log larger than the reader takes is named with its path and why, and nothing of it is read (the
+// file is sparse: it takes neither disk nor memory).
+TEST(ReadLog, ALogTooBigToReadIsOneProblemNamingItAndWhy) {
+  EditionScope czech("cs");
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
+  folder.Write("Tarvo-log.csv", LogText({{"19", "3D0F0340078002", "3D2F0340078002"}}));
+  std::filesystem::resize_file(file, kReadableLogSize + 1);
+  const LogReading log = ReadLogFile(file);
+  EXPECT_TRUE(log.records.empty());
+  EXPECT_EQ(log.problems,
+            (std::vector<LogProblem>{{0, "Nelze cist soubor \"" + Utf8Of(file) + "\": soubor je vetsi nez 64 MB"}}));
+  std::filesystem::resize_file(file, kReadableLogSize);  // as large as it may be: read
+  EXPECT_EQ(ReadLogFile(file).records.size(), 1u);
 }
 
 const std::string A0 = "3D0F0340078002", A1 = "3D2F0340078002", A2 = "3D2F0341078002", A3 = "3D2F0341078003";

@@ -3,6 +3,7 @@
 // reverts by the keys.
 #include <cctype>
 
+#include "handover/program_files.h"
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -70,6 +71,21 @@ TEST_F(ToolWindows, CtrlDAndCtrlFBringUpTheOtherToolWindowFromAToolWindow) {
   EXPECT_EQ(Active(), FormWindow::Changes);
   // Ctrl+Z stays with the search field's own undo.
   EXPECT_FALSE(form->UserKeyInToolWindow(FormWindow::Overview, Key::Z, {.ctrl = true}));
+}
+
+// A log far too big for memory (a sparse terabyte) ends no event: Ctrl+D from the overview opens the
+// changes view, whose reference list names the log with its path and why it was not read.
+TEST_F(ToolWindows, ALogTooBigForMemoryIsNamedInTheReferenceList) {
+  const std::filesystem::path log = folder.path() / "Tarvo-log.csv";
+  folder.Write("Tarvo-log.csv", "");
+  std::filesystem::resize_file(log, std::uintmax_t{1} << 40);
+  Key(Key::F, {.ctrl = true});
+  EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
+  const ChangesView changes = View().changes;
+  EXPECT_TRUE(changes.open);
+  ASSERT_EQ(changes.references->size(), 2u);
+  EXPECT_EQ((*changes.references)[1].text, "Nelze cist soubor \"" + Utf8Of(log) + "\": soubor je vetsi nez 64 MB");
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 TEST_F(ToolWindows, EscapeClosesOnlyTheToolWindowAndTheFocusStaysInTheMainWindow) {
