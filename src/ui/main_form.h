@@ -27,6 +27,7 @@
 #include "ui/kept_tool_frame.h"
 #include "ui/overview.h"
 #include "ui/platform.h"
+#include "ui/recipe_check_cache.h"
 #include "ui/undo_history.h"
 
 namespace tarvo {
@@ -414,6 +415,7 @@ class MainForm {
   // The recipe in the preview as read from its file, the file's name (code page) and the last one chosen.
   bool recipeOpen_ = false;
   RecipeReading recipe_;
+  mutable RecipeCheckCache recipeCheck_;  // the preview's check, kept while nothing it depends on changes
   std::string recipeFileName_;
   std::filesystem::path lastRecipeFile_;
 

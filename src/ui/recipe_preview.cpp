@@ -69,7 +69,7 @@ RecipeView MainForm::MakeRecipeView() const {
     return view;
   }
   try {
-    const RecipeCheck check = CheckRecipe(recipe_.recipe, coding_, Labels());
+    const RecipeCheck& check = recipeCheck_.Check(recipe_.recipe, coding_, Labels());
     for (const StepStatus& status : check.steps)
       view.lines.push_back(LineOf(status.words, status.outcome == StepStatus::Outcome::Refused));
     view.canApply = check.ChangeCount() > 0;
@@ -89,9 +89,9 @@ void MainForm::ApplyRecipe() {
     SetStatus(std::string(Text(TextKey::SRecipeHasFaults)));
     return;
   }
-  const std::vector<std::string> shown = WordsOf(CheckRecipe(recipe_.recipe, coding_, Labels()));
+  const std::vector<std::string> shown = WordsOf(recipeCheck_.Check(recipe_.recipe, coding_, Labels()));
   TakePendingValue();
-  const RecipeCheck check = CheckRecipe(recipe_.recipe, coding_, Labels());
+  const RecipeCheck check = recipeCheck_.Check(recipe_.recipe, coding_, Labels());
   if (WordsOf(check) != shown) {
     SetStatus(std::string(Text(TextKey::SRecipeChangedMeanwhile)));
     return;
