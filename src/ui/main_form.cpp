@@ -225,10 +225,11 @@ void MainForm::UserTakesOverAllChanges() {
   RunUserAction([&] { TakeOverAll(); });
 }
 
-bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame) {
+bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame,
+                                   bool textFieldFocused) {
   if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
   bool used = false;
-  RunUserAction([&] { used = KeyInToolWindow(window, key, modifiers, frame); });
+  RunUserAction([&] { used = KeyInToolWindow(window, key, modifiers, frame, textFieldFocused); });
   return used;
 }
 

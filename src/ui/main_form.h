@@ -169,9 +169,12 @@ class MainForm {
   void UserClosesChangesView(Place frame);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
-  // preview applies it. True when used.
+  // preview applies it; Ctrl+D, Ctrl+F, Ctrl+R, and Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) for undo and redo
+  // do what they do in the main window, except that a text field with the keyboard (textFieldFocused)
+  // keeps its own undo. True when used.
   // frame: where the window's outer frame stands, kept when the key closes it.
-  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame = std::nullopt);
+  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame = std::nullopt,
+                           bool textFieldFocused = false);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
@@ -346,7 +349,8 @@ class MainForm {
   void CloseToolWindow(FormWindow window, std::optional<Place> frame = std::nullopt);
   bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
-  bool KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame);
+  bool KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<Place> frame,
+                       bool textFieldFocused);
 
   // ---- Recipes: the preview, applying it, and the changes saved as one.
   void OpenRecipe();

@@ -253,7 +253,7 @@ class MainWindowTest : public QObject {
   }
 
   // Ctrl+D brings the view up with the keyboard in its list and no line chosen; Down chooses the first
-  // line and Enter reverts it; F6 goes back to the main window's control, Escape closes the view there.
+  // line and Enter reverts it, Ctrl+Z and Ctrl+Y undo and redo that; F6 goes back to the main window's control, Escape closes the view there.
   void theKeyboardReachesTheChangesView() {
     PressInNextModal(Qt::Key_Return);  // no label file for the module
     Open({"3D0F0340078002", "19", "CAN Gateway"});
@@ -275,6 +275,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // byte 1 bit 0 back
     QCOMPARE(Coding(), std::string("3D2F0340078002"));
     QCOMPARE(list->currentRow(), -1);
+    // The take-over is undone and redone from the view, as in the main window.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Coding(), std::string("3D2E0340078002"));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Coding(), std::string("3D2F0340078002"));
 
     QTest::keyClick(view->windowHandle(), Qt::Key_F6);
     QTRY_VERIFY(window->isActiveWindow());

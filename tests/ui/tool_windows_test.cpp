@@ -69,8 +69,36 @@ TEST_F(ToolWindows, CtrlDAndCtrlFBringUpTheOtherToolWindowFromAToolWindow) {
   EXPECT_EQ(Active(), FormWindow::Overview);
   EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
   EXPECT_EQ(Active(), FormWindow::Changes);
-  // Ctrl+Z stays with the search field's own undo.
-  EXPECT_FALSE(form->UserKeyInToolWindow(FormWindow::Overview, Key::Z, {.ctrl = true}));
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo the coding from the tool windows too, where take-overs and toggles
+// are made; a text field there keeps its own undo.
+TEST_F(ToolWindows, UndoAndRedoWorkFromTheToolWindows) {
+  MakeTwoChanges();
+  const std::string twoChanges = Coding();
+  Key(Key::D, {.ctrl = true});
+  form->UserTakesOverChange(0);
+  const std::string takenOver = Coding();
+  ASSERT_NE(takenOver, twoChanges);
+  const auto key = [this](FormWindow window, tarvo::Key key, Modifiers modifiers, bool textField = false) {
+    return form->UserKeyInToolWindow(window, key, modifiers, std::nullopt, textField);
+  };
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.ctrl = true}));
+  EXPECT_EQ(Coding(), twoChanges);
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Y, {.ctrl = true}));
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.ctrl = true}));
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.shift = true, .ctrl = true}));  // Ctrl+Shift+Z: redo
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_EQ(Active(), FormWindow::Changes);
+
+  Key(Key::F, {.ctrl = true});
+  EXPECT_FALSE(key(FormWindow::Overview, Key::Z, {.ctrl = true}, true));  // the search field's own undo
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_TRUE(key(FormWindow::Overview, Key::Z, {.ctrl = true}));  // from its list
+  EXPECT_EQ(Coding(), twoChanges);
+  EXPECT_FALSE(key(FormWindow::Changes, Key::Y, {.ctrl = true}, true));  // the reference field's own
+  EXPECT_EQ(Coding(), twoChanges);
 }
 
 // A log far too big for memory (a sparse terabyte) ends no event: Ctrl+D from the overview opens the
