@@ -113,13 +113,14 @@ void BM_ShortRefreshWith24Rows(benchmark::State& state) {
   for (auto _ : state) session.form.UserPresses(field);
 }
 
-// The recipe preview open on a recipe whose step has one long line (argument: its length in MB), and a
+// The recipe preview open on a recipe whose step has one long line (argument: its length in KB; a
+// recipe takes up to 64 KB), and a
 // mouse move over the window, each followed by the view the front end draws (the preview as it opened:
 // nothing it shows has changed).
 void BM_ViewWithARecipeOfOneLongLine(benchmark::State& state) {
   Session session;
   std::filesystem::create_directories(session.folder.path() / "Recepty");
-  const std::string line = "Byte 01 Bit 5 = 1 " + std::string(static_cast<std::size_t>(state.range(0)) << 20, 'x');
+  const std::string line = "Byte 01 Bit 5 = 1 " + std::string(static_cast<std::size_t>(state.range(0)) << 10, 'x');
   session.folder.Write("Recepty/long.tvr", ";Long\r\n" + line + "\r\n");
   session.platform.dialogAnswers.push_back(session.folder.path() / "Recepty" / "long.tvr");
   session.form.UserKeyDown(Key::R, {.ctrl = true});
@@ -256,7 +257,7 @@ BENCHMARK(tarvo::BM_WindowRenderedAfterAnEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ChooseParameterValueRendered)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile200Entries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile10MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(tarvo::BM_ViewWithARecipeOfOneLongLine)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(tarvo::BM_ViewWithARecipeOfOneLongLine)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

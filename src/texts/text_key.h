@@ -149,6 +149,7 @@ enum class TextKey : std::size_t {
   SRecipeNoText,
   SRecipeNoValueName,
   SRecipeSamePlace,
+  SRecipeLineTooLong,
   SRecipeAlready,
   SRecipeRefused,
   SRecipeTextInByte,

@@ -143,6 +143,7 @@ const Edition& CzechEdition() {
           {TextKey::SRecipeNoText, "chybi text popisu bitu"},
           {TextKey::SRecipeNoValueName, "chybi nazev hodnoty parametru"},
           {TextKey::SRecipeSamePlace, "toto misto uz meni radek %s"},
+          {TextKey::SRecipeLineTooLong, "radek je delsi nez %s znaku: tak dlouhy popis zadny soubor popisu nema"},
           {TextKey::SRecipeAlready, "uz je %s"},
           {TextKey::SRecipeRefused, "odmitnuto"},
           {TextKey::SRecipeTextInByte, "text '%s' je v bajtu %s bitu %s"},

@@ -142,6 +142,7 @@ const Edition& EnglishEdition() {
           {TextKey::SRecipeNoText, "the bit's label text is missing"},
           {TextKey::SRecipeNoValueName, "the name of the parameter's value is missing"},
           {TextKey::SRecipeSamePlace, "line %s already changes this place"},
+          {TextKey::SRecipeLineTooLong, "the line is longer than %s characters: no label file has a label that long"},
           {TextKey::SRecipeAlready, "already %s"},
           {TextKey::SRecipeRefused, "refused"},
           {TextKey::SRecipeTextInByte, "text '%s' is in byte %s bit %s"},

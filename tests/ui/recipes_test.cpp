@@ -121,21 +121,21 @@ TEST_F(Recipes, ThePreviewFollowsTheLabelsLoaded) {
   EXPECT_EQ(Refused(), (std::vector<bool>{false, false, false}));
 }
 
-// A recipe of one long line is checked once, not for every view the window draws: twenty events, each
-// with its view, take far less than the opening that checked it.
+// A recipe of one long line (as long as one may be) is checked once, not for every view the window
+// draws: a hundred events, each with its view, take far less than twenty openings that check it.
 TEST_F(Recipes, ARecipeOfOneLongLineIsNotCheckedForEveryView) {
   using Clock = std::chrono::steady_clock;
-  const std::string recipe = ";Long\r\nByte 01 Bit 5 = 1 " + std::string(1 << 20, 'x') + "\r\n";
+  const std::string recipe = ";Long\r\nByte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 18, 'x') + "\r\n";
   const Clock::time_point start = Clock::now();
   OpenRecipe("long.tvr", recipe.c_str());
   ASSERT_EQ(Preview().lines.size(), 1u);
   const Clock::duration opening = Clock::now() - start;
   const Clock::time_point eventsStart = Clock::now();
-  for (int event = 0; event < 20; ++event) {
+  for (int event = 0; event < 100; ++event) {
     form->UserMovesMouse(event % 2 ? kCodingField : "");
     EXPECT_TRUE(Preview().lines[0].marked);
   }
-  EXPECT_LT(Clock::now() - eventsStart, opening * 5);
+  EXPECT_LT(Clock::now() - eventsStart, opening * 20);
 }
 
 // The value typed into a field is taken before the recipe; as it changes what the preview showed,
