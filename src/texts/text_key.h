@@ -87,6 +87,7 @@ enum class TextKey : std::size_t {
   SReasonIsFolder,
   SReasonLargerThan,
   SReasonTooBigForMemory,
+  SOutOfMemory,
   // Another program held the clipboard through every try of a hand-over.
   SClipboardBusy,
   // Parameters in label files: a value without a name, a faulty parameter.

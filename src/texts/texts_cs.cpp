@@ -85,6 +85,7 @@ const Edition& CzechEdition() {
           {TextKey::SReasonIsFolder, "je to slozka"},
           {TextKey::SReasonLargerThan, "soubor je vetsi nez %d MB"},
           {TextKey::SReasonTooBigForMemory, "soubor je prilis velky, nevejde se do pameti"},
+          {TextKey::SOutOfMemory, "Nedostatek pameti: akce nebyla dokoncena."},
           {TextKey::SClipboardBusy,
            " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)"},
           {TextKey::SUnknownValue, "neznama hodnota"},

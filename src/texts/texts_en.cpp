@@ -84,6 +84,7 @@ const Edition& EnglishEdition() {
           {TextKey::SReasonIsFolder, "it is a folder"},
           {TextKey::SReasonLargerThan, "the file is larger than %d MB"},
           {TextKey::SReasonTooBigForMemory, "the file is too big to fit in memory"},
+          {TextKey::SOutOfMemory, "Not enough memory: the action was not completed."},
           {TextKey::SClipboardBusy,
            " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)"},
           {TextKey::SUnknownValue, "unknown value"},

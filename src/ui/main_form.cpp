@@ -2,6 +2,7 @@
 #include "ui/main_form.h"
 
 #include <algorithm>
+#include <new>
 
 #include "coding/errors.h"
 #include "coding/text_rules.h"
@@ -36,6 +37,8 @@ void MainForm::RunEvent(Handler&& handler) {
   ++eventDepth_;
   try {
     handler();
+  } catch (const std::bad_alloc&) {  // the system's name of it says nothing to a mechanic
+    platform_.ShowError(Text(TextKey::SOutOfMemory));
   } catch (const std::exception& error) {  // nothing leaves the model: what went wrong is shown
     platform_.ShowError(error.what());
   }
