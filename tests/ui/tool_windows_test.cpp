@@ -2,6 +2,8 @@
 // ones, Escape closes one and gives the keyboard back to the main window; the changes list chooses and
 // reverts by the keys.
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 
 #include "handover/program_files.h"
 #include "ui/form_fixture.h"
@@ -101,12 +103,16 @@ TEST_F(ToolWindows, UndoAndRedoWorkFromTheToolWindows) {
   EXPECT_EQ(Coding(), twoChanges);
 }
 
-// A log far too big for memory (a sparse terabyte) ends no event: Ctrl+D from the overview opens the
+// A log far too big for memory (64 GB, sparse) ends no event: Ctrl+D from the overview opens the
 // changes view, whose reference list names the log with its path and why it was not read.
 TEST_F(ToolWindows, ALogTooBigForMemoryIsNamedInTheReferenceList) {
   const std::filesystem::path log = folder.path() / "Tarvo-log.csv";
-  folder.Write("Tarvo-log.csv", "");
-  std::filesystem::resize_file(log, std::uintmax_t{1} << 40);
+  {
+    std::ofstream sparse(log, std::ios::binary);  // one byte at its end (resize_file stops at 2 GB on Windows)
+    sparse.seekp(static_cast<std::streamoff>(std::int64_t{1} << 36) - 1);
+    sparse.put('\n');
+  }
+  ASSERT_EQ(std::filesystem::file_size(log), std::uintmax_t{1} << 36);
   Key(Key::F, {.ctrl = true});
   EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
   const ChangesView changes = View().changes;
