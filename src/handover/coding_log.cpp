@@ -219,13 +219,15 @@ std::string FormatLogRow(const std::vector<std::string>& fields, char separator)
 
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record) {
   std::error_code ec;
-  const std::string existing = std::filesystem::exists(file, ec) ? ReadWholeFile(file) : std::string();
+  // Of the log only its header row and its last byte count here: a log of any size takes a record.
+  constexpr std::size_t kHeaderBytes = 4096;
+  const FileEnds existing = std::filesystem::exists(file, ec) ? ReadFileEnds(file, kHeaderBytes) : FileEnds{};
   const Edition& edition = CurrentEdition();
   // A new or empty log gets the header row; an existing one keeps its separator and code page.
-  std::string text = existing.empty() ? ColumnsRow(edition, edition.listSeparator) : std::string();
+  std::string text = existing.last ? std::string() : ColumnsRow(edition, edition.listSeparator);
   // A last row that lost its line break (an editor may save it so) is ended first: a row per record.
-  if (!existing.empty() && existing.back() != '\n') text = "\r\n";
-  const LogFormat format = FormatOfLog(existing.empty() ? text : existing);
+  if (existing.last && *existing.last != '\n') text = "\r\n";
+  const LogFormat format = FormatOfLog(existing.last ? existing.start : text);
   text += Utf8ToCodePage(FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original,
                                        record.coding, Join(record.changes)},
                                       format.separator),

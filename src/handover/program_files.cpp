@@ -133,6 +133,22 @@ bool StopRequested(const std::filesystem::path& folder) {
   return std::filesystem::exists(PathInFolder(folder, kStopFileName), ec);
 }
 
+FileEnds ReadFileEnds(const std::filesystem::path& path, std::size_t count) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotOpenFile, path, EISDIR);
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ThrowFileError(TextKey::SCannotOpenFile, path, errno ? errno : ENOENT);
+  FileEnds ends;
+  ends.start.resize(count);
+  in.read(ends.start.data(), static_cast<std::streamsize>(count));
+  ends.start.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  if (!ends.start.empty() && in.seekg(-1, std::ios::end)) ends.last = static_cast<char>(in.get());
+  if (in.bad()) ThrowFileError(TextKey::SCannotReadFile, path, errno ? errno : EIO);
+  return ends;
+}
+
 std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotOpenFile, path, EISDIR);

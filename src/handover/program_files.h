@@ -47,6 +47,14 @@ void AppendToFile(const std::filesystem::path& path, std::string_view content);
 // sees half a file and a failed write leaves the earlier file whole. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// The first bytes of a file (up to count) and its last byte (none: the file is empty), without reading
+// what lies between: what appending to a file needs of it, however large it is. Throws FileError.
+struct FileEnds {
+  std::string start;
+  std::optional<char> last;
+};
+FileEnds ReadFileEnds(const std::filesystem::path& path, std::size_t count);
+
 // No file larger than this is read whole: what is made of it would not fit in memory beside it.
 inline constexpr std::uintmax_t kReadableFileSize = std::uintmax_t{1} << 30;
 
