@@ -203,8 +203,9 @@ void MainForm::UserTypesReference(std::string text) {
   });
 }
 
+// A list's selection reported as it stands is no action of its own: a message in the status bar stays.
 void MainForm::UserChoosesChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current) {
-  RunUserAction([&] { ChooseChanges(std::move(lines), current); });
+  RunEvent([&] { ChooseChanges(std::move(lines), current); });
 }
 
 bool MainForm::UserKeyInChangesList(Key key, Modifiers modifiers) {
@@ -265,7 +266,7 @@ void MainForm::UserSearchesOverview(std::string query) {
 }
 
 void MainForm::UserSelectsOverviewLine(std::size_t line) {
-  RunUserAction([&] { overview_.SetCurrent(line); });
+  RunEvent([&] { overview_.SetCurrent(line); });
 }
 
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
