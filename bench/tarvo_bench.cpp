@@ -1,6 +1,7 @@
 // What a mechanic waits for: start-up, selecting a byte, ticking a box, a short-coding refresh, reading
 // label files, the window drawn after an edit, a parameter's value chosen in its list, the reference
-// drop-down made from a long coding log, and a comparison with a reference in words.
+// drop-down made from a long coding log, a comparison with a reference in words, and the view drawn
+// while a recipe of one long line is in its preview.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -110,6 +111,24 @@ void BM_ShortRefreshWith24Rows(benchmark::State& state) {
   session.form.UserPresses(field);
   // A press on the bit field that has the focus: the refresh of the bit fields and the rows, once.
   for (auto _ : state) session.form.UserPresses(field);
+}
+
+// The recipe preview open on a recipe whose step has one long line (argument: its length in KB; a
+// recipe takes up to 64 KB), and a
+// mouse move over the window, each followed by the view the front end draws (the preview as it opened:
+// nothing it shows has changed).
+void BM_ViewWithARecipeOfOneLongLine(benchmark::State& state) {
+  Session session;
+  std::filesystem::create_directories(session.folder.path() / "Recepty");
+  const std::string line = "Byte 01 Bit 5 = 1 " + std::string(static_cast<std::size_t>(state.range(0)) << 10, 'x');
+  session.folder.Write("Recepty/long.tvr", ";Long\r\n" + line + "\r\n");
+  session.platform.dialogAnswers.push_back(session.folder.path() / "Recepty" / "long.tvr");
+  session.form.UserKeyDown(Key::R, {.ctrl = true});
+  benchmark::DoNotOptimize(session.form.View());  // the preview as it opens
+  for (auto _ : state) {
+    session.form.UserMovesMouse(kCodingField);
+    benchmark::DoNotOptimize(session.form.View().recipe.lines.size());
+  }
 }
 
 // A started window on the Qt widgets with one of the sample label files, shown offscreen.
@@ -238,6 +257,7 @@ BENCHMARK(tarvo::BM_WindowRenderedAfterAnEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ChooseParameterValueRendered)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile200Entries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tarvo::BM_ReadLabelFile10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(tarvo::BM_ViewWithARecipeOfOneLongLine)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

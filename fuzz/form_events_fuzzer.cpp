@@ -666,10 +666,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.Run(none, [&] { form.UserActivates(kHandOverButton); });
         break;
       case 16: {  // undo and redo: they put back a whole coding, as typing in the coding field does
-        const bool redo = input.Byte() % 2;
+        const std::uint8_t how = input.Byte();
+        const bool redo = how % 2, fromChangesView = view.changes.open && how % 4 >= 2;  // as in the main window
+        const tarvo::Key key = redo ? tarvo::Key::Y : tarvo::Key::Z;
         // A redo takes a new value first, and that value is the newest edit: no step ahead overwrites it.
-        session.Run({.anything = true, .takesPendingValue = redo && session.PendingValueIsNew()},
-                    [&] { form.UserKeyDown(redo ? tarvo::Key::Y : tarvo::Key::Z, {.ctrl = true}); });
+        session.Run({.anything = true, .takesPendingValue = redo && session.PendingValueIsNew()}, [&] {
+          if (fromChangesView)
+            form.UserKeyInToolWindow(tarvo::FormWindow::Changes, key, {.ctrl = true});
+          else
+            form.UserKeyDown(key, {.ctrl = true});
+        });
         break;
       }
       case 17: {  // the changes view: take over (revert) one line, the chosen ones, or all

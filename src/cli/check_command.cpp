@@ -4,6 +4,7 @@
 #include "coding/errors.h"
 #include "handover/program_files.h"
 #include "handover/recipe_files.h"
+#include "texts/texts.h"
 
 namespace tarvo::cli {
 
@@ -42,8 +43,8 @@ int RunCheckMode(const Options& options, std::ostream& out, std::ostream& err) {
       continue;
     }
     for (const Problem& problem : problems) {
-      out << file << ':' << problem.line << ": " << (problem.error ? "error: " : "warning: ")
-          << Utf8(problem.message) << '\n';
+      out << file << ':' << problem.line << ": " << Utf8(Text(problem.error ? TextKey::SCheckError : TextKey::SCheckWarning))
+          << ": " << Utf8(problem.message) << '\n';
       if (status == kExitClean) status = kExitProblems;
     }
   }

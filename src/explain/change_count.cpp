@@ -78,8 +78,7 @@ std::optional<std::uint32_t> ShortValue(std::string_view coding) {
 
 // Czech counts 1, 2 to 4, and 5 or more (and 0) in three forms; English has the last two alike.
 std::string Counted(int n, TextKey one, TextKey few, TextKey many) {
-  const TextKey form = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-  return std::to_string(n) + " " + std::string(Text(form));
+  return std::to_string(n) + " " + std::string(Text(PluralForm(n, one, few, many)));
 }
 
 }  // namespace

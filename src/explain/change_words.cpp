@@ -1,6 +1,8 @@
 #include "explain/change_words.h"
 
 #include "explain/label_parameters.h"
+#include "texts/text_fill.h"
+#include "texts/texts.h"
 
 namespace tarvo {
 
@@ -22,8 +24,8 @@ std::vector<std::string> DescribeChanges(const CodingDiff& diff) {
                       ValueInWords(change.parameter, change.to));
     } else {
       const ByteChange& byte = diff.bytes[line.index];
-      lines.push_back("byte " + std::to_string(byte.byte) + ": " + (byte.added ? "added " : "removed ") +
-                      byte.hex);
+      lines.push_back(FillText(Text(byte.added ? TextKey::SChangeByteAdded : TextKey::SChangeByteRemoved),
+                               {std::to_string(byte.byte), byte.hex}));
     }
   }
   return lines;

@@ -20,6 +20,9 @@ namespace tarvo {
 
 inline constexpr int kRecipeShortBits = 32;  // a short coding's bits 0 … 31
 inline constexpr int kRecipeMaxByte = 999;   // the highest byte a step may name
+// The longest step line read; a longer one is a fault (no label is that long, and checking it against
+// every label would stall the window).
+inline constexpr std::size_t kRecipeMaxStepLine = 65536;
 
 struct RecipeStep {
   enum class Kind { LongBit, Parameter, ShortBit };

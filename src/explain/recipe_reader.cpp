@@ -155,6 +155,10 @@ RecipeReading ReadRecipeText(std::string_view codePageText) {
       }
       continue;
     }
+    if (line.size() > kRecipeMaxStepLine) {
+      reading.faults.push_back({number, FillText(Text(TextKey::SRecipeLineTooLong), {std::to_string(kRecipeMaxStepLine)})});
+      continue;
+    }
     StepOrFault read = ReadStep(line, number);
     if (auto* fault = std::get_if<std::string>(&read)) {
       reading.faults.push_back({number, std::move(*fault)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
+#include <new>
 
 #include "coding/errors.h"
 #include "handover/program_files.h"
@@ -50,6 +51,7 @@ struct Row {
   std::vector<std::string_view> fields;
   std::deque<std::string> owned;
   bool quoteLeftOpen = false;  // a quote its row does not close: the row holds nothing
+  bool strayQuote = false;     // a quote inside a field, or text after a field's closing quote
 };
 
 bool EndsLine(std::string_view text, std::size_t i) {
@@ -63,10 +65,15 @@ std::size_t PlainEnd(std::string_view text, std::size_t i, char separator) {
 }
 
 // A field with quotes from start on, i at its first quote; false when a quote is left open to the end.
+// stray: the quotes are not the writer's (a whole field in quotes).
 bool ReadQuotedField(std::string_view text, std::size_t start, std::size_t& i, std::size_t& line, char separator,
-                     std::string& field) {
+                     std::string& field, bool& stray) {
+  stray = stray || i != start;
   field.assign(text.substr(start, i - start));
+  bool closed = false;
   while (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
+    stray = stray || closed;
+    closed = true;
     if (text[i] != '"') {
       const std::size_t end = PlainEnd(text, i, separator);
       field.append(text.substr(i, end - i));
@@ -92,12 +99,13 @@ void ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char sepa
   row.fields.clear();
   row.owned.clear();
   row.quoteLeftOpen = false;
+  row.strayQuote = false;
   while (true) {
     const std::size_t start = i;
     i = PlainEnd(text, i, separator);
     if (i < text.size() && text[i] == '"') {
       std::string& field = row.owned.emplace_back();
-      if (!ReadQuotedField(text, start, i, line, separator, field)) {
+      if (!ReadQuotedField(text, start, i, line, separator, field, row.strayQuote)) {
         row.quoteLeftOpen = true;
         return;
       }
@@ -114,16 +122,36 @@ void ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char sepa
   }
 }
 
+// Whether a line of the text begins as a record does: with its time ("2026-12-16T…"), quoted or not.
+bool StartsLikeARecord(std::string_view line) {
+  if (line.starts_with('"')) line.remove_prefix(1);
+  constexpr std::string_view kTimePattern = "dddd-dd-ddT";
+  if (line.size() < kTimePattern.size()) return false;
+  for (std::size_t k = 0; k < kTimePattern.size(); ++k)
+    if (kTimePattern[k] == 'd' ? line[k] < '0' || line[k] > '9' : line[k] != kTimePattern[k]) return false;
+  return true;
+}
+
+// Whether a row that runs over the lines from start to end is one record as the log is written: fields
+// wholly in quotes hold its line breaks, and none of its later lines begins as a record.
+bool IsWholeRecord(std::string_view text, std::size_t start, std::size_t end, const Row& row, std::size_t fields) {
+  if (row.strayQuote || row.fields.size() != fields) return false;
+  for (std::size_t k = start; k < end; ++k)
+    if (EndsLine(text, k) && StartsLikeARecord(text.substr(k + 1, end - k - 1))) return false;
+  return true;
+}
+
 // The next row of a CSV text from i on into row, false at the text's end. A quote that its row does not
-// close (left open to the end, or closed by the first quote of a later row, so that the row runs over
-// several lines and is no whole record of `fields` fields) would swallow the rows after it: that row is
-// one broken row, and the rows of the lines after its first line are read anew.
+// close (left open to the end, or closed by a quote of a later row, so that the row runs over several
+// lines and is no whole record of `fields` fields as the log writes one) would swallow the rows after
+// it: that row is one broken row, and the rows of the lines after its first line are read anew. No
+// record is ever made of two rows.
 bool NextRow(std::string_view text, std::size_t& i, std::size_t& line, char separator, std::size_t fields,
              Row& row) {
   if (i >= text.size()) return false;
   const std::size_t start = i, startLine = line;
   ReadRow(text, i, line, separator, row);
-  const bool runsOver = line > startLine + 1 && row.fields.size() != fields;
+  const bool runsOver = line > startLine + 1 && !IsWholeRecord(text, start, i, row, fields);
   if (row.quoteLeftOpen || runsOver) {
     row.quoteLeftOpen = true;
     row.fields.clear();
@@ -191,13 +219,15 @@ std::string FormatLogRow(const std::vector<std::string>& fields, char separator)
 
 void AppendLogRecord(const std::filesystem::path& file, const LogRecord& record) {
   std::error_code ec;
-  const std::string existing = std::filesystem::exists(file, ec) ? ReadWholeFile(file) : std::string();
+  // Of the log only its header row and its last byte count here: a log of any size takes a record.
+  constexpr std::size_t kHeaderBytes = 4096;
+  const FileEnds existing = std::filesystem::exists(file, ec) ? ReadFileEnds(file, kHeaderBytes) : FileEnds{};
   const Edition& edition = CurrentEdition();
   // A new or empty log gets the header row; an existing one keeps its separator and code page.
-  std::string text = existing.empty() ? ColumnsRow(edition, edition.listSeparator) : std::string();
+  std::string text = existing.last ? std::string() : ColumnsRow(edition, edition.listSeparator);
   // A last row that lost its line break (an editor may save it so) is ended first: a row per record.
-  if (!existing.empty() && existing.back() != '\n') text = "\r\n";
-  const LogFormat format = FormatOfLog(existing.empty() ? text : existing);
+  if (existing.last && *existing.last != '\n') text = "\r\n";
+  const LogFormat format = FormatOfLog(existing.last ? existing.start : text);
   text += Utf8ToCodePage(FormatLogRow({record.time, record.moduleKey, record.moduleText, record.original,
                                        record.coding, Join(record.changes)},
                                       format.separator),
@@ -243,7 +273,12 @@ LogReading ReadLog(std::string_view text) {
 
 LogReading ReadLogFile(const std::filesystem::path& file) {
   try {
-    return ReadLog(ReadWholeFile(file));
+    const std::string text = ReadWholeFile(file, kReadableLogSize);
+    try {
+      return ReadLog(text);
+    } catch (const std::bad_alloc&) {
+      throw FileTooBig(file, std::nullopt);
+    }
   } catch (const FileError& error) {
     return {{}, {}, {{0, error.what()}}};
   }

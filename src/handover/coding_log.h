@@ -3,6 +3,7 @@
 // programs open as it stands (the edition's list separator and code page, CR LF, a header row) and
 // tarvo-explain reads back.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -49,7 +50,12 @@ struct LogReading {
 // edition's code page are the file's. A broken row is a problem and never hides the rows around it;
 // empty lines are skipped.
 LogReading ReadLog(std::string_view text);
-// The log file; a file that is missing or cannot be read is one problem (line 0) naming it.
+// A log's records take several times its size in memory: a larger one is not read (400,000 hand-overs
+// and more).
+inline constexpr std::uintmax_t kReadableLogSize = std::uintmax_t{64} << 20;
+
+// The log file; a file that is missing, cannot be read, is larger than kReadableLogSize or does not fit
+// in memory is one problem (line 0) naming it with its path.
 LogReading ReadLogFile(const std::filesystem::path& file);
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "coding/errors.h"
@@ -25,16 +26,38 @@ std::string Reason(const std::error_code& error) {
   return error.message();
 }
 
+FileError FileErrorOf(TextKey what, const std::filesystem::path& path, std::string_view reason) {
+  return FileError(std::string(Text(what)) + " \"" + Utf8ToEdition(Utf8Of(path)) + "\": " + std::string(reason));
+}
+
 [[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path,
                                  const std::error_code& error) {
-  throw FileError(std::string(Text(what)) + " \"" + Utf8ToEdition(Utf8Of(path)) + "\": " + Reason(error));
+  throw FileErrorOf(what, path, Reason(error));
 }
 
 [[noreturn]] void ThrowFileError(TextKey what, const std::filesystem::path& path, int error) {
   ThrowFileError(what, path, std::error_code(error, std::generic_category()));
 }
 
+// Writes the content into file; a failure names `named`, the file the user knows of.
+void WriteFileNamed(const std::filesystem::path& file, const std::filesystem::path& named, std::string_view content) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) ThrowFileError(TextKey::SCannotCreateFile, named, EISDIR);
+  errno = 0;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) ThrowFileError(TextKey::SCannotCreateFile, named, errno ? errno : EACCES);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) ThrowFileError(TextKey::SCannotWriteFile, named, errno ? errno : EIO);
+}
+
 }  // namespace
+
+FileError FileTooBig(const std::filesystem::path& path, std::optional<std::uintmax_t> limit) {
+  return FileErrorOf(TextKey::SCannotReadFile, path,
+                     limit ? WithNumbers(Text(TextKey::SReasonLargerThan), {static_cast<long long>(*limit >> 20)})
+                           : std::string(Text(TextKey::SReasonTooBigForMemory)));
+}
 
 std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::string_view codePageName) {
   return folder / PathOfUtf8(EditionToUtf8(codePageName));
@@ -50,14 +73,7 @@ std::string Utf8Of(const std::filesystem::path& path) {
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view content) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotCreateFile, path, EISDIR);
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) ThrowFileError(TextKey::SCannotCreateFile, path, errno ? errno : EACCES);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.close();
-  if (!out) ThrowFileError(TextKey::SCannotWriteFile, path, errno ? errno : EIO);
+  WriteFileNamed(path, path, content);
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view content) {
@@ -84,7 +100,8 @@ void AppendToFile(const std::filesystem::path& path, std::string_view content) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
   std::filesystem::path temporary = path;
   temporary += ".new";
-  WriteWholeFile(temporary, content);
+  // The user knows the file, not the one beside it: a read-only folder is reported for the file.
+  WriteFileNamed(temporary, path, content);
   std::error_code ec;
   // The new file takes the place of the old one with its permissions, as a rewrite in place would.
   if (const auto old = std::filesystem::status(path, ec); std::filesystem::exists(old))
@@ -116,7 +133,23 @@ bool StopRequested(const std::filesystem::path& folder) {
   return std::filesystem::exists(PathInFolder(folder, kStopFileName), ec);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+FileEnds ReadFileEnds(const std::filesystem::path& path, std::size_t count) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotOpenFile, path, EISDIR);
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ThrowFileError(TextKey::SCannotOpenFile, path, errno ? errno : ENOENT);
+  FileEnds ends;
+  ends.start.resize(count);
+  in.read(ends.start.data(), static_cast<std::streamsize>(count));
+  ends.start.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  if (!ends.start.empty() && in.seekg(-1, std::ios::end)) ends.last = static_cast<char>(in.get());
+  if (in.bad()) ThrowFileError(TextKey::SCannotReadFile, path, errno ? errno : EIO);
+  return ends;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) ThrowFileError(TextKey::SCannotOpenFile, path, EISDIR);
   errno = 0;
@@ -125,8 +158,13 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   std::string content;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
+  if (size > 0 && static_cast<std::uintmax_t>(size) > limit) throw FileTooBig(path, limit);
   if (size > 0) {
-    content.resize(static_cast<std::size_t>(size));
+    try {
+      content.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+      throw FileTooBig(path, std::nullopt);
+    }
     in.seekg(0, std::ios::beg);
     in.read(content.data(), size);
     content.resize(static_cast<std::size_t>(in.gcount()));

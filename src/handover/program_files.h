@@ -1,10 +1,13 @@
 #pragma once
 // The files in the program folder that the diagnostic program and the window share.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "coding/errors.h"
 #include "texts/code_page.h"
 
 namespace tarvo {
@@ -44,7 +47,23 @@ void AppendToFile(const std::filesystem::path& path, std::string_view content);
 // sees half a file and a failed write leaves the earlier file whole. Throws FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-// Whole content of a file. Throws FileError when it cannot be opened or read.
-std::string ReadWholeFile(const std::filesystem::path& path);
+// The first bytes of a file (up to count) and its last byte (none: the file is empty), without reading
+// what lies between: what appending to a file needs of it, however large it is. Throws FileError.
+struct FileEnds {
+  std::string start;
+  std::optional<char> last;
+};
+FileEnds ReadFileEnds(const std::filesystem::path& path, std::size_t count);
+
+// No file larger than this is read whole: what is made of it would not fit in memory beside it.
+inline constexpr std::uintmax_t kReadableFileSize = std::uintmax_t{1} << 30;
+
+// Whole content of a file. Throws FileError when it cannot be opened or read, when it is larger than
+// limit bytes, or when it does not fit in memory.
+std::string ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit = kReadableFileSize);
+
+// The error of a file too big to read, naming it with its path and the reason: larger than the limit
+// (a whole number of MB), or without a limit, too big for memory.
+FileError FileTooBig(const std::filesystem::path& path, std::optional<std::uintmax_t> limit);
 
 }  // namespace tarvo

@@ -320,7 +320,9 @@ bool MainWindow::HandleKeyPress(QKeyEvent* event) {
 // that closes the window keeps the frame where the user left it. An Alt letter that no enabled button
 // took (a disabled one's) is no typing either, as in the main window.
 bool MainWindow::HandleToolKeyPress(FormWindow tool, const QWindow& window, QKeyEvent* event) {
-  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), ScaledFrameOf(window.frameGeometry())))
+  const bool inTextField = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+  if (!form_.UserKeyInToolWindow(tool, KeyOf(event->key()), ModifiersOf(*event), ScaledFrameOf(window.frameGeometry()),
+                                 inTextField))
     return IsAltLetter(*event);
   AfterEvent();
   return true;

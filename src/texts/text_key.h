@@ -85,6 +85,9 @@ enum class TextKey : std::size_t {
   SReasonNotFound,
   SReasonDiskFull,
   SReasonIsFolder,
+  SReasonLargerThan,
+  SReasonTooBigForMemory,
+  SOutOfMemory,
   // Another program held the clipboard through every try of a hand-over.
   SClipboardBusy,
   // A hand-over has been written ("%s" stands for the coding handed over).
@@ -93,7 +96,9 @@ enum class TextKey : std::size_t {
   SUnknownValue,
   SParameterErrorAtLine,
   // Closing with changes that were not handed over ("%d" stands for how many bits).
-  SCloseWithoutHandOver,
+  SCloseWithoutHandOverOne,
+  SCloseWithoutHandOverFew,
+  SCloseWithoutHandOverMany,
   // The binary field took a text other than 0s and 1s.
   SBinaryDigits,
   // The other rows of a parameter in the window: "bity 0-2".
@@ -108,6 +113,8 @@ enum class TextKey : std::size_t {
   SReferenceValue,
   SOnlyInReference,
   SOnlyInCoding,
+  SChangeByteAdded,
+  SChangeByteRemoved,
   SReferenceEmpty,
   SReferenceShortForLong,
   SReferenceTooShort,
@@ -146,6 +153,7 @@ enum class TextKey : std::size_t {
   SRecipeNoText,
   SRecipeNoValueName,
   SRecipeSamePlace,
+  SRecipeLineTooLong,
   SRecipeAlready,
   SRecipeRefused,
   SRecipeTextInByte,
@@ -190,6 +198,8 @@ enum class TextKey : std::size_t {
   SRecipeSaved,
   SRecipeNotSaved,
   SRecipeNoChangesToSave,
+  SCheckError,
+  SCheckWarning,
   Count
 };
 

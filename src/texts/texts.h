@@ -53,6 +53,12 @@ inline std::string WithNumbers(std::string_view text, std::initializer_list<long
   return filled;
 }
 
+// Which of a counted word's three forms goes with n: Czech has one for 1, one for 2 to 4 and one for
+// the rest (1 zmena, 3 zmeny, 5 zmen); each edition writes all three.
+inline TextKey PluralForm(long long n, TextKey one, TextKey few, TextKey many) {
+  return n == 1 ? one : n >= 2 && n <= 4 ? few : many;
+}
+
 // The Function caption of bit k (0 … 7): SFunction1 … SFunction8.
 inline std::string_view FunctionCaption(int bit) {
   return Text(static_cast<TextKey>(static_cast<std::size_t>(TextKey::SFunction1) + static_cast<std::size_t>(bit)));

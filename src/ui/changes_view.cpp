@@ -79,11 +79,11 @@ bool MainForm::UserPastesReference() {
   return true;
 }
 
-void MainForm::UserChoosesChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current) {
+void MainForm::ChooseChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current) {
   chosenChanges_.Set(CompareWithReference().lines, std::move(lines), current);
 }
 
-bool MainForm::UserKeyInChangesList(Key key, Modifiers modifiers) {
+bool MainForm::KeyInChangesList(Key key, Modifiers modifiers) {
   const std::vector<std::string> lines = CompareWithReference().lines;
   const bool plain = !modifiers.ctrl && !modifiers.alt && !modifiers.shift;
   switch (key) {

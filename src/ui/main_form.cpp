@@ -2,6 +2,7 @@
 #include "ui/main_form.h"
 
 #include <algorithm>
+#include <new>
 
 #include "coding/errors.h"
 #include "coding/text_rules.h"
@@ -36,6 +37,8 @@ void MainForm::RunEvent(Handler&& handler) {
   ++eventDepth_;
   try {
     handler();
+  } catch (const std::bad_alloc&) {  // the system's name of it says nothing to a mechanic
+    platform_.ShowError(Text(TextKey::SOutOfMemory));
   } catch (const std::exception& error) {  // nothing leaves the model: what went wrong is shown
     platform_.ShowError(error.what());
   }
@@ -139,7 +142,9 @@ bool MainForm::ConfirmClose() {
     bits = 1;  // codings that cannot be compared differ all the same
   }
   if (bits == 0) return true;
-  return platform_.AskYesNo(WithNumbers(Text(TextKey::SCloseWithoutHandOver), {bits}));
+  const TextKey question = PluralForm(bits, TextKey::SCloseWithoutHandOverOne, TextKey::SCloseWithoutHandOverFew,
+                                      TextKey::SCloseWithoutHandOverMany);
+  return platform_.AskYesNo(WithNumbers(Text(question), {bits}));
 }
 
 bool MainForm::IsPendingValue(const Control& control) const {
@@ -200,26 +205,46 @@ void MainForm::UserTypesReference(std::string text) {
   });
 }
 
+// A list's selection reported as it stands is no action of its own: a message in the status bar stays.
+void MainForm::UserChoosesChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current) {
+  RunEvent([&] { ChooseChanges(std::move(lines), current); });
+}
+
+bool MainForm::UserKeyInChangesList(Key key, Modifiers modifiers) {
+  bool used = false;
+  RunUserAction([&] { used = KeyInChangesList(key, modifiers); });
+  return used;
+}
+
 void MainForm::UserTakesOverChange(std::size_t line) {
   RunUserAction([&] { TakeOverLines({line}); });
 }
 
 void MainForm::UserTakesOverChosenChanges() {
-  const std::vector<std::size_t> chosen = chosenChanges_.Chosen(CompareWithReference().lines);
-  if (chosen.empty()) return;
-  RunUserAction([&] { TakeOverLines(chosen); });
+  RunUserAction([&] {
+    const std::vector<std::size_t> chosen = chosenChanges_.Chosen(CompareWithReference().lines);
+    if (!chosen.empty()) TakeOverLines(chosen);
+  });
 }
 
 void MainForm::UserTakesOverAllChanges() {
   RunUserAction([&] { TakeOverAll(); });
 }
 
+bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame,
+                                   bool textFieldFocused) {
+  if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
+  bool used = false;
+  RunUserAction([&] { used = KeyInToolWindow(window, key, modifiers, frame, textFieldFocused); });
+  return used;
+}
+
 void MainForm::UserClosesChangesView(ScaledFrame frame) {
-  CloseToolWindow(FormWindow::Changes, frame);
+  RunUserAction([&] { CloseToolWindow(FormWindow::Changes, frame); });
 }
 
 void MainForm::UserClosesOverview(ScaledFrame frame) {
-  CloseToolWindow(FormWindow::Overview, frame);
+  RunUserAction([&] { CloseToolWindow(FormWindow::Overview, frame); });
 }
 
 void MainForm::UserOpensRecipe() {
@@ -231,32 +256,44 @@ void MainForm::UserAppliesRecipe() {
 }
 
 void MainForm::UserClosesRecipe(ScaledFrame frame) {
-  CloseToolWindow(FormWindow::Recipe, frame);
+  RunUserAction([&] { CloseToolWindow(FormWindow::Recipe, frame); });
 }
 
 void MainForm::UserSavesChangesAsRecipe() {
   RunUserAction([&] { SaveChangesAsRecipe(); });
 }
 
+void MainForm::UserSearchesOverview(std::string query) {
+  RunUserAction([&] { overview_.Search(std::move(query)); });
+}
+
+void MainForm::UserSelectsOverviewLine(std::size_t line) {
+  RunEvent([&] { overview_.SetCurrent(line); });
+}
+
 void MainForm::UserChoosesOverviewLine(std::size_t row) {
-  const auto line = OverviewLineAt(row);
-  if (!line) return;
   RunUserAction([&] {
-    if (ChooseOverviewLine(*line)) activeWindow_ = FormWindow::Main;  // the focus is on the bit's box there
+    const auto line = OverviewLineAt(row);
+    if (line && ChooseOverviewLine(*line)) activeWindow_ = FormWindow::Main;  // the focus is on the bit's box there
   });
 }
 
 void MainForm::UserTogglesOverviewLine(std::size_t row) {
-  const auto line = OverviewLineAt(row);
-  if (!line) return;
-  ++overviewToggles_;
-  RunUserAction([&] { ToggleOverviewLine(*line); });
+  RunUserAction([&] {
+    const auto line = OverviewLineAt(row);
+    if (!line) return;
+    ++overviewToggles_;
+    ToggleOverviewLine(*line);
+  });
 }
 
 bool MainForm::UserKeyInOverviewSearch(Key key) {
-  if (key != Key::Down || MakeOverviewView().lines.empty()) return false;
-  overview_.SetCurrent(0);
-  return true;
+  bool used = false;
+  RunUserAction([&] {
+    used = key == Key::Down && !MakeOverviewView().lines.empty();
+    if (used) overview_.SetCurrent(0);
+  });
+  return used;
 }
 
 void MainForm::UserChoosesListItem(std::string_view id, int index) {
@@ -330,7 +367,9 @@ void MainForm::UserClicksLink(std::string_view id) {
 }
 
 void MainForm::UserClicksLink(const LinkLabel& link) {
-  if (!platform_.OpenUrl(link.url)) platform_.Beep();
+  RunUserAction([&] {
+    if (!platform_.OpenUrl(link.url)) platform_.Beep();
+  });
 }
 
 void MainForm::Closing(std::optional<Place> movedTo, const ToolWindowFrames& toolFrames) {

@@ -27,6 +27,7 @@
 #include "ui/kept_tool_frame.h"
 #include "ui/overview.h"
 #include "ui/platform.h"
+#include "ui/recipe_check_cache.h"
 #include "ui/undo_history.h"
 
 namespace tarvo {
@@ -168,15 +169,18 @@ class MainForm {
   void UserClosesChangesView(ScaledFrame frame);
   // A key in a tool window before its focused control: Escape closes it and the main window takes the
   // keyboard again; F6 (Shift+F6: backwards) goes on to the next open window; Enter in the recipe's
-  // preview applies it. True when used.
+  // preview applies it; Ctrl+D, Ctrl+F, Ctrl+R, and Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z) for undo and redo
+  // do what they do in the main window, except that a text field with the keyboard (textFieldFocused)
+  // keeps its own undo. True when used.
   // frame: where the window's outer frame stands, kept when the key closes it.
-  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame = std::nullopt);
+  bool UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame = std::nullopt,
+                           bool textFieldFocused = false);
   // The user activated a window (a click, the window manager). True when that changed the active one.
   bool UserActivatesWindow(FormWindow window);
   // The overview (see ui/overview.h). A line is named by its row in the view's overview; a row that
   // is no line does nothing.
-  void UserSearchesOverview(std::string query) { overview_.Search(std::move(query)); }
-  void UserSelectsOverviewLine(std::size_t line) { overview_.SetCurrent(line); }
+  void UserSearchesOverview(std::string query);
+  void UserSelectsOverviewLine(std::size_t line);
   // A key in the overview's search field. Down: the first line becomes the current one and the list
   // takes the keyboard focus (true); false for any other key, or without lines (the field keeps it).
   bool UserKeyInOverviewSearch(Key key);
@@ -336,6 +340,8 @@ class MainForm {
   void TakeOverLines(const std::vector<std::size_t>& lines);
   void TakeOverAll();
   void ReadReferences();
+  void ChooseChanges(std::vector<std::size_t> lines, std::optional<std::size_t> current);
+  bool KeyInChangesList(Key key, Modifiers modifiers);
   bool ChooseOverviewLine(const OverviewLine& line);
   void ToggleOverviewLine(const OverviewLine& line);
   // ---- The windows with the keyboard: the tool windows opened, closed and gone through by F6.
@@ -345,6 +351,8 @@ class MainForm {
   void CloseToolWindow(FormWindow window, std::optional<ScaledFrame> frame = std::nullopt);
   bool ToolWindowOpen(FormWindow window) const;
   void SwitchWindow(bool forward);
+  bool KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame,
+                       bool textFieldFocused);
 
   // ---- Recipes: the preview, applying it, and the changes saved as one.
   void OpenRecipe();
@@ -414,6 +422,7 @@ class MainForm {
   // The recipe in the preview as read from its file, the file's name (code page) and the last one chosen.
   bool recipeOpen_ = false;
   RecipeReading recipe_;
+  mutable RecipeCheckCache recipeCheck_;  // the preview's check, kept while nothing it depends on changes
   std::string recipeFileName_;
   std::filesystem::path lastRecipeFile_;
 

@@ -17,11 +17,9 @@ std::vector<std::string> WordsOf(const RecipeCheck& check) {
   return words;
 }
 
-// Czech counts its changes in three forms: 1 zmena, 2 zmeny, 5 zmen.
 std::string AppliedMessage(std::size_t changes) {
-  const TextKey key = changes == 1                   ? TextKey::SRecipeAppliedOne
-                      : changes >= 2 && changes <= 4 ? TextKey::SRecipeAppliedFew
-                                                     : TextKey::SRecipeAppliedMany;
+  const TextKey key = PluralForm(static_cast<long long>(changes), TextKey::SRecipeAppliedOne,
+                                 TextKey::SRecipeAppliedFew, TextKey::SRecipeAppliedMany);
   return FillText(Text(key), {std::to_string(changes)});
 }
 
@@ -71,7 +69,7 @@ RecipeView MainForm::MakeRecipeView() const {
     return view;
   }
   try {
-    const RecipeCheck check = CheckRecipe(recipe_.recipe, coding_, Labels());
+    const RecipeCheck& check = recipeCheck_.Check(recipe_.recipe, coding_, Labels());
     for (const StepStatus& status : check.steps)
       view.lines.push_back(LineOf(status.words, status.outcome == StepStatus::Outcome::Refused));
     view.canApply = check.ChangeCount() > 0;
@@ -91,9 +89,9 @@ void MainForm::ApplyRecipe() {
     SetStatus(std::string(Text(TextKey::SRecipeHasFaults)));
     return;
   }
-  const std::vector<std::string> shown = WordsOf(CheckRecipe(recipe_.recipe, coding_, Labels()));
+  const std::vector<std::string> shown = WordsOf(recipeCheck_.Check(recipe_.recipe, coding_, Labels()));
   TakePendingValue();
-  const RecipeCheck check = CheckRecipe(recipe_.recipe, coding_, Labels());
+  const RecipeCheck check = recipeCheck_.Check(recipe_.recipe, coding_, Labels());
   if (WordsOf(check) != shown) {
     SetStatus(std::string(Text(TextKey::SRecipeChangedMeanwhile)));
     return;

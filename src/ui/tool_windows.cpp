@@ -63,17 +63,12 @@ void MainForm::SwitchWindow(bool forward) {
   activeWindow_ = open[(current + (forward ? 1 : open.size() - 1)) % open.size()];
 }
 
-bool MainForm::UserKeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame) {
-  if (window == FormWindow::Main || modifiers.alt || !ToolWindowOpen(window)) return false;
+bool MainForm::KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, std::optional<ScaledFrame> frame,
+                               bool textFieldFocused) {
   activeWindow_ = window;  // the key came from there, whatever the model heard last
-  // Ctrl+D, Ctrl+F and Ctrl+R bring up the other tool windows from here too; the other Ctrl keys stay
-  // with the focused control (the search field's own undo).
-  if (modifiers.ctrl) {
-    if (key == Key::D) OpenChangesView();
-    if (key == Key::F) OpenOverview();
-    if (key == Key::R) UserOpensRecipe();
-    return key == Key::D || key == Key::F || key == Key::R;
-  }
+  // The main window's shortcuts work here too: the other tool windows, and undo and redo of the
+  // coding, whose take-overs and toggles are made here; a text field keeps its own undo.
+  if (modifiers.ctrl) return !(textFieldFocused && (key == Key::Z || key == Key::Y)) && ShortcutKey(key, modifiers);
   switch (key) {
     case Key::Escape:
       CloseToolWindow(window, frame);

@@ -190,7 +190,11 @@ bool MainWindow::PreviewToolKey(const MSG& msg) {
       window = candidate;
     }
   // A key that closes the window keeps its frame where the user left it.
-  if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg), window->Frame())) return false;
+  wchar_t focusedClass[16]{};
+  GetClassNameW(msg.hwnd, focusedClass, 16);
+  const bool inTextField = lstrcmpiW(focusedClass, L"Edit") == 0;  // a text field keeps its own undo
+  if (!tool || !form_.UserKeyInToolWindow(*tool, KeyOf(msg.wParam), ModifiersOf(msg), window->Frame(), inTextField))
+    return false;
   AfterEvent();
   return true;
 }

@@ -134,24 +134,28 @@ TEST_F(ExplainApp, CheckReportsEveryProblemOfEveryFile) {
   EXPECT_EQ(run.status, kExitProblems);
   const std::string xpl = File("bad.xpl"), sxp = File("bad.sxp");
   const std::vector<std::string> expected = {
-      xpl + ":2: warning: the group starting here names more than one byte",
-      xpl + ":4: error: no marker \"Bit 2 \" (capital B, a blank after the digit)",
-      xpl + ":5: error: the byte number '0A' is no whole number (write two digits, 00 to 24)",
-      xpl + ":6: error: byte 25 is out of the range 0 to 24",
-      xpl + ":10: warning: byte 0 bit 0 is defined again; this text replaces the one of line 2",
-      xpl + ":12: error: an empty line stands where the line of Bit 2 is due",
-      xpl + ":14: error: the file ends where the line of Bit 1 is due",
-      sxp + ":2: warning: the weight 1 is defined again; this line replaces line 1",
-      sxp + ":3: warning: the weight 3 is no power of two from 1 to 8388608: the line is never shown",
-      sxp + ":4: warning: no blank: the line is stored under the weight 3 of the line before",
-      sxp + ":5: error: the line holds no \"+\"",
-      sxp + ":6: error: the weight 'y' is no whole number",
-      sxp + ":8: warning: 1 line(s) after the empty line that ends the file are never read",
+      xpl + ":2: varovani: the group starting here names more than one byte",
+      xpl + ":4: chyba: no marker \"Bit 2 \" (capital B, a blank after the digit)",
+      xpl + ":5: chyba: the byte number '0A' is no whole number (write two digits, 00 to 24)",
+      xpl + ":6: chyba: byte 25 is out of the range 0 to 24",
+      xpl + ":10: varovani: byte 0 bit 0 is defined again; this text replaces the one of line 2",
+      xpl + ":12: chyba: an empty line stands where the line of Bit 2 is due",
+      xpl + ":14: chyba: the file ends where the line of Bit 1 is due",
+      sxp + ":2: varovani: the weight 1 is defined again; this line replaces line 1",
+      sxp + ":3: varovani: the weight 3 is no power of two from 1 to 8388608: the line is never shown",
+      sxp + ":4: varovani: no blank: the line is stored under the weight 3 of the line before",
+      sxp + ":5: chyba: the line holds no \"+\"",
+      sxp + ":6: chyba: the weight 'y' is no whole number",
+      sxp + ":8: varovani: 1 line(s) after the empty line that ends the file are never read",
   };
   std::istringstream lines(run.out);
   std::vector<std::string> actual;
   for (std::string line; std::getline(lines, line);) actual.push_back(line);
   EXPECT_EQ(actual, expected);
+  // The kind of problem in the edition's words: the English edition's are those of compilers.
+  testing::EditionScope english{"en"};
+  EXPECT_TRUE(Explain({"--check", File("bad.sxp")}).out.starts_with(sxp + ":2: warning: the weight 1"));
+  EXPECT_NE(Explain({"--check", File("bad.sxp")}).out.find(sxp + ":5: error: "), std::string::npos);
 }
 
 TEST_F(ExplainApp, CheckExitCodes) {
@@ -231,17 +235,17 @@ TEST_F(ExplainParameters, CheckReportsEveryFaultOfTheParameterBlocks) {
   EXPECT_EQ(run.status, kExitProblems);
   const std::string xpl = File("bad.xpl") + ":";
   const std::vector<std::string> expected = {
-      xpl + "3: error: an empty line stands where the line of Bit 2 is due",
-      xpl + "6: error: the value 1 is named again; line 5 named it first",
-      xpl + "7: error: the value 8 does not fit bits 0-2 (0 to 7)",
-      xpl + "8: error: a value line is \"=value name\": the value in decimal digits, one blank, the name",
-      xpl + "10: error: bits 2-3 of byte 1 overlap bits 0-2 of \"Typ\" (line 4)",
-      xpl + "11: error: bits 5-9 go beyond bit 7",
-      xpl + "12: error: bits 6-4: the lowest bit comes first (write 4-6)",
-      xpl + "13: error: byte 25 is out of the range 0 to 24",
-      xpl + "14: error: the byte number '1 ' is no whole number (write two digits, 00 to 24)",
-      xpl + "15: error: the parameter has no name after \"Bits 0-1\"",
-      xpl + "16: warning: 2 line(s) after the entries are never read: neither parameter headers "
+      xpl + "3: chyba: an empty line stands where the line of Bit 2 is due",
+      xpl + "6: chyba: the value 1 is named again; line 5 named it first",
+      xpl + "7: chyba: the value 8 does not fit bits 0-2 (0 to 7)",
+      xpl + "8: chyba: a value line is \"=value name\": the value in decimal digits, one blank, the name",
+      xpl + "10: chyba: bits 2-3 of byte 1 overlap bits 0-2 of \"Typ\" (line 4)",
+      xpl + "11: chyba: bits 5-9 go beyond bit 7",
+      xpl + "12: chyba: bits 6-4: the lowest bit comes first (write 4-6)",
+      xpl + "13: chyba: byte 25 is out of the range 0 to 24",
+      xpl + "14: chyba: the byte number '1 ' is no whole number (write two digits, 00 to 24)",
+      xpl + "15: chyba: the parameter has no name after \"Bits 0-1\"",
+      xpl + "16: varovani: 2 line(s) after the entries are never read: neither parameter headers "
             "(\"Byte NN Bits A-B name\") nor their values (\"=value name\")",
   };
   std::istringstream lines(run.out);

@@ -102,23 +102,23 @@ TEST_F(RecipeCommand, ApplyAndCheck) {
       {"check against the labels: the refused step",
        {"--check", "--labels", kGatewayLabels, kGatewayRecipe, kSamples + "/Labels/Komfort.sxp"},
        kExitProblems,
-       kGatewayRecipe + ":5: error: odmitnuto: text 'Gateway in transport mode' je v bajtu 6 bitu 0\n",
+       kGatewayRecipe + ":5: chyba: odmitnuto: text 'Gateway in transport mode' je v bajtu 6 bitu 0\n",
        ""},
       {"check against labels of the other kind",
        {"--check", "--labels", kComfortLabels, kLightsRecipe},
        kExitProblems,
-       kLightsRecipe + ":3: error: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
-           ":4: error: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
-           ":7: error: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
-           ":8: error: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n",
+       kLightsRecipe + ":3: chyba: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
+           ":4: chyba: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
+           ":7: chyba: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n" + kLightsRecipe +
+           ":8: chyba: odmitnuto: krok pro dlouhe kodovani, ne pro kratke\n",
        ""},
       {"check: faults and refusals in the order of the lines",
        {"--check", "--labels", kLightsLabels, faulty},
        kExitProblems,
-       faulty + ":2: error: bit 9 je mimo 0-7\n" + faulty +
-           ":3: error: odmitnuto: popis zde ma text 'Mlhovky vpredu', text 'Parking aid' v nem neni\n" +
+       faulty + ":2: chyba: bit 9 je mimo 0-7\n" + faulty +
+           ":3: chyba: odmitnuto: popis zde ma text 'Mlhovky vpredu', text 'Parking aid' v nem neni\n" +
            faulty +
-           ":4: error: radek neni krok receptu: cekam 'Byte NN Bit K = V TEXT', 'Byte NN NAZEV = HODNOTA' "
+           ":4: chyba: radek neni krok receptu: cekam 'Byte NN Bit K = V TEXT', 'Byte NN NAZEV = HODNOTA' "
            "nebo 'Bit K "
            "= V TEXT'\n",
        ""},

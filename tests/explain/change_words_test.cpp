@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "texts/edition_scope.h"
 #include "texts/texts.h"
 
 namespace tarvo {
@@ -34,12 +35,22 @@ TEST(DescribeChanges, OneLinePerChangedParameterInPlaceOfItsBits) {
       {"no parameter changed",
        "03091200000000",
        "03091300000000FF",
-       {"byte 2 bit 0: 0 -> 1", "byte 7: added FF"}},
+       {"byte 2 bit 0: 0 -> 1", "byte 7: pridano FF"}},
+      {"a byte removed", "03091200000000FF", "03091200000000", {"byte 7: odebrano FF"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(DescribeChanges(DiffCodings(row.from, row.to, texts, {}, parameters)), row.lines);
   }
+}
+
+// A byte only one coding has is named in the edition's words; the English edition's stay as they were.
+TEST(DescribeChanges, AnAddedOrRemovedByteInTheEnglishEdition) {
+  testing::EditionScope english("en");
+  EXPECT_EQ(DescribeChanges(DiffCodings("03091200000000", "03091200000000FF", {}, {}, {})),
+            std::vector<std::string>{"byte 7: added FF"});
+  EXPECT_EQ(DescribeChanges(DiffCodings("03091200000000FF", "03091200000000", {}, {}, {})),
+            std::vector<std::string>{"byte 7: removed FF"});
 }
 
 }  // namespace

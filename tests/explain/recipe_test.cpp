@@ -76,9 +76,13 @@ TEST_F(RecipeTest, EveryLineThatIsNoStepIsAFaultWithItsLine) {
       {"Bit 5 Parking = 1", std::string(Text(TextKey::SRecipeNotAStep))},
       {"Parking aid = 1", std::string(Text(TextKey::SRecipeNotAStep))},
       {"Bytes 01 Bit 1 = 1 x", std::string(Text(TextKey::SRecipeNotAStep))},
+      // No label is that long: checked against every label, it would stall the window.
+      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 18, 'x'), ""},
+      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 17, 'x'),
+       FillText(Text(TextKey::SRecipeLineTooLong), {"65536"})},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.line.substr(0, 40));
     const RecipeReading reading = ReadRecipe(";t\r\n" + c.line + "\r\n");
     if (c.fault.empty()) {
       EXPECT_TRUE(reading.Ok());

@@ -268,7 +268,7 @@ class MainWindowTest : public QObject {
   }
 
   // Ctrl+D brings the view up with the keyboard in its list and no line chosen; Down chooses the first
-  // line and Enter reverts it; F6 goes back to the main window's control, Escape closes the view there.
+  // line and Enter reverts it, Ctrl+Z and Ctrl+Y undo and redo that; F6 goes back to the main window's control, Escape closes the view there.
   void theKeyboardReachesTheChangesView() {
     PressInNextModal(Qt::Key_Return);  // no label file for the module
     Open({"3D0F0340078002", "19", "CAN Gateway"});
@@ -290,6 +290,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(view->windowHandle(), Qt::Key_Return);  // byte 1 bit 0 back
     QCOMPARE(Coding(), std::string("3D2F0340078002"));
     QCOMPARE(list->currentRow(), -1);
+    // The take-over is undone and redone from the view, as in the main window.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Coding(), std::string("3D2E0340078002"));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Coding(), std::string("3D2F0340078002"));
 
     QTest::keyClick(view->windowHandle(), Qt::Key_F6);
     QTRY_VERIFY(window->isActiveWindow());
@@ -782,7 +787,7 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(ByteField(1), Qt::LeftButton);
       QTest::mouseClick(Widget<QCheckBox>(ids::Numbered(ids::kBitBox, 5)), Qt::LeftButton);
       Press(Qt::Key_Escape);
-    }) << ToQString(Text(TextKey::SCloseWithoutHandOver)).section('%', 0, 0);
+    }) << ToQString(Text(TextKey::SCloseWithoutHandOverOne)).section('%', 0, 0);
     QTest::newRow("the file dialog") << std::function<void()>([this] {
       Open();
       PasteCoding("3D0F0340078002");

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "handover/program_files.h"
 #include "handover/temp_folder.h"
 #include "texts/edition_scope.h"
 #include "texts/texts.h"
@@ -51,6 +52,41 @@ TEST(ReadLog, ABrokenRowIsAProblemAndTheRowsAroundItStay) {
   EXPECT_EQ(stray.problems, (std::vector<LogProblem>{{2, "uvozovky neuzavrene v radku"}}));
 }
 
+// Rows that hold stray quotes are each broken on their own line, however their quotes pair up: no
+// record is made of two rows, and each broken row is named.
+TEST(ReadLog, NoRecordIsMadeOfTwoRows) {
+  EditionScope czech("cs");
+  const std::string open = "uvozovky neuzavrene v radku";
+  const std::string good = Row({"19", "3D0F0340078002", "3D2F0340078002"});
+  std::string everyRowQuoted;
+  for (int row = 0; row < 1000; ++row) everyRowQuoted += "\"2026-12-30T14:02:05;19;Gateway;A;B;\r\n";
+  const struct {
+    std::string name, rows;
+    std::size_t broken;
+  } cases[] = {
+      // Read as one, they would be six fields: the first row's time with the second row's codings.
+      {"a stray quote inside a field of each row",
+       "2026-12-30T14:02:05;19;Gate\"way;A0;A1;\r\n2026-12-30T15:00:00;19;Gate\"way;B0;B1;\r\n", 2},
+      // Read as one, the second row would be a line of the first one's changes, in quotes as written.
+      {"a quote opened in one row's changes and closed in the next one's",
+       "2026-12-30T14:02:05;19;Gateway;A0;A1;\"x\r\n2026-12-30T15:00:00;19;Gateway;B0;B1;y\"\r\n", 2},
+      {"every row begins with a quote", everyRowQuoted, 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LogReading log = ReadLog(Header() + c.rows + good);
+    std::vector<LogProblem> problems;
+    for (std::size_t row = 0; row < c.broken; ++row) problems.push_back({2 + row, open});
+    EXPECT_EQ(log.problems, problems);
+    EXPECT_EQ(log.lines, std::vector<std::size_t>{2 + c.broken});  // the good row alone
+  }
+  // A field in quotes holds line breaks as the log writes them, a later line that only looks like a
+  // time among them.
+  const LogReading written = ReadLog(Header() + FormatLogRow({"t", "19", "two\r\n20:15", "a", "b", "x\r\ny"}, ';') + good);
+  EXPECT_TRUE(written.problems.empty());
+  EXPECT_EQ(written.lines, (std::vector<std::size_t>{2, 5}));
+}
+
 TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
   TempFolder folder;
   const LogReading missing = ReadLogFile(folder.path() / "Tarvo-log.csv");
@@ -60,6 +96,22 @@ TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
   EXPECT_NE(missing.problems[0].message.find("Tarvo-log.csv"), std::string::npos);
   folder.Write("Tarvo-log.csv", LogText({{"19", "3D0F0340078002", "3D2F0340078002"}}));
   EXPECT_EQ(ReadLogFile(folder.path() / "Tarvo-log.csv").records.size(), 1u);
+}
+
+// A log larger than the reader takes is named with its path and why, and nothing of it is read (the
+// file is sparse: it takes neither disk nor memory).
+TEST(ReadLog, ALogTooBigToReadIsOneProblemNamingItAndWhy) {
+  EditionScope czech("cs");
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
+  folder.Write("Tarvo-log.csv", LogText({{"19", "3D0F0340078002", "3D2F0340078002"}}));
+  std::filesystem::resize_file(file, kReadableLogSize + 1);
+  const LogReading log = ReadLogFile(file);
+  EXPECT_TRUE(log.records.empty());
+  EXPECT_EQ(log.problems,
+            (std::vector<LogProblem>{{0, "Nelze cist soubor \"" + Utf8Of(file) + "\": soubor je vetsi nez 64 MB"}}));
+  std::filesystem::resize_file(file, kReadableLogSize);  // as large as it may be: read
+  EXPECT_EQ(ReadLogFile(file).records.size(), 1u);
 }
 
 const std::string A0 = "3D0F0340078002", A1 = "3D2F0340078002", A2 = "3D2F0341078002", A3 = "3D2F0341078003";

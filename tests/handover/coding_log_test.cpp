@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -72,6 +74,31 @@ TEST(CodingLog, AnEmptyLogGetsTheHeaderRowFirstAndAnUnendedRowItsLineBreak) {
   const std::vector<LogRecord> both = ReadLog(folder.Read("Tarvo-log.csv")).records;
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[1].moduleText, "Motor");
+}
+
+// A log too large to read (64 GB, sparse) still takes a record at its end, in its own format: appending
+// reads only its header row and its last byte.
+TEST(CodingLog, ALogOfAnySizeTakesARecord) {
+  EditionScope english("en");
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Tarvo-log.csv";
+  const std::string header = FormatLogRow({"Cas", "Modul", "Nazev modulu", "Puvodni kodovani", "Nove kodovani", "Zmeny"}, ';');
+  const auto size = static_cast<std::streamoff>(std::int64_t{1} << 36);
+  {
+    std::ofstream log(file, std::ios::binary);
+    log << header;
+    log.seekp(size - 1);
+    log.put('\n');
+  }
+  AppendLogRecord(file, Record("CAN Gateway"));
+  const std::string row = FormatLogRow({"2026-12-16T01:30:00", "19", "CAN Gateway", "3D0F0340078002",
+                                        "3D2F0340078002", "byte 1 bit 5: 0 -> 1"}, ';');
+  ASSERT_EQ(std::filesystem::file_size(file), static_cast<std::uintmax_t>(size) + row.size());
+  std::ifstream log(file, std::ios::binary);
+  log.seekg(size);
+  std::string appended(row.size(), '\0');
+  log.read(appended.data(), static_cast<std::streamsize>(appended.size()));
+  EXPECT_EQ(appended, row);  // the Czech log's separator, though the English edition appends
 }
 
 // A log created by one edition keeps its separator and code page when the other edition appends: the

@@ -43,6 +43,23 @@ TEST(ProgramFiles, ReadWholeFileReportsWhatIsMissing) {
   EXPECT_THROW(ReadWholeFile(folder.path() / "Labels"), FileError);
 }
 
+// A file put in place through one written beside it is reported as itself, with its path: a read-only
+// folder refuses the one beside it first.
+TEST(ProgramFiles, AFailedReplaceNamesTheFileItself) {
+  testing::TempFolder folder;
+  folder.Write("Tarvo.ini", "old");
+  std::filesystem::create_directory(folder.path() / "Tarvo.ini.new");  // nothing can be written beside it
+  try {
+    ReplaceFile(folder.path() / "Tarvo.ini", "new");
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("\"" + Utf8Of(folder.path() / "Tarvo.ini") + "\""), std::string::npos) << message;
+    EXPECT_EQ(message.find(".new"), std::string::npos) << message;
+  }
+  EXPECT_EQ(folder.Read("Tarvo.ini"), "old");
+}
+
 // The lines are given in UTF-8 and written in the code page the diagnostic program reads.
 TEST(ProgramFiles, HandOverFileIsWrittenInTheCodePageGiven) {
   const std::string prevodovka = "P\xC5\x99\x65vodovka";  // Převodovka

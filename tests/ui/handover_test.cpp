@@ -1,5 +1,6 @@
 // The hand-over to the diagnostic program and the stop request.
 #include "texts/text_fill.h"
+#include "handover/program_files.h"
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -136,7 +137,9 @@ TEST_F(HandOver, AFailedWriteKeepsTheEarlierFileWhole) {
   platform.errors.clear();
   PressHandOver();
   ASSERT_EQ(platform.errors.size(), 1u);
-  EXPECT_NE(platform.errors[0].find("from-lch.txt.new"), std::string::npos);
+  // The file the diagnostic program reads is named, with its path, not the one written beside it.
+  EXPECT_NE(platform.errors[0].find("\"" + Utf8Of(folder.path() / "from-lch.txt") + "\""), std::string::npos);
+  EXPECT_EQ(platform.errors[0].find(".new"), std::string::npos);
   EXPECT_EQ(folder.Read("from-lch.txt"), "3D0F0340078002\r\n19\r\nCAN Gateway\r\n");
   EXPECT_EQ(platform.clipboard, "3D0F0340078003");  // the clipboard already has it
 }

@@ -8,6 +8,28 @@ namespace {
 
 using Integrity = FormTest;
 
+// A platform whose file dialog runs out of memory.
+class OutOfMemoryPlatform : public FakePlatform {
+ public:
+  std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest&) override { throw std::bad_alloc(); }
+};
+
+// Memory running out ends the event, with a message in the edition's words, and the window goes on.
+TEST(IntegrityOfEvents, MemoryRunningOutEndsTheEventWithAMessage) {
+  for (const char* edition : {"cs", "en"}) {
+    EditionScope scope(edition);
+    TempFolder folder;
+    OutOfMemoryPlatform platform;
+    MainForm form(platform, folder.path());
+    form.Start({"3D0F0340078002"});
+    platform.errors.clear();
+    form.UserActivates(kReadLabelsButton);
+    EXPECT_EQ(platform.errors, std::vector<std::string>{std::string(Text(TextKey::SOutOfMemory))});
+    form.UserTypes(kCodingField, "3D0F0340078003");
+    EXPECT_EQ(form.View().Find(kCodingField)->text, "3D0F0340078003");
+  }
+}
+
 TEST_F(Integrity, AShortCodingFromTheCommandLineComesBackUnchanged) {
   for (const std::string coding : {"12345", "19", "00012", "16777217"}) {
     SCOPED_TRACE(coding);

@@ -1,5 +1,7 @@
 // Recipes in the window: opening one from Recepty, its preview against the coding, applying it as one
 // edit, and the changes saved as a recipe that does them again.
+#include <chrono>
+
 #include "texts/text_fill.h"
 #include "ui/form_fixture.h"
 
@@ -105,6 +107,35 @@ TEST_F(Recipes, ThePreviewFollowsTheCodingAndHasNothingToApplyOnceAllIsSo) {
   InPreview(Key::Enter);
   EXPECT_EQ(Status(), T(TextKey::SRecipeNothingToChange));
   EXPECT_TRUE(platform.questions.empty());
+}
+
+// Labels loaded while the preview is open check its steps anew, as a changed coding does.
+TEST_F(Recipes, ThePreviewFollowsTheLabelsLoaded) {
+  OpenRecipe("gateway.tvr", kGatewayRecipe);
+  EXPECT_EQ(Refused(), (std::vector<bool>{false, false, true}));
+  std::string labels = GatewayLabels();
+  labels.replace(labels.find("Door module driver"), 18, "Gateway in transport mode");
+  labels.replace(labels.rfind("Gateway in transport mode"), 25, "");
+  folder.Write("Labels/moved.xpl", labels);
+  LoadLabels("moved.xpl");
+  EXPECT_EQ(Refused(), (std::vector<bool>{false, false, false}));
+}
+
+// A recipe of one long line (as long as one may be) is checked once, not for every view the window
+// draws: a hundred events, each with its view, take far less than twenty openings that check it.
+TEST_F(Recipes, ARecipeOfOneLongLineIsNotCheckedForEveryView) {
+  using Clock = std::chrono::steady_clock;
+  const std::string recipe = ";Long\r\nByte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 18, 'x') + "\r\n";
+  const Clock::time_point start = Clock::now();
+  OpenRecipe("long.tvr", recipe.c_str());
+  ASSERT_EQ(Preview().lines.size(), 1u);
+  const Clock::duration opening = Clock::now() - start;
+  const Clock::time_point eventsStart = Clock::now();
+  for (int event = 0; event < 100; ++event) {
+    form->UserMovesMouse(event % 2 ? kCodingField : "");
+    EXPECT_TRUE(Preview().lines[0].marked);
+  }
+  EXPECT_LT(Clock::now() - eventsStart, opening * 20);
 }
 
 // The value typed into a field is taken before the recipe; as it changes what the preview showed,

@@ -2,7 +2,10 @@
 // ones, Escape closes one and gives the keyboard back to the main window; the changes list chooses and
 // reverts by the keys.
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 
+#include "handover/program_files.h"
 #include "ui/form_fixture.h"
 
 namespace tarvo::testing {
@@ -68,8 +71,55 @@ TEST_F(ToolWindows, CtrlDAndCtrlFBringUpTheOtherToolWindowFromAToolWindow) {
   EXPECT_EQ(Active(), FormWindow::Overview);
   EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
   EXPECT_EQ(Active(), FormWindow::Changes);
-  // Ctrl+Z stays with the search field's own undo.
-  EXPECT_FALSE(form->UserKeyInToolWindow(FormWindow::Overview, Key::Z, {.ctrl = true}));
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo the coding from the tool windows too, where take-overs and toggles
+// are made; a text field there keeps its own undo.
+TEST_F(ToolWindows, UndoAndRedoWorkFromTheToolWindows) {
+  MakeTwoChanges();
+  const std::string twoChanges = Coding();
+  Key(Key::D, {.ctrl = true});
+  form->UserTakesOverChange(0);
+  const std::string takenOver = Coding();
+  ASSERT_NE(takenOver, twoChanges);
+  const auto key = [this](FormWindow window, tarvo::Key key, Modifiers modifiers, bool textField = false) {
+    return form->UserKeyInToolWindow(window, key, modifiers, std::nullopt, textField);
+  };
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.ctrl = true}));
+  EXPECT_EQ(Coding(), twoChanges);
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Y, {.ctrl = true}));
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.ctrl = true}));
+  EXPECT_TRUE(key(FormWindow::Changes, Key::Z, {.shift = true, .ctrl = true}));  // Ctrl+Shift+Z: redo
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_EQ(Active(), FormWindow::Changes);
+
+  Key(Key::F, {.ctrl = true});
+  EXPECT_FALSE(key(FormWindow::Overview, Key::Z, {.ctrl = true}, true));  // the search field's own undo
+  EXPECT_EQ(Coding(), takenOver);
+  EXPECT_TRUE(key(FormWindow::Overview, Key::Z, {.ctrl = true}));  // from its list
+  EXPECT_EQ(Coding(), twoChanges);
+  EXPECT_FALSE(key(FormWindow::Changes, Key::Y, {.ctrl = true}, true));  // the reference field's own
+  EXPECT_EQ(Coding(), twoChanges);
+}
+
+// A log far too big for memory (64 GB, sparse) ends no event: Ctrl+D from the overview opens the
+// changes view, whose reference list names the log with its path and why it was not read.
+TEST_F(ToolWindows, ALogTooBigForMemoryIsNamedInTheReferenceList) {
+  const std::filesystem::path log = folder.path() / "Tarvo-log.csv";
+  {
+    std::ofstream sparse(log, std::ios::binary);  // one byte at its end (resize_file stops at 2 GB on Windows)
+    sparse.seekp(static_cast<std::streamoff>(std::int64_t{1} << 36) - 1);
+    sparse.put('\n');
+  }
+  ASSERT_EQ(std::filesystem::file_size(log), std::uintmax_t{1} << 36);
+  Key(Key::F, {.ctrl = true});
+  EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Overview, Key::D, {.ctrl = true}));
+  const ChangesView changes = View().changes;
+  EXPECT_TRUE(changes.open);
+  ASSERT_EQ(changes.references->size(), 2u);
+  EXPECT_EQ((*changes.references)[1].text, "Nelze cist soubor \"" + Utf8Of(log) + "\": soubor je vetsi nez 64 MB");
+  EXPECT_TRUE(platform.errors.empty());
 }
 
 TEST_F(ToolWindows, EscapeClosesOnlyTheToolWindowAndTheFocusStaysInTheMainWindow) {

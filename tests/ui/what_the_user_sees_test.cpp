@@ -1,5 +1,6 @@
 // An event changes only what the window showed as its target, and nothing the user typed is lost.
 #include "ui/form_fixture.h"
+#include "texts/edition_scope.h"
 #include "ui/form_view.h"
 
 namespace tarvo::testing {
@@ -312,8 +313,7 @@ TEST_F(WhatTheUserSees, ClosingAsksForChangesNotHandedOver) {
   Toggle(5);
   Key(Key::Escape);  // No, the default
   ASSERT_EQ(platform.questions.size(), 1u);
-  std::string question = T(TextKey::SCloseWithoutHandOver);
-  EXPECT_EQ(platform.questions[0], question.replace(question.find("%d"), 2, "1"));
+  EXPECT_EQ(platform.questions[0], T(TextKey::SCloseWithoutHandOverOne));  // "1 zmena", as Czech counts one
   EXPECT_FALSE(form->CloseRequested());
   platform.answers = {true};
   EXPECT_TRUE(form->UserClosesWindow());
@@ -328,6 +328,32 @@ TEST_F(WhatTheUserSees, ClosingAsksForChangesNotHandedOver) {
   form->TimerTick();  // the diagnostic program decides: no question
   EXPECT_TRUE(platform.questions.empty());
   EXPECT_TRUE(form->CloseRequested());
+}
+
+// The close question counts as each edition does: Czech has a form for 1, for 2 to 4 and for 5 and more.
+TEST_F(WhatTheUserSees, TheCloseQuestionCountsTheChangesInTheEditionsForms) {
+  const struct {
+    const char* edition;
+    int bits;
+    std::string question;
+  } cases[] = {
+      {"cs", 1, "1 zmena nebyla predana. Presto zavrit?"},
+      {"cs", 3, "3 zmeny nebyly predany. Presto zavrit?"},
+      {"cs", 5, "5 zmen nebylo predano. Presto zavrit?"},
+      {"en", 1, "Close without handing over 1 change?"},
+      {"en", 3, "Close without handing over 3 changes?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.bits));
+    EditionScope edition(c.edition);
+    Start({"3D0F0340078002"});
+    ClickByte(1);
+    for (int bit = 0; bit < c.bits; ++bit) Toggle(bit);
+    platform.questions.clear();
+    EXPECT_FALSE(form->UserClosesWindow());  // No, the default
+    ASSERT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(platform.questions[0], c.question);
+  }
 }
 
 }  // namespace
