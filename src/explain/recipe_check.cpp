@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "coding/byte_writing.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/coding_report.h"
@@ -145,14 +146,8 @@ int ByteValue(const std::string& coding, int byte) {
   return TryHexToInt(coding.substr(2 * static_cast<std::size_t>(byte), 2)).value_or(0);
 }
 
-// Writes the byte's new value; a digit whose value stays is kept as it was written (a lower-case "a").
 void SetByte(std::string& coding, int byte, int value) {
-  for (int digit = 0; digit < 2; ++digit) {
-    char& written = coding[2 * static_cast<std::size_t>(byte) + static_cast<std::size_t>(digit)];
-    const int nibble = digit == 0 ? value >> 4 : value & 0xF;
-    if (TryHexToInt(std::string(1, written)) == nibble) continue;
-    written = UpperHex(static_cast<std::uint32_t>(nibble), 1).front();
-  }
+  coding = WithByteValue(coding, static_cast<std::size_t>(byte), static_cast<std::uint8_t>(value));
 }
 
 // The step's current and new value in words; the coding it leaves is written into coding.

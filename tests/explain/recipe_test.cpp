@@ -273,9 +273,10 @@ TEST_F(RecipeTest, ApplyingChangesOnlyTheDigitsOfTheStepsItDoes) {
   } cases[] = {
       // Bit 5 of byte 0 is in its high digit; the low "a" stays as it was written.
       {"0a20ff00000000", "Byte 00 Bit 5 = 1 Day\nByte 02 Bit 0 = 0 Parking aid\n", "2a20ff00000000", 1},
-      // A parameter changes its bits only (a digit that changes is written in capitals); a bit step
-      // before it is seen by it.
-      {"0a2fff00000000", "Byte 01 Typ svetlometu = LED\n", "0a2Aff00000000", 1},
+      // A parameter changes its bits only (a digit that changes keeps its case); a bit step before it is
+      // seen by it.
+      {"0a2fff00000000", "Byte 01 Typ svetlometu = LED\n", "0a2aff00000000", 1},
+      {"0A2FFF00000000", "Byte 01 Typ svetlometu = LED\n", "0A2AFF00000000", 1},
       {"0a20ff00000000", "Byte 01 Bit 0 = 1 Typ svetlometu (bit 0)\nByte 01 Typ svetlometu = Xenon\n",
        "0a21ff00000000", 1},
       {"00017", "Bit 1 = 1 Alarm\nBit 4 = 0 Convenience closing\n", "00003", 2},
