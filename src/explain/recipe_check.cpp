@@ -150,6 +150,13 @@ void SetByte(std::string& coding, int byte, int value) {
   coding = WithByteValue(coding, static_cast<std::size_t>(byte), static_cast<std::uint8_t>(value));
 }
 
+// Two codings of one kind that hold the same bits, however they are written.
+bool SameValue(const std::string& a, const std::string& b) {
+  if (IsLongCoding(a)) return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+  const auto x = TryStrToInt(a), y = TryStrToInt(b);
+  return x && y && *x == *y;
+}
+
 // The step's current and new value in words; the coding it leaves is written into coding.
 struct Values {
   std::string from, to;
@@ -264,6 +271,10 @@ RecipeCheck CheckRecipe(const Recipe& recipe, const std::string& coding, const R
   const bool isLong = IsLongCoding(coding);
   for (const RecipeStep& step : recipe.steps)
     check.steps.push_back(CheckStep(recipe, step, labels, isLong, check.coding));
+  // The steps cannot say how the coding they were saved to is written (its case, a short coding's
+  // number of digits): done again on the very coding they were saved from, they give it as it was.
+  if (coding == recipe.savedFrom && IsLongCoding(recipe.savedTo) == isLong && SameValue(check.coding, recipe.savedTo))
+    check.coding = recipe.savedTo;
   return check;
 }
 

@@ -113,5 +113,32 @@ TEST_F(ExactDigits, TakingOverEveryLineGivesAReferenceThatEndsInALoneDigit) {
   EXPECT_EQ(Coding(), "3D0F03400780026");
 }
 
+// Saved, undone and applied again, a recipe gives the coding it was saved from as it was written: in
+// lower case, and a short coding with a digit fewer than its original (both typed in the coding field).
+TEST_F(ExactDigits, ARecipeSavedAndAppliedAgainGivesTheLowerCaseCodingItWasSavedFrom) {
+  StartWith(kLowerCase);
+  Click(kCodingField);
+  Paste("5d0f0b40078002");
+  Tab();
+  SaveRecipe("lower.tvr");
+  form->UserTakesOverAllChanges();
+  ASSERT_EQ(Coding(), kLowerCase);
+  ApplyRecipe("lower.tvr");
+  EXPECT_EQ(Coding(), "5d0f0b40078002");
+}
+
+TEST_F(ExactDigits, ARecipeSavedAndAppliedAgainGivesTheShortCodingsDigits) {
+  Start({"00000012", "1A", "Komfort"});
+  LoadLabels("Komfort.sxp");
+  Click(kCodingField);
+  Paste("4194316");
+  Tab();
+  SaveRecipe("short.tvr");
+  form->UserTakesOverAllChanges();
+  ASSERT_EQ(Coding(), "00000012");
+  ApplyRecipe("short.tvr");
+  EXPECT_EQ(Coding(), "4194316");
+}
+
 }  // namespace
 }  // namespace tarvo::testing
