@@ -56,7 +56,7 @@ std::string WithLongBitReverted(const CodingDiff& diff, const BitChange& change)
   const bool lone = coding.size() == 2 * byte + 1;
   const int value = (DigitValue(coding[2 * byte]) << 4 | (lone ? 0 : DigitValue(coding[2 * byte + 1]))) ^
                     (1 << change.bit);
-  if (at >= original.size() && (value & 0xF) == 0 && at + 1 == coding.size()) {
+  if (change.bit < 4 && at >= original.size() && (value & 0xF) == 0 && at + 1 == coding.size()) {
     coding.pop_back();  // the original ends with a lone digit here
     return coding;
   }
