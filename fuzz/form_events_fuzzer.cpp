@@ -3,8 +3,9 @@
 // changes only what the view before it showed the user as its target: a box the bit of the byte whose
 // caption is on screen, a value field the byte it was typed for, a take-over of lines of the changes view
 // the places of those lines, to the reference's values. Outside the target nothing changes, not even the
-// case of a digit; a value the user typed is taken or refused with a message that keeps it, never
-// dropped; no exception leaves the model.
+// case of a digit, and inside it a digit whose value stays keeps its character; a short coding keeps its
+// number of digits; taking over every line gives the reference itself. A value the user typed is taken
+// or refused with a message that keeps it, never dropped; no exception leaves the model.
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,6 +75,10 @@ struct Edit {
   // lines may change, each changed bit to the reference's, a byte's case only to the reference's digits.
   std::optional<std::string> towards;
   std::vector<int> takenBytes;  // counted from 1
+  // A take-over of a short coding's bits from this reference: towards it, the coding's digits kept.
+  std::optional<std::string> shortTowards;
+  // Every line of the view taken over: the coding must be this reference, digit for digit.
+  std::optional<std::string> wholeReference;
 
   bool Byte(std::size_t n) const {
     return n > 0 && (bytes[0] == static_cast<int>(n) || bytes[1] == static_cast<int>(n));
@@ -94,6 +99,33 @@ struct Edit {
   }
 };
 
+// A pair rewritten by an edit of its byte: a digit whose value stays keeps its character, case included,
+// and a digit that changes to a letter beside a letter that stays takes that letter's case.
+void CheckPairWriting(const std::string& was, const std::string& now, const std::string& before,
+                      const std::string& after) {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+  const auto isLower = [](char c) { return c >= 'a' && c <= 'f'; };
+  for (std::size_t i = 0; i < std::min(was.size(), now.size()); ++i) {
+    const auto a = tarvo::TryHexToInt(was.substr(i, 1)), b = tarvo::TryHexToInt(now.substr(i, 1));
+    if (!a || !b) continue;
+    if (*a == *b && was[i] != now[i]) Violated("an edit changed the case of a digit whose value stays", before, after);
+    if (now.size() < 2 || was.size() < 2 || *a == *b || !isLetter(now[i])) continue;
+    const char other = now[1 - i];
+    if (other == was[1 - i] && isLetter(other) && isLower(other) != isLower(now[i]))
+      Violated("a changed digit did not take the case of its byte", before, after);
+  }
+}
+
+// A take-over of a short coding's bits: each changed bit to the reference's, the digits as the coding
+// had them (the reference itself once it holds the reference's value).
+void CheckShortTakeOver(const std::string& before, const std::string& after, const std::string& reference) {
+  const auto a = tarvo::TryStrToInt(before), b = tarvo::TryStrToInt(after), r = tarvo::TryStrToInt(reference);
+  if (!a || !b || !r) Violated("a take-over left a short coding that is no number", before, after);
+  if (((*a ^ *b) & ~(*a ^ *r)) != 0) Violated("a take-over turned a short bit away from the reference", before, after);
+  const std::string expected = *b == *r ? reference : tarvo::ShortCodingText(*b, before);
+  if (after != expected) Violated("a short coding's take-over lost its digits", before, after);
+}
+
 // A take-over from a reference: the bytes of the chosen lines alone move, and only towards the reference.
 void CheckTakeOver(const std::string& before, const std::string& after, const Edit& edit) {
   const std::string& reference = *edit.towards;
@@ -112,11 +144,16 @@ void CheckTakeOver(const std::string& before, const std::string& after, const Ed
     if (!a || !b || !r) continue;
     if (((*a ^ *b) & ~(*a ^ *r)) != 0) Violated("a take-over turned a bit away from the reference", before, after);
     if (*a == *b && now != theirs) Violated("a take-over changed a byte's case to other digits", before, after);
+    // A digit whose value stays keeps its character, unless the whole byte is the reference's again.
+    if (*b != *r && !caseOfTheReference) CheckPairWriting(was, now, before, after);
   }
 }
 
 // The rule, for a coding before and after one event.
 void CheckChange(const std::string& before, const std::string& after, const Edit& edit) {
+  if (edit.wholeReference && after != *edit.wholeReference)
+    Violated("taking over every line is not the reference", *edit.wholeReference, after);
+  if (edit.shortTowards) return CheckShortTakeOver(before, after, *edit.shortTowards);
   if (edit.towards) return CheckTakeOver(before, after, edit);
   if (edit.anything || before == after) return;
   if (before.empty() && after == MainForm::kExampleCoding) return;  // leaving an empty coding field
@@ -135,6 +172,7 @@ void CheckChange(const std::string& before, const std::string& after, const Edit
         if (!a || !b || (*a ^ *b) != (1 << edit.boxBit))
           Violated("a box changed more than its bit", before, after);
       }
+      if (edit.Byte(n) && was != now) CheckPairWriting(was, now, before, after);
     }
     return;
   }
@@ -461,14 +499,27 @@ class Session {
   }
 
   // What taking over these lines of the view may change: with no value pending and a long reference of
-  // the coding's length, the bytes the lines name; otherwise anything the reference holds.
+  // the coding's length, the bytes the lines name; a short coding's bits towards the reference; otherwise
+  // anything the reference holds. With no value pending, every line taken gives the reference itself.
   Edit TakeOverOf(const tarvo::ChangesView& changes, const std::vector<std::size_t>& lines) const {
     const std::string coding = CodingOf(view_);
-    const auto reference = tarvo::CheckReference(coding, changes.referenceText).coding;
-    if (!reference && !changes.againstOriginal) return {};  // refused: nothing to take over
-    if (!pendingField_.empty() || !reference || !tarvo::IsLongCoding(coding) || reference->size() != coding.size())
-      return {.anything = true};
-    Edit edit{.towards = *reference};
+    // The original is compared as it is written (a lone last digit too); another reference as checked.
+    const auto reference = changes.againstOriginal ? std::optional(changes.referenceText)
+                                                   : tarvo::CheckReference(coding, changes.referenceText).coding;
+    if (!reference) return {};  // refused: nothing to take over
+    std::vector<std::size_t> taken;
+    for (const std::size_t line : lines)
+      if (line < changes.lines.size() && std::find(taken.begin(), taken.end(), line) == taken.end()) taken.push_back(line);
+    const bool every = changes.canTakeAll && taken.size() == changes.lines.size();
+    if (!pendingField_.empty()) return {.anything = true};
+    const std::optional<std::string> whole = every ? reference : std::nullopt;
+    if (!tarvo::IsLongCoding(coding)) {
+      // A coding or an original that is no number: nothing to compare.
+      if (!tarvo::TryStrToInt(coding) || !tarvo::TryStrToInt(*reference)) return {.anything = true};
+      return {.shortTowards = *reference, .wholeReference = whole};
+    }
+    if (reference->size() != coding.size()) return {.anything = true, .wholeReference = whole};
+    Edit edit{.towards = *reference, .wholeReference = whole};
     for (const std::size_t line : lines) {
       if (line >= changes.lines.size()) continue;
       const std::string& text = changes.lines[line].text;
@@ -557,13 +608,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tarvo::testing::FakePlatform platform;
   MainForm form(platform, Folder());
   Input input(data, size);
-  // Long and short codings, one in lower case, one with leading zeros, one over 25 bytes.
+  // Long and short codings, one in lower case, one with leading zeros, one in both cases ending in a lone
+  // digit, one that needs all its digits, one over 25 bytes (the seeds' first bytes choose among them).
   static const std::string kStarts[] = {
       "",
       "3D0F0340078002",
       "3d0f0340078002",
       "04117",
       "19",
+      "3d0F034007800a2",
+      "524288",
       "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20212223"};
   form.Start({kStarts[input.Byte() % std::size(kStarts)]});
   form.WindowActivated();
@@ -577,6 +631,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.Retyping(field);
     session.Run(none, [&] { form.UserTypes(field, text); });
     session.Typed(field, text);
+  };
+
+  // The changes saved as a recipe, all taken back, and the recipe applied: where every change became a
+  // step, the coding comes back as it was saved, digit for digit.
+  auto saveAndReplay = [&] {
+    if (!session.View().changes.canSaveRecipe || session.ValuePending()) return;
+    const std::string saved = CodingOf(session.View());
+    const auto file = Folder() / "Recepty" / "saved.tvr";
+    std::filesystem::remove(file);
+    platform.dialogAnswers.push_back(file);
+    session.Run(none, [&] { form.UserSavesChangesAsRecipe(); });
+    platform.dialogAnswers.clear();
+    // A comment after the title and the line of the codings names a change that no step does.
+    std::ifstream written(file, std::ios::binary);
+    std::size_t comments = 0;
+    std::string line;
+    for (std::getline(written, line); std::getline(written, line);)
+      comments += line.starts_with(";") && !line.starts_with(";=");
+    if (!written.eof()) return;  // not saved
+    session.Run({.anything = true}, [&] { form.UserTakesOverAllChanges(); });
+    platform.dialogAnswers.push_back(file);
+    session.Run(none, [&] { form.UserKeyDown(tarvo::Key::R, {.ctrl = true}); });
+    platform.dialogAnswers.clear();
+    const bool everyStepDone = session.View().recipe.open && session.View().recipe.canApply &&
+                               std::none_of(session.View().recipe.lines.begin(), session.View().recipe.lines.end(),
+                                            [](const tarvo::ListLineView& line) { return line.marked; });
+    platform.answers.push_back(true);
+    session.Run({.anything = true}, [&] { form.UserAppliesRecipe(); });
+    platform.answers.clear();
+    if (session.View().recipe.open)
+      session.Run(none, [&] { form.UserKeyInToolWindow(tarvo::FormWindow::Recipe, tarvo::Key::Escape, {}); });
+    if (comments == 0 && everyStepDone && CodingOf(session.View()) != saved)
+      Violated("a recipe saved and applied again is not the coding it was saved from", saved,
+               CodingOf(session.View()));
   };
 
   std::size_t openedRecipe = 0;  // the recipe the preview shows, while it is open
@@ -759,7 +847,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 22: {  // a recipe opened by the button or Ctrl+R: the coding stays as it is
-        const std::size_t index = input.Byte() % SampleRecipes().size();
+        const std::size_t index = input.Byte() % (SampleRecipes().size() + 1);
+        if (index == SampleRecipes().size()) {
+          saveAndReplay();
+          break;
+        }
         const bool byKey = input.Byte() % 2;
         platform.dialogAnswers.push_back(RecipeFile(index));
         session.Run(none, [&] {

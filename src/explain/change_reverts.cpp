@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "coding/byte_writing.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/label_parameters.h"
@@ -20,40 +21,48 @@ std::uint32_t ShortValue(const std::string& coding) {
   return static_cast<std::uint32_t>(*TryStrToInt(coding));
 }
 
-std::string WithShortBitReverted(const CodingDiff& diff, const BitChange& change) {
-  const std::uint32_t value = ShortValue(diff.newCoding) ^ static_cast<std::uint32_t>(change.weight);
+// The chosen bits of a short coding turned back at once: a value on the way may need a digit more
+// than the coding has, and would keep it.
+std::string WithShortBitsReverted(const CodingDiff& diff, const std::vector<bool>& chosen) {
+  std::uint32_t value = ShortValue(diff.newCoding);
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    if (chosen[i]) value ^= static_cast<std::uint32_t>(diff.changes[i].weight);
   if (value == ShortValue(diff.oldCoding)) return diff.oldCoding;
   return ShortCodingText(static_cast<std::int32_t>(value), diff.newCoding);  // its digits kept
 }
 
-// A byte that is the original's again takes the original's pair as it was written.
+// A byte that is the original's again takes the original's pair as it was written. The original's lone
+// last digit stands for the high digit of its pair: a last pair of that digit and a 0 is it again.
 std::string WithOriginalPairKept(std::string coding, const std::string& original, int byte) {
   const std::size_t place = 2 * static_cast<std::size_t>(byte);
   const std::string pair = original.substr(std::min(place, original.size()), 2);
-  if (pair.size() == 2 && coding.size() >= place + 2 &&
-      LowerAscii(coding.substr(place, 2)) == LowerAscii(pair))
+  if (pair.empty() || coding.size() < place + 2) return coding;
+  const std::string now = LowerAscii(coding.substr(place, 2));
+  if (now == LowerAscii(pair))
+    coding.replace(place, 2, pair);
+  else if (pair.size() == 1 && coding.size() == place + 2 && now == LowerAscii(pair) + "0")
     coding.replace(place, 2, pair);
   return coding;
 }
 
 // The bit lies in one hexadecimal digit: the high one of its pair for bits 4 to 7. A digit that the
-// new coding lacks (the low digit after a lone last digit) counts as 0 and is appended.
+// new coding lacks (the low digit after a lone last digit) counts as 0 and is appended when it is the
+// bit's. The digit is the original's own where it has the original's value, else written as any byte.
 std::string WithLongBitReverted(const CodingDiff& diff, const BitChange& change) {
   const std::string& original = diff.oldCoding;
   std::string coding = diff.newCoding;
-  const std::size_t at = 2 * static_cast<std::size_t>(*change.byte) + (change.bit >= 4 ? 0 : 1);
-  const int value = (at < coding.size() ? DigitValue(coding[at]) : 0) ^ (1 << (change.bit % 4));
-  const bool originalHasDigit = at < original.size();
-  if (!originalHasDigit && value == 0 && at + 1 == coding.size()) {
+  const auto byte = static_cast<std::size_t>(*change.byte);
+  const std::size_t at = 2 * byte + (change.bit >= 4 ? 0 : 1);
+  const bool lone = coding.size() == 2 * byte + 1;
+  const int value = (DigitValue(coding[2 * byte]) << 4 | (lone ? 0 : DigitValue(coding[2 * byte + 1]))) ^
+                    (1 << change.bit);
+  if (change.bit < 4 && at >= original.size() && (value & 0xF) == 0 && at + 1 == coding.size()) {
     coding.pop_back();  // the original ends with a lone digit here
     return coding;
   }
-  const char digit =
-      originalHasDigit && DigitValue(original[at]) == value ? original[at] : UpperHex(value, 1)[0];
-  if (at < coding.size())
-    coding[at] = digit;
-  else
-    coding += digit;
+  coding = WithByteValue(coding, byte, static_cast<std::uint8_t>(value));
+  if (lone && change.bit >= 4) coding.pop_back();  // the low digit stays as missing as it was
+  if (at < original.size() && DigitValue(original[at]) == DigitValue(coding[at])) coding[at] = original[at];
   return WithOriginalPairKept(std::move(coding), original, *change.byte);
 }
 
@@ -84,9 +93,8 @@ std::string CodingWithParameterReverted(const CodingDiff& diff, const ParameterC
   const std::size_t place = 2 * static_cast<std::size_t>(change.parameter.byte);
   std::string coding = diff.newCoding;
   const int byteValue = *TryHexToInt(coding.substr(place, 2));
-  coding.replace(
-      place, 2,
-      UpperHex(static_cast<std::uint32_t>(WithParameterValue(change.parameter, byteValue, change.from)), 2));
+  coding = WithByteValue(coding, static_cast<std::size_t>(change.parameter.byte),
+                         static_cast<std::uint8_t>(WithParameterValue(change.parameter, byteValue, change.from)));
   return WithOriginalPairKept(std::move(coding), diff.oldCoding, change.parameter.byte);
 }
 
@@ -106,18 +114,16 @@ std::optional<std::string> CodingWithChangesTakenOver(const CodingDiff& diff, co
   const std::vector<bool> parameters = flags(chosen.parameters, diff.parameters.size());
   // One change after another on the coding as it stands, in an order that keeps the places of the
   // others: the coding's own bytes go first (a bit before them would keep a digit of theirs), then the
-  // bits (each flips its digit), the parameters (each sets its value, over bits of its own chosen too),
+  // bits (each flips its digit; a short coding's all at once), the parameters (each sets its value, over bits of its own chosen too),
   // and the reference's bytes last (they bring the digits missing before them). The bytes of a diff are
   // all of one side, in order: the first deleted or the last added takes the others along.
   const auto [firstByte, lastByte] = std::minmax_element(chosen.bytes.begin(), chosen.bytes.end());
   const bool deleting = firstByte != chosen.bytes.end() && diff.bytes[*firstByte].added;
   CodingDiff step = diff;
   if (deleting) step.newCoding = WithByteReverted(step, diff.bytes[*firstByte]);
-  for (std::size_t i = 0; i < bits.size(); ++i) {
-    const BitChange& change = diff.changes[i];
-    if (bits[i])
-      step.newCoding = change.byte ? WithLongBitReverted(step, change) : WithShortBitReverted(step, change);
-  }
+  if (!diff.isLong) step.newCoding = WithShortBitsReverted(step, bits);
+  for (std::size_t i = 0; i < bits.size() && diff.isLong; ++i)
+    if (bits[i]) step.newCoding = WithLongBitReverted(step, diff.changes[i]);
   for (std::size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i]) step.newCoding = CodingWithParameterReverted(step, diff.parameters[i]);
   if (lastByte != chosen.bytes.end() && !deleting) step.newCoding = WithByteReverted(step, diff.bytes[*lastByte]);
@@ -143,8 +149,10 @@ std::optional<std::string> CodingWithLinesTakenOver(const CodingDiff& diff, std:
 
 std::optional<std::string> CodingWithChangeReverted(const CodingDiff& diff, std::size_t line) {
   if (line < diff.changes.size()) {
-    const BitChange& change = diff.changes[line];
-    return change.byte ? WithLongBitReverted(diff, change) : WithShortBitReverted(diff, change);
+    if (diff.isLong) return WithLongBitReverted(diff, diff.changes[line]);
+    std::vector<bool> chosen(diff.changes.size());
+    chosen[line] = true;
+    return WithShortBitsReverted(diff, chosen);
   }
   line -= diff.changes.size();
   if (line < diff.bytes.size()) return WithByteReverted(diff, diff.bytes[line]);

@@ -20,8 +20,9 @@ int ChangedBitCount(const CodingDiff& diff);
 // bytes present in one coding only (the order in which the changes are listed); nullopt when there is
 // no such change. Only that change's digits are touched:
 // - a bit: its hexadecimal digit becomes the original's own digit (in its case) when it equals the
-//   original's again, else the upper-case digit; a short coding that equals the original again is the
-//   original's text;
+//   original's again, else the digit as WithByteValue writes it; a last pair that is the original's lone
+//   last digit and a 0 again is that digit; a short coding that equals the original again is the
+//   original's text, else it keeps its number of digits;
 // - a removed byte: the original's digits come back at its place, together with the original's digits
 //   before it that are missing too (a byte has its place only after them); a lone last digit of the new
 //   coding first gets the 0 it stood for as the high digit of its pair;

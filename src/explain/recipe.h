@@ -3,6 +3,7 @@
 // that a step is done only where the loaded label file has that text (recipe_check.h). A file *.tvr:
 //
 //   ;Parking aid and LED lights;For the 7-byte gateway  the first line, optional: ";NAME;NOTE"
+//   ;=3d0f0340078002 -> 3d6f0340078002                  optional: the codings it was saved between
 //   ; any other line beginning with ";" is a comment     empty lines are skipped
 //   Byte 01 Bit 5 = 1 Parking aid                       long coding: byte, bit 0-7, 0 or 1, the bit's text
 //   Byte 01 Typ svetlometu = LED                        long coding: a parameter's name, a value's name
@@ -38,6 +39,9 @@ struct RecipeStep {
 
 struct Recipe {
   std::string name, note;         // code page; empty without a first line ";NAME;NOTE"
+  // A line ";=FROM -> TO" (a comment to a reader that knows it not): applied to FROM as it is written,
+  // the steps that give TO's value give TO as it is written, its case and its number of digits.
+  std::string savedFrom, savedTo;  // empty without such a line
   std::vector<RecipeStep> steps;  // in the order of the file
   friend bool operator==(const Recipe&, const Recipe&) = default;
 };
@@ -58,6 +62,9 @@ struct RecipeReading {
 // Reads a recipe from the bytes of its file, in UTF-8 or in the edition's code page as a label file
 // (DecodeLabelFile). Never throws.
 RecipeReading ReadRecipe(std::string_view fileBytes);
+
+// The line that names the codings a recipe was saved between (no line break).
+std::string SavedCodingsLine(std::string_view from, std::string_view to);
 
 // Reads the lines of a recipe already in the edition's code page. Never throws.
 RecipeReading ReadRecipeText(std::string_view codePageText);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "coding/byte_writing.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "explain/coding_report.h"
@@ -145,14 +146,15 @@ int ByteValue(const std::string& coding, int byte) {
   return TryHexToInt(coding.substr(2 * static_cast<std::size_t>(byte), 2)).value_or(0);
 }
 
-// Writes the byte's new value; a digit whose value stays is kept as it was written (a lower-case "a").
 void SetByte(std::string& coding, int byte, int value) {
-  for (int digit = 0; digit < 2; ++digit) {
-    char& written = coding[2 * static_cast<std::size_t>(byte) + static_cast<std::size_t>(digit)];
-    const int nibble = digit == 0 ? value >> 4 : value & 0xF;
-    if (TryHexToInt(std::string(1, written)) == nibble) continue;
-    written = UpperHex(static_cast<std::uint32_t>(nibble), 1).front();
-  }
+  coding = WithByteValue(coding, static_cast<std::size_t>(byte), static_cast<std::uint8_t>(value));
+}
+
+// Two codings of one kind that hold the same bits, however they are written.
+bool SameValue(const std::string& a, const std::string& b) {
+  if (IsLongCoding(a)) return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+  const auto x = TryStrToInt(a), y = TryStrToInt(b);
+  return x && y && *x == *y;
 }
 
 // The step's current and new value in words; the coding it leaves is written into coding.
@@ -269,6 +271,10 @@ RecipeCheck CheckRecipe(const Recipe& recipe, const std::string& coding, const R
   const bool isLong = IsLongCoding(coding);
   for (const RecipeStep& step : recipe.steps)
     check.steps.push_back(CheckStep(recipe, step, labels, isLong, check.coding));
+  // The steps cannot say how the coding they were saved to is written (its case, a short coding's
+  // number of digits): done again on the very coding they were saved from, they give it as it was.
+  if (coding == recipe.savedFrom && IsLongCoding(recipe.savedTo) == isLong && SameValue(check.coding, recipe.savedTo))
+    check.coding = recipe.savedTo;
   return check;
 }
 

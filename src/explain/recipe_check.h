@@ -67,7 +67,9 @@ struct StepStatus {
 struct RecipeCheck {
   std::vector<StepStatus> steps;  // one per step of the recipe, in its order
   std::string coding;  // the coding with every WillChange step done: a bit changes only its hex digit,
-                       // a parameter only its bits; a short coding keeps its number of digits
+                       // a parameter only its bits; a short coding keeps its number of digits. On the
+                       // coding the recipe was saved from, the coding it was saved to, where that is the
+                       // value the steps give.
   bool AnyRefused() const;
   std::size_t ChangeCount() const;  // the WillChange steps
 };

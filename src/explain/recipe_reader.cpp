@@ -135,7 +135,29 @@ std::string WithPlainLineEnds(std::string_view text) {
   return plain;
 }
 
+constexpr std::string_view kSavedCodings = ";=", kSavedArrow = " -> ";
+
+// ";=FROM -> TO" with two codings of blank-free characters; any other comment names no codings.
+void TakeSavedCodings(std::string_view line, Recipe& recipe) {
+  if (!line.starts_with(kSavedCodings)) return;
+  line.remove_prefix(kSavedCodings.size());
+  const std::size_t arrow = line.find(kSavedArrow);
+  if (arrow == std::string_view::npos) return;
+  const std::string_view from = TrimmedBlanks(line.substr(0, arrow));
+  const std::string_view to = TrimmedBlanks(line.substr(arrow + kSavedArrow.size()));
+  const auto blankFree = [](std::string_view coding) {
+    return !coding.empty() && coding.find_first_of(" \t") == std::string_view::npos;
+  };
+  if (!blankFree(from) || !blankFree(to)) return;
+  recipe.savedFrom = from;
+  recipe.savedTo = to;
+}
+
 }  // namespace
+
+std::string SavedCodingsLine(std::string_view from, std::string_view to) {
+  return std::string(kSavedCodings) + std::string(from) + std::string(kSavedArrow) + std::string(to);
+}
 
 RecipeReading ReadRecipeText(std::string_view codePageText) {
   RecipeReading reading;
@@ -152,6 +174,8 @@ RecipeReading ReadRecipeText(std::string_view codePageText) {
         const std::size_t split = title.find(';');
         reading.recipe.name = TrimmedBlanks(title.substr(0, split));
         if (split != std::string_view::npos) reading.recipe.note = TrimmedBlanks(title.substr(split + 1));
+      } else {
+        TakeSavedCodings(line, reading.recipe);
       }
       continue;
     }

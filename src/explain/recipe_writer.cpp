@@ -1,6 +1,7 @@
 #include "explain/recipe_writer.h"
 
 #include "coding/text_rules.h"
+#include "texts/code_page.h"
 #include "explain/recipe.h"
 #include "explain/short_rows.h"
 #include "explain/text_search.h"
@@ -20,6 +21,12 @@ std::string OneLine(std::string_view text, std::string_view breaks) {
     else if (breaks.find(c) != std::string_view::npos)
       c = ',';
   return line;
+}
+
+// A text received as UTF-8 that is none (a command line in the code page) is the edition's code page:
+// the file stays UTF-8, and is read back as such.
+std::string AsUtf8(std::string_view text) {
+  return IsAscii(text) || IsUtf8WithNonAscii(text) ? std::string(text) : EditionToUtf8(text);
 }
 
 std::string ByteNumber(int byte) {
@@ -84,8 +91,10 @@ std::string ByteLine(const ByteChange& change) {
 std::string WriteRecipe(const CodingDiff& diff, const RecipeTitle& title) {
   const std::string note = FillText(
       EditionToUtf8(Text(TextKey::SRecipeNote)),
-      {title.moduleKey, title.moduleText, EditionToUtf8(diff.oldCoding), EditionToUtf8(diff.newCoding)});
-  std::string file = ";" + OneLine(title.name, ";") + ";" + OneLine(note, "") + "\r\n";
+      {AsUtf8(title.moduleKey), AsUtf8(title.moduleText), EditionToUtf8(diff.oldCoding),
+       EditionToUtf8(diff.newCoding)});
+  std::string file = ";" + OneLine(AsUtf8(title.name), ";") + ";" + OneLine(note, "") + "\r\n";
+  file += EditionToUtf8(OneLine(SavedCodingsLine(diff.oldCoding, diff.newCoding), "")) + "\r\n";
   for (const DiffLine& line : DiffLines(diff)) {
     std::string text;
     switch (line.kind) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "coding/byte_codec.h"
+#include "coding/byte_writing.h"
 #include "coding/errors.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
@@ -71,12 +72,9 @@ void MainForm::WriteBoxesIntoByte(int n) {
 }
 
 void MainForm::WriteByte(int n, std::uint8_t value) {
-  // A byte beyond the end goes after the last whole byte, in place of a lone last digit, so that it
-  // stays a whole byte and the lone digit is not glued to it.
-  const auto length = static_cast<long long>(coding_.size());
-  const long long p = std::min(2LL * n - 1, length - length % 2 + 1);
-  DeleteText(coding_, p, 2);
-  InsertText(coding_, hex.Encode(value), p);
+  // A byte beyond the end goes after the last whole byte, a lone last digit becoming its high digit, so
+  // that it stays a whole byte and the lone digit is not glued to it.
+  coding_ = WithByteValue(coding_, std::min(static_cast<std::size_t>(n - 1), coding_.size() / 2), value);
   codingField_->SetText(coding_);
   Refresh();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "coding/byte_writing.h"
 #include "coding/integer_conversion.h"
 #include "coding/text_rules.h"
 #include "texts/texts.h"
@@ -81,12 +82,8 @@ void MainForm::ListItemChosen(int row, int index) {
 void MainForm::SetParameterValue(const LabelParameter& parameter, int value) {
   const std::optional<int> byteValue = ByteOfCoding(parameter.byte);
   if (!byteValue || ParameterValue(parameter, *byteValue) == value) return;
-  std::string coding = coding_;
-  const long long at = 2LL * parameter.byte + 1;
-  DeleteText(coding, at, 2);
-  InsertText(coding,
-             UpperHex(static_cast<std::uint32_t>(WithParameterValue(parameter, *byteValue, value)), 2), at);
-  SetCoding(coding);
+  SetCoding(WithByteValue(coding_, static_cast<std::size_t>(parameter.byte),
+                          static_cast<std::uint8_t>(WithParameterValue(parameter, *byteValue, value))));
 }
 
 }  // namespace tarvo

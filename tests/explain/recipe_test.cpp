@@ -32,6 +32,7 @@ class RecipeTest : public ::testing::Test {
     slots[0] = "+1 Central locking";
     slots[1] = "+2 Alarm";
     slots[4] = "+16 Convenience closing";
+    slots[22] = "+4194304 Remote start";
   }
   ~RecipeTest() override { SelectEdition(previous_); }
 
@@ -277,9 +278,10 @@ TEST_F(RecipeTest, ApplyingChangesOnlyTheDigitsOfTheStepsItDoes) {
   } cases[] = {
       // Bit 5 of byte 0 is in its high digit; the low "a" stays as it was written.
       {"0a20ff00000000", "Byte 00 Bit 5 = 1 Day\nByte 02 Bit 0 = 0 Parking aid\n", "2a20ff00000000", 1},
-      // A parameter changes its bits only (a digit that changes is written in capitals); a bit step
-      // before it is seen by it.
-      {"0a2fff00000000", "Byte 01 Typ svetlometu = LED\n", "0a2Aff00000000", 1},
+      // A parameter changes its bits only (a digit that changes keeps its case); a bit step before it is
+      // seen by it.
+      {"0a2fff00000000", "Byte 01 Typ svetlometu = LED\n", "0a2aff00000000", 1},
+      {"0A2FFF00000000", "Byte 01 Typ svetlometu = LED\n", "0A2AFF00000000", 1},
       {"0a20ff00000000", "Byte 01 Bit 0 = 1 Typ svetlometu (bit 0)\nByte 01 Typ svetlometu = Xenon\n",
        "0a21ff00000000", 1},
       {"00017", "Bit 1 = 1 Alarm\nBit 4 = 0 Convenience closing\n", "00003", 2},
@@ -312,6 +314,10 @@ TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
       {"00000000000000", "0000000000000011", 1},  // a byte added
       {"00017", "00003", 0},
       {"00017", "16777233", 1},  // bit 24 has no slot
+      // As it was written: the case of a changed digit, of digits retyped, a short coding's digits.
+      {"3d0f0340078002", "3d0f0b40078002", 0},
+      {"3d0f0340078002", "3D0F0B40078002", 0},
+      {"00000012", "4194316", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.original + " -> " + c.coding);
@@ -325,16 +331,48 @@ TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
       comments += file[at] == ';';
       EXPECT_EQ(file[file.find('\n', at) - 1], '\r');
     }
-    EXPECT_EQ(comments - 1, c.comments);
+    EXPECT_NE(file.find("\r\n;=" + c.original + " -> " + c.coding + "\r\n"), std::string::npos);
+    EXPECT_EQ(comments - 2, c.comments);  // after the title and the codings' line
     const RecipeReading reading = ReadRecipe(file);
     ASSERT_TRUE(reading.Ok());
-    EXPECT_EQ(reading.recipe.steps.size(), lines - 1 - c.comments);
+    EXPECT_EQ(reading.recipe.steps.size(), lines - 2 - c.comments);
     const RecipeCheck check = CheckRecipe(reading.recipe, c.original, Labels());
     EXPECT_FALSE(check.AnyRefused());
     if (c.comments == 0) {
       EXPECT_EQ(check.coding, c.coding);
     }
   }
+}
+
+// How the saved coding was written is kept for the coding it was saved from alone: on another car only
+// the digits of the steps change.
+TEST_F(RecipeTest, TheSavedCodingsWritingIsOnlyForTheCodingItWasSavedFrom) {
+  const std::string file =
+      WriteRecipe(DiffCodings("3d0f0340078002", "3D0F0B40078002", bitTexts, slots, parameters), {"n", "k", "t"});
+  const RecipeReading reading = ReadRecipe(file);
+  ASSERT_TRUE(reading.Ok());
+  EXPECT_EQ(reading.recipe.savedFrom, "3d0f0340078002");
+  EXPECT_EQ(reading.recipe.savedTo, "3D0F0B40078002");
+  EXPECT_EQ(CheckRecipe(reading.recipe, "3d0F0340078002", Labels()).coding, "3d0F0B40078002");
+  EXPECT_EQ(CheckRecipe(reading.recipe, "3d0f0341078002", Labels()).coding, "3d0f0b41078002");
+  // A line that names no two codings is a comment like any other.
+  for (const char* line : {";=3d0f0340078002", ";= -> 3D", ";=a b -> c"})
+    EXPECT_EQ(ReadRecipe(std::string(";t\n") + line + "\n").recipe.savedTo, "") << line;
+}
+
+// A module text passed in the code page (no UTF-8) still gives a UTF-8 file, so its accented steps read.
+TEST_F(RecipeTest, ATitleInTheCodePageStillGivesAUtf8RecipeThatReadsBack) {
+  const CodingDiff diff = DiffCodings("00000000000000", "00000800000000", bitTexts, slots, parameters);
+  const std::string file = WriteRecipe(diff, {"Sv\xECtla", "09", "Osv\xECtlen\xED"});
+  EXPECT_TRUE(IsUtf8WithNonAscii(file));
+  const RecipeReading reading = ReadRecipe(file);
+  ASSERT_TRUE(reading.Ok());
+  EXPECT_EQ(reading.recipe.name, "Sv\xECtla");
+  EXPECT_EQ(reading.recipe.note, "modul 09 Osv\xECtlen\xED, 00000000000000 -> 00000800000000");
+  ASSERT_EQ(reading.recipe.steps.size(), 1u);
+  const RecipeCheck check = CheckRecipe(reading.recipe, "00000000000000", Labels());
+  EXPECT_FALSE(check.AnyRefused());
+  EXPECT_EQ(check.coding, "00000800000000");
 }
 
 TEST_F(RecipeTest, AStepThatWouldNotReadBackAsWrittenIsSavedAsAComment) {

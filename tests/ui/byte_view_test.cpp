@@ -71,8 +71,8 @@ TEST_F(ByteView, ShowingABytesBitsKeepsTheCaseOfItsDigits) {
   EXPECT_EQ(Coding(), "3d0f0340078002");
   ClickByte(1);
   EXPECT_EQ(Coding(), "3d0f0340078002");
-  Toggle(0);  // an edited byte is written in capitals
-  EXPECT_EQ(Coding(), "3d0E0340078002");
+  Toggle(0);  // the changed digit keeps the case it was written in
+  EXPECT_EQ(Coding(), "3d0e0340078002");
 
   Start();
   Paste("3D3d0340078002");

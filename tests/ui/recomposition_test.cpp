@@ -23,7 +23,7 @@ TEST_F(Recomposition, FieldPathOnALongCoding) {
       {"3D0F0340078002", 1, "7", "070F0340078002"},
       {"3D0F0340078002", 1, "A", "0A0F0340078002"},
       {"3D0F0340078002", 1, "00a", "0A0F0340078002"},
-      {"3d0f0340078002", 2, "2f", "3d2F0340078002"},
+      {"3d0f0340078002", 2, "2F", "3d2f0340078002"},  // only the digit that changes, in the byte's case
       {"3D0F03400780021", 8, "5A", "3D0F03400780025A"},
   };
   for (const Case& c : cases) {
