@@ -883,7 +883,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (byKey)
             form.UserKeyInToolWindow(tarvo::FormWindow::Recipe, tarvo::Key::Escape, {});
           else
-            form.UserClosesRecipe({10, 10, 300, 200});
+            form.UserClosesRecipe({{10, 10, 300, 200}});
         });
         if (session.View().recipe.open) Violated("the preview stayed open when closed");
         break;
