@@ -19,7 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
+  local i where=""
+  for ((i = ${#FUNCNAME[@]} - 2; i > 0; i--)); do where+=" ${BASH_SOURCE[i + 1]##*/}:${BASH_LINENO[i]}"; done
   echo "FAIL: $*" >&2
+  echo "  at$where" >&2
   # A picture of the screen as it was, for the one who reads the failure.
   [ -n "${TARVO_E2E_SHOT:-}" ] && xwd -root -silent | convert xwd:- "$TARVO_E2E_SHOT" 2>/dev/null
   exit 1
@@ -47,13 +50,22 @@ window_name() { xdotool getwindowname "$1" 2>/dev/null || echo "window $1"; }
 # The window that has the keyboard (the X focus, which Wine also moves to a tool window it keeps from the
 # window manager).
 focused_window() { xdotool getwindowfocus 2>/dev/null || echo none; }
+# The keyboard is in one of the windows given.
 keyboard_in() {
-  local focus
+  local focus id
   focus=$(focused_window)
-  [ "$focus" = "$1" ] || { echo "it in '$(window_name "$focus")'"; return 1; }
+  for id in "$@"; do [ "$focus" = "$id" ] && return 0; done
+  echo "it in '$(window_name "$focus")'"
+  return 1
 }
-# Waits until the window given has the keyboard; the second argument says which window it is.
-wait_keyboard_in() { wait_until "the keyboard in '$(window_name "$1")' ($2)" keyboard_in "$1"; }
+# Waits until the window given has the keyboard (or one of the windows given, a list in one argument);
+# the second argument says which window it is.
+wait_keyboard_in() {
+  local id names=""
+  for id in $1; do names+="${names:+ or }'$(window_name "$id")'"; done
+  # shellcheck disable=SC2086 # the list of windows
+  wait_until "the keyboard in $names ($2)" keyboard_in $1
+}
 # Keys to a window once it has the keyboard: keys_to WINDOW WHICH KEY...
 keys_to() {
   wait_keyboard_in "$1" "$2"
@@ -100,6 +112,7 @@ popup_shows() {
   echo "no open list, the keyboard in '$(window_name "$(focused_window)")'"
   return 1
 }
+no_file() { [ ! -e "$1" ] || { echo "$1 still there"; return 1; }; }
 # The file given holds exactly the text given.
 file_holds() {
   cmp -s <(printf '%s' "$2") "$1" || { echo "$1 holding: $(od -c "$1" 2>&1 | head -5)"; return 1; }
