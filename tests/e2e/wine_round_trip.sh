@@ -13,6 +13,8 @@ source "$(dirname "$0")/x11_session.sh"
 # Wine traces the message boxes it builds, with their text, into the program's log.
 export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all,trace+msgbox
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+# The scale as a new prefix has it, also when a run before stopped while it was changed.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
 prog="$work/Tarvo Dílna"
 mkdir -p "$prog"
