@@ -128,9 +128,12 @@ wait_until "the preview closed by Escape" window_gone "$preview"
 set_clipboard 3d2f0340078002
 keys ctrl+d
 view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view for a reference")
-keys_to "$view" "the changes view that Ctrl+D opened" ctrl+v
-xdotool key ctrl+a Return
-wait_keyboard_in "$view" "the changes view after the take-over (the take-over left the changes view)"
+keys_to "$view" "the changes view that Ctrl+D opened" ctrl+v ctrl+a
+coding_field=$(picture_of "$window" 506x18+36+8)
+xdotool key Return
+# Once the window shows the coding taken over, the keyboard is where the take-over left it.
+wait_until "the coding taken over shown in the window" picture_changed "$window" 506x18+36+8 "$coding_field"
+keyboard_in "$view" >"$work/seen" || fail "the take-over left the changes view: $(<"$work/seen")"
 xdotool key Escape
 wait_until "the changes view closed by Escape" window_gone "$view"
 keys alt+p

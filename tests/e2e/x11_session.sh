@@ -47,8 +47,8 @@ wait_until() {
 
 # What a window is called, for the one who reads a failure.
 window_name() { xdotool getwindowname "$1" 2>/dev/null || echo "window $1"; }
-# The window that has the keyboard (the X focus, which Wine also moves to a tool window it keeps from the
-# window manager).
+# The window that has the keyboard: the X focus. (Under Wine it is the X window through which Wine takes
+# the keys and hands them on to the window it has made active, which the window manager may not know.)
 focused_window() { xdotool getwindowfocus 2>/dev/null || echo none; }
 # The keyboard is in one of the windows given.
 keyboard_in() {
@@ -102,16 +102,21 @@ program_ended() { ! kill -0 "$app_pid" 2>/dev/null || { echo "the program still 
 # A list that the program opened: a window the window manager does not frame, drawn by the program and
 # not a tooltip.
 popup_shows() {
-  local id info
+  local id info properties
   for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
     info=$(xwininfo -id "$id")
-    grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Override Redirect State: yes' <<<"$info" || continue
-    xprop -id "$id" WM_CLASS _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'WM_CLASS(STRING) = "' || continue
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || return 0
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    grep -q 'Override Redirect State: yes' <<<"$info" || continue
+    properties=$(xprop -id "$id" WM_CLASS _NET_WM_WINDOW_TYPE 2>/dev/null)
+    grep -q 'WM_CLASS(STRING) = "' <<<"$properties" && ! grep -q TOOLTIP <<<"$properties" && return 0
   done
   echo "no open list, the keyboard in '$(window_name "$(focused_window)")'"
   return 1
 }
+# A fingerprint of what a part of a window shows (WIDTHxHEIGHT+X+Y in its client area): a state that
+# only the picture tells.
+picture_of() { xwd -silent -id "$1" | convert xwd:- -crop "$2" +repage rgb:- | md5sum; }
+picture_changed() { [ "$(picture_of "$1" "$2")" != "$3" ] || { echo "the same picture as before"; return 1; }; }
 no_file() { [ ! -e "$1" ] || { echo "$1 still there"; return 1; }; }
 # The file given holds exactly the text given.
 file_holds() {
