@@ -57,14 +57,11 @@ for run in $(seq "$runs"); do
   (cd build-win && "${pin[@]}" ctest -R '^win\.(e2e\.round_trip|accessibility)$' --output-on-failure) >>"$log" 2>&1 ||
     result=failed
   seconds=$(awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { printf "%.1f", end - start }')
-  if [ $result = passed ]; then
-    passed=$((passed + 1))
-    rm "$log"
-  else
-    failed=$((failed + 1))
-  fi
-  printf 'run %d: %s in %s s (load %s)\n' "$run" "$result" "$seconds" "$(cut -d' ' -f1 /proc/loadavg)"
-  [ $result = passed ] || { grep -a -A1 -e '^FAIL' -e '\*\*\*' "$log" | sed 's/^/    /'; echo "    (all of it in $log)"; }
+  [ $result = passed ] && passed=$((passed + 1)) || failed=$((failed + 1))
+  # Each test's time, as ctest gives it.
+  each=$(sed -En 's/.*Test +#[0-9]+: ([^ ]+) \.* *(\*\*\*)?([A-Za-z]+) +([0-9.]+) sec.*/\1 \3 \4 s/p' "$log" | paste -sd, -)
+  printf 'run %d: %s in %s s (load %s): %s\n' "$run" "$result" "$seconds" "$(cut -d' ' -f1 /proc/loadavg)" "$each"
+  if [ $result = passed ]; then rm "$log"; else grep -a -A1 -e '^FAIL' -e '\*\*\*' "$log" | sed 's/^/    /'; echo "    (all of it in $log)"; fi
 done
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
