@@ -10,7 +10,8 @@ stop_x_session() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # The display's number is free for the next session once its server has ended.
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
   app_pid="" wm_pid="" xvfb_pid=""
 }
 cleanup() {
@@ -145,7 +146,9 @@ window_manager_runs() {
 }
 start_x_session() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-${screen_size:-${TARVO_E2E_SCREEN:-1280x800}}}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # No reset when the last client leaves: the window manager's connection would meet a server resetting.
+  Xvfb -displayfd 3 -screen 0 "${1:-${screen_size:-${TARVO_E2E_SCREEN:-1280x800}}}x24" -nolisten tcp -noreset \
+    3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_until "Xvfb started" display_named
   export DISPLAY=":$(head -1 "$work/display")"
@@ -166,6 +169,7 @@ program_window_shows() {
 # Starts the program (the command in the array run) from the work folder, not its own folder, and
 # waits for its window (a Wine program's first start in a new prefix takes longer).
 start_app() {
+  box=""  # a box of the program before is gone, and its id may come again
   (cd "$work" && exec "${run[@]}" "$@") >"$work/app.log" 2>&1 &
   app_pid=$!
   wait_ms=$((wait_ms * 2)) wait_until "the window named '${window_pattern:-kodovani}' (the window did not appear)" program_window_shows
