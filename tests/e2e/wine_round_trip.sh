@@ -13,6 +13,8 @@ source "$(dirname "$0")/x11_session.sh"
 # Wine traces the message boxes it builds, with their text, into the program's log.
 export WINEPREFIX=${WINEPREFIX:-$work/wineprefix} WINEDEBUG=-all,trace+msgbox
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+# The scale as a new prefix has it, also when a run before stopped while it was changed.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
 prog="$work/Tarvo Dílna"
 mkdir -p "$prog"
@@ -21,24 +23,24 @@ cp -r "$labels" "$prog/Labels"
 cp -r "$recipes" "$prog/Recepty"
 run=(wine "$prog/tarvo.exe")
 
+# Keys to the changes view, which Wine keeps from the window manager: the X keyboard stays with the main
+# window, which hands the keys on to the view, until a click into the view takes it there. The keys'
+# effects show where they went.
+keys_to_view() { keys_to "$view $window" "the changes view, or the main window that hands it the keys" "$@"; }
+
 # Ctrl+D takes the keyboard into the changes view with no line chosen: Enter reverts nothing, Down
 # chooses the first line and Enter reverts it; Escape closes the view and gives the keyboard back to
-# the window, where Alt+P hands over. (Wine keeps a tool window from the window manager: the keys'
-# effects show where the keyboard is.)
+# the window, where Alt+P hands over.
 changes_view_by_the_keyboard() {
+  local view
   click_at "$(byte_field_x 1)" 61
   click_at 41 "$(bit_box_y 5)"                 # 0F -> 2F
   click_at 41 "$(bit_box_y 0)"                 # 2F -> 2E
-  xdotool key ctrl+d
-  wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" >/dev/null
-  sleep 0.5
-  xdotool key Return Down Return               # nothing, then the first line: byte 1 bit 0 back
-  sleep 0.5
-  xdotool key Escape
-  sleep 0.5
-  xdotool search --onlyvisible --name "^Zmeny proti" >/dev/null && fail "Escape left the changes view open"
-  xdotool key alt+p
-  sleep 0.5
+  keys ctrl+d
+  view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
+  keys_to_view Return Down Return Escape       # nothing, then the first line: byte 1 bit 0 back
+  wait_until "the changes view closed by Escape" no_window_shows "^Zmeny proti"
+  keys alt+p
   expect_handover "$1" 3D2F0340078002 19 "CAN Gateway" "after Ctrl+D, Enter, Down, Enter"
 }
 
@@ -46,19 +48,13 @@ changes_view_by_the_keyboard() {
 # its list; Ctrl+A there chooses every line and Enter takes them over: the hand-over gives the reference
 # digit for digit.
 take_over_a_pasted_reference() {
-  local reference=3D2B0340078103
-  printf '%s' $reference | xclip -selection clipboard
-  xdotool key ctrl+d
-  wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" >/dev/null
-  sleep 0.5
-  xdotool key ctrl+v
-  sleep 0.5
-  xdotool key ctrl+a Return
-  sleep 0.5
-  xdotool key Escape
-  sleep 0.5
-  xdotool key alt+p
-  sleep 0.5
+  local reference=3D2B0340078103 view
+  set_clipboard $reference
+  keys ctrl+d
+  view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
+  keys_to_view ctrl+v ctrl+a Return Escape
+  wait_until "the changes view closed by Escape" no_window_shows "^Zmeny proti"
+  keys alt+p
   expect_handover "$1" $reference 19 "CAN Gateway" "after Ctrl+V, Ctrl+A and Enter in the changes view"
 }
 
@@ -75,38 +71,32 @@ alt_letter() {
 # hand-over: the newest record is the coding itself, the one before it differs in three bits.)
 take_over_lines_of_an_earlier_hand_over() {
   local view border caption
-  xdotool key ctrl+d
+  keys ctrl+d
   view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view" )
-  sleep 0.5
-  xdotool key "$(alt_letter SReferenceCaption)" Home Down Down   # 3D2F0340078002: byte 1 bit 2, bytes 5 and 6 bit 0
-  sleep 0.5
+  keys_to_view "$(alt_letter SReferenceCaption)" Home Down Down   # 3D2F0340078002: byte 1 bit 2, bytes 5 and 6 bit 0
   place_of "$view" unframed                    # Wine draws the frame: the client area lies inside it
   border=$(((WIDTH - 560) / 2)) caption=$((HEIGHT - 300 - 2 * (WIDTH - 560) / 2))
   xdotool mousemove $((X + border + 100)) $((Y + border + caption + 70)) click 1
   xdotool mousemove $((X + border + 100)) $((Y + border + caption + 94)) keydown ctrl click 1 keyup ctrl
-  sleep 0.3
-  xdotool key "$(alt_letter STakeButton)"
-  sleep 0.5
-  xdotool key Escape
-  sleep 0.5
-  xdotool key alt+p
-  sleep 0.5
+  keys_to_view "$(alt_letter STakeButton)" Escape
+  wait_until "the changes view closed by Escape" no_window_shows "^Zmeny proti"
+  keys alt+p
   expect_handover "$1" 3D2F0340078102 19 "CAN Gateway" "after two lines of an earlier hand-over taken over"
 }
 
 # Escape in an open parameter list closes only the list: Tarvo stays open with its coding.
+no_popup_shows() { ! popup_shows >/dev/null || { echo "the list still open"; return 1; }; }
 escape_closes_only_an_open_list() {
   start_app 03091200000000 09 Osvetleni
   click_at "$(byte_field_x 1)" 61
   click_at $((480 + 98)) $((112 + 8))          # byte 1's list of "Typ svetlometu" opens
-  sleep 0.5
+  wait_until "the list of byte 1 open" popup_shows
   xdotool key Escape
-  sleep 0.5
+  wait_until "the list closed by Escape" no_popup_shows
   xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || fail "Escape in an open list closed Tarvo"
-  xdotool key alt+p
-  sleep 0.5
+  keys alt+p
   expect_handover "$1" 03091200000000 09 Osvetleni "after Escape in an open list"
-  xdotool key Escape                           # the list is closed: the window's own Escape closes it
+  keys Escape                                  # the list is closed: the window's own Escape closes it
   wait_closed "Escape in the closed list did not close the window"
 }
 
@@ -114,7 +104,7 @@ escape_closes_only_an_open_list() {
 # before, and the window shows it. The same click afterwards does toggle the bit.
 question_keeps_the_overview_still() {
   local prog=$1 overview coding=3D2F034007800200 line_x line_y
-  xdotool key ctrl+f
+  keys ctrl+f
   overview=$(wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview")
   click_at 200 17
   type_over $coding                            # a byte more than the original: the hand-over asks
@@ -124,22 +114,19 @@ question_keeps_the_overview_still() {
   # The check box of the first line (byte 0 bit 0), below the caption Wine draws itself and the search field.
   line_x=$((X + 22)) line_y=$((Y + 66))
   xdotool mousemove "$line_x" "$line_y" click 1
-  sleep 0.5
-  xdotool windowactivate --sync "$box" key alt+y
-  sleep 0.5
+  xdotool windowactivate --sync "$box"
+  keys_to "$box" "the hand-over question, activated" alt+y
   expect_handover "$prog" $coding 19 "CAN Gateway" "after a click into the overview behind the question"
-  [ "$(xclip -o -selection clipboard)" = $coding ] || fail "clipboard holds '$(xclip -o -selection clipboard)'"
-  grep -aq ";3D0F0340078002;$coding;" "$prog/Tarvo-log.csv" || fail "no log record: $(tail -c 300 "$prog/Tarvo-log.csv")"
+  wait_until "the coding handed over on the clipboard" clipboard_holds $coding
+  wait_until "a log record of the hand-over" file_has "$prog/Tarvo-log.csv" ";3D0F0340078002;$coding;"
   click_at 200 17
-  xdotool key End shift+Home ctrl+c
-  sleep 0.3
-  [ "$(xclip -o -selection clipboard)" = $coding ] || fail "the window shows $(xclip -o -selection clipboard)"
+  set_clipboard none
+  keys End shift+Home ctrl+c
+  wait_until "the window showing $coding, copied by Ctrl+C" clipboard_holds $coding
   xdotool mousemove "$line_x" "$line_y" click 1
-  sleep 0.5
   click_at $((36 + 60)) $((240 + 10))
   read_message_box "the second hand-over asked nothing"
-  xdotool key alt+y
-  sleep 0.5
+  keys_to "$box" "the second hand-over question" alt+y
   expect_handover "$prog" 3C${coding#3D} 19 "CAN Gateway" "after the same click with no question open"
 }
 
@@ -155,37 +142,38 @@ recipe_by_the_keyboard() {
   open_recipe Gateway-parkovaci-asistent.tvr
   preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview")
   expect_apart "$window" "$preview" "the recipe's preview and the window"
-  xdotool windowactivate --sync "$preview" key Return
+  xdotool windowactivate --sync "$preview"
+  keys_to "$preview" "the preview, activated" Return
   read_message_box "a recipe with a refused step was applied without a question"
   grep -qF "Pouzit 2 z 3 kroku?" <<<"$box_text" || fail "the question reads: $box_text"
-  xdotool windowactivate --sync "$box" key alt+n
+  xdotool windowactivate --sync "$box"
+  keys_to "$box" "the question before applying, activated" alt+n
   expect_box_answered "the question before applying"
   xwininfo -id "$preview" | grep -q IsViewable || fail "No closed the preview"
-  xdotool windowactivate --sync "$preview" key F6   # on to the window, where Alt+P hands over
-  sleep 0.5
-  xdotool key alt+p
-  sleep 0.5
+  xdotool windowactivate --sync "$preview"
+  keys_to "$preview" "the preview, activated" F6   # on to the window, where Alt+P hands over
+  # Wine activates the window without telling the window manager: the X keyboard stays in the preview,
+  # which hands the keys on.
+  keys_to "$window $preview" "the main window after F6 in the preview" alt+p
   expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after No to the recipe and F6"
-  xdotool windowactivate --sync "$preview" key Return
+  xdotool windowactivate --sync "$preview"
+  keys_to "$preview" "the preview, activated" Return
   read_message_box "the second Enter in the preview asked nothing"
-  xdotool windowactivate --sync "$box" key alt+y
+  xdotool windowactivate --sync "$box"
+  keys_to "$box" "the question before applying, activated" alt+y
   expect_box_answered "the question before applying"
-  sleep 0.5
-  xwininfo -id "$preview" | grep -q IsViewable && fail "the applied recipe's preview stayed open"
-  xdotool key alt+p
-  sleep 0.5
+  wait_until "the applied recipe's preview closed" window_gone "$preview"
+  keys alt+p
   expect_handover "$prog" 3D6F0340078002 19 "CAN Gateway" "after the recipe was applied"
   click_at 200 17
-  xdotool key ctrl+z alt+p
-  sleep 0.5
+  keys ctrl+z alt+p
   expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after one Ctrl+Z of the recipe"
   open_recipe Gateway-parkovaci-asistent.tvr
   preview=$(wait_for_window "^Recept: Parkovaci asistent" "the recipe opened in no preview the second time")
-  xdotool windowactivate --sync "$preview" key Escape
-  sleep 0.5
-  xwininfo -id "$preview" | grep -q IsViewable && fail "Escape left the preview open"
-  xdotool key alt+p
-  sleep 0.5
+  xdotool windowactivate --sync "$preview"
+  keys_to "$preview" "the preview, activated" Escape
+  wait_until "the preview closed by Escape" window_gone "$preview"
+  keys alt+p
   expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after Escape in the preview"
   touch "$prog/stop-lch.txt"
   wait_closed "the stop file did not close the window after the recipe"
@@ -210,8 +198,7 @@ rm -f "$prog/stop-lch.txt"
 printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n' >"$prog/Tarvo.ini"
 touch "$prog/stop-lch.txt"
 start_app 3D0F0340078002 19 "CAN Gateway"
-sleep 1
-[ -e "$prog/stop-lch.txt" ] && fail "the stale stop file is still there"
+wait_until "the stale stop file deleted at start" no_file "$prog/stop-lch.txt"
 place_of "$window"
 [ "$WIDTH,$HEIGHT" = "684,282" ] || fail "client area ${WIDTH}x$HEIGHT"
 first_place=$(frame_place)
@@ -225,47 +212,33 @@ click_at $((34 + 7)) $((112 + 16 * 5 + 7))   # bit box 5: 0F -> 2F
 click_at $((328 + 16)) 85                    # the decimal field
 type_over 170
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button; leaving the decimal field takes 170
-sleep 0.5
-cmp -s <(printf '3DAA0340078082\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over file: $(od -c "$prog/from-lch.txt" | head -5)"
-clip=$(xclip -o -selection clipboard)
-[ "$clip" = "3DAA0340078082" ] || fail "clipboard holds '$clip'"
+expect_handover "$prog" 3DAA0340078082 19 "CAN Gateway" "by the button"
+wait_until "the coding handed over on the clipboard" clipboard_holds 3DAA0340078082
 
 # --- Alt+P hands over from the coding field, without leaving it.
 click_at 200 17
 type_over 3DAA0340078083
-xdotool key alt+p
-sleep 0.5
-cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over by Alt+P: $(od -c "$prog/from-lch.txt" | head -5)"
+keys alt+p
+expect_handover "$prog" 3DAA0340078083 19 "CAN Gateway" "by Alt+P"
 
 # --- Ctrl+D opens the changes view; "revert all" there, then Ctrl+Z in the window undoes it.
-xdotool key ctrl+d
+keys ctrl+d
 view=$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view")
 place_of "$view" unframed
 xdotool mousemove $((X + 16 + 130 + 40)) $((Y + HEIGHT - 18)) click 1   # "Vratit vse"
-sleep 0.5
 click_at $((36 + 60)) $((240 + 10))          # hand over
-sleep 0.5
-cmp -s <(printf '3D0F0340078002\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over after revert all: $(od -c "$prog/from-lch.txt" | head -5)"
+expect_handover "$prog" 3D0F0340078002 19 "CAN Gateway" "after revert all"
 click_at 200 17
-xdotool key ctrl+z
-sleep 0.3
-xdotool key alt+p
-sleep 0.5
-cmp -s <(printf '3DAA0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over after undo: $(od -c "$prog/from-lch.txt" | head -5)"
+keys ctrl+z alt+p
+expect_handover "$prog" 3DAA0340078083 19 "CAN Gateway" "after undo"
 
 # --- Find a bit in the overview by its text, toggle it there, hand over in the main window.
 toggle_in_overview "parking aid"
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button
-sleep 0.5
-cmp -s <(printf '3D8A0340078083\r\n19\r\nCAN Gateway\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over after a toggle in the overview: $(od -c "$prog/from-lch.txt" | head -5)"
+expect_handover "$prog" 3D8A0340078083 19 "CAN Gateway" "after a toggle in the overview"
 
 # --- A label file with parameters: a value set through the overview and through the row's list.
-xdotool key Escape
+keys Escape
 wait_closed "Escape did not close the window"
 start_app 03091200000000 09 Osvetleni
 set_parameter_both_ways "$prog"
@@ -273,7 +246,7 @@ set_parameter_both_ways "$prog"
 # --- The stop file closes the window; Tarvo.ini gains the position and the frames of the tool windows
 # opened, and keeps everything else.
 touch "$prog/stop-lch.txt"
-wait_closed "the stop file did not close the window within two seconds"
+wait_closed "the stop file did not close the window"
 printf '; shared\r\n[Diag]\r\nPath=C:\\Tools\\Diag\r\nName=K\xf3d\r\n[Software]\r\nScreen-x=200\r\nScreen-y=320\r\n' >"$work/ini.expected"
 expect_ini "$prog" "$work/ini.expected" "Changes Overview" "after the stop file"
 
@@ -282,7 +255,7 @@ rm -f "$prog/stop-lch.txt"
 start_app
 [ "$(frame_place)" = "$first_place" ] || fail "second start at $(frame_place), first at $first_place"
 click_at 200 17
-xdotool key Escape
+keys Escape
 wait_closed "Escape did not close the window"
 
 typed_byte_and_close_question "$prog"
@@ -300,7 +273,7 @@ window_pattern="coding"
 start_app 3D0F0340078002 19 "CAN Gateway"
 [ "$(xdotool getwindowname "$window")" = "Long coding CAN Gateway" ] || fail "caption: $(xdotool getwindowname "$window")"
 touch "$prog/stop-lch.txt"
-wait_closed "with a read-only Tarvo.ini the stop file did not close the window within two seconds"
+wait_closed "with a read-only Tarvo.ini the stop file did not close the window"
 cmp -s "$work/Tarvo.ini.before" "$prog/Tarvo.ini" || fail "read-only Tarvo.ini: $(od -c "$prog/Tarvo.ini")"
 [ ! -e "$prog/Tarvo.ini.new" ] || fail "a Tarvo.ini.new was left beside it"
 
@@ -319,9 +292,7 @@ window_pattern="coding"
 LOCPATH="$work/locale" LC_ALL=cs_CZ.UTF-8 start_app 3D0F0340078002 19 "Převodovka"
 [ "$(xdotool getwindowname "$window")" = "Long coding Převodovka" ] || fail "caption: $(xdotool getwindowname "$window")"
 click_at $((36 + 60)) $((240 + 10))          # the hand-over button
-sleep 0.5
-cmp -s <(printf '3D0F0340078002\r\n19\r\nP\xf8evodovka\r\n') "$prog/from-lch.txt" ||
-  fail "hand-over of a Czech module text: $(od -c "$prog/from-lch.txt" | head -5)"
+expect_handover "$prog" 3D0F0340078002 19 $'P\xf8evodovka' "of a Czech module text"
 touch "$prog/stop-lch.txt"
 wait_closed "the stop file did not close the English window"
 
@@ -345,7 +316,7 @@ rm -f "$prog/stop-lch.txt"
 start_app 3D0F0340078002 19 "CAN Gateway"
 place_of "$window"
 [ "$WIDTH,$HEIGHT" = "1026,423" ] || fail "client area at 144 dpi ${WIDTH}x$HEIGHT"
-xdotool key ctrl+d                           # the changes view, shrunk beside the window
+keys ctrl+d                                  # the changes view, shrunk beside the window
 expect_apart "$window" "$(wait_for_window "^Zmeny proti" "Ctrl+D opened no changes view at 144 dpi")" \
   "at 144 dpi the changes view and the window"
 touch "$prog/stop-lch.txt"
