@@ -132,6 +132,25 @@ TEST_F(Keyboard, AfterAShorterCodingTabStillReachesAByteAndItsBoxes) {
   EXPECT_EQ(Focused(), kBinaryField);
 }
 
+// An odd-length coding's lone last digit stands in field 7, where typing a second digit completes byte 7
+// (0-based). A mouse user clicks it; Tab and Page Up, which stop at the last whole byte, never get there.
+TEST_F(Keyboard, TheLoneLastDigitsFieldIsReachedByTheKeyboard) {
+  Click(kCodingField);
+  Paste("3D0F03400780026");
+  ASSERT_EQ(Text(ByteField(7)), "6");
+  ClickByte(0);
+  bool reached = false;
+  for (int i = 0; i < 10 && !reached; ++i) {
+    Key(Key::PageUp);
+    reached = Focused() == ByteField(7);
+  }
+  for (int i = 0; i < 40 && !reached; ++i) {
+    Tab();
+    reached = Focused() == ByteField(7);
+  }
+  EXPECT_TRUE(reached);
+}
+
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
 // tab order through the exit and enter handlers; edit fields keep those keys for their text.
 TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
