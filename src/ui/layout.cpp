@@ -206,7 +206,7 @@ void MainForm::BuildLayout() {
     list.visible = false;
     parameterLists_[static_cast<std::size_t>(k)] = &list;
   }
-  caption_ = longCaption_ = EditionToUtf8(kApplicationTitle);
+  caption_ = longCaption_ = moduleCaption_ = EditionToUtf8(kApplicationTitle);
   SetBoxes(std::nullopt, 0);  // before any coding no byte is shown: the boxes and value fields take nothing
 
   // The Tab order follows the screen: the coding field, the read-labels, changes and recipe buttons beside

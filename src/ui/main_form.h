@@ -303,9 +303,11 @@ class MainForm {
   void CheckStopFile();
   void StoreWindowPlace();
   // A message of a handler: it stands in the status bar until the next user action, whatever the mouse
-  // moves over; a hint then takes its place again.
-  void SetStatus(std::string text) {
+  // moves over; a hint then takes its place again. One about the coding or byte as shown now (a hand-over)
+  // goes at the next action even where no hint takes its place.
+  void SetStatus(std::string text, bool endsWithNextAction = false) {
     messageStands_ = !text.empty();
+    messageEndsWithAction_ = endsWithNextAction && messageStands_;
     if (messageStands_) ++statusMessages_;
     statusBar_->SetText(std::move(text));
   }
@@ -395,10 +397,13 @@ class MainForm {
   // ---- Window.
   std::string caption_;  // in UTF-8: it shows the module text as received
   std::string longCaption_;  // the long layout's caption, put back when the short layout's ends
+  std::string moduleCaption_;  // the long layout's caption while no label file's texts are shown
   int left_ = 0, top_ = 0;
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
   bool messageStands_ = false;  // the status bar holds a handler's message, not a hint
+  bool messageEndsWithAction_ = false;  // the standing message goes at the next action, hint or none
+  bool keyLeftToControl_ = false;  // the running key goes on to the focused control, unused by the window
   int statusMessages_ = 0;
   bool activatedOnce_ = false;
   bool activationPending_ = false;
