@@ -85,6 +85,8 @@ const Edition& EnglishEdition() {
           {TextKey::SClipboardBusy,
            " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)"},
           {TextKey::SHandedOver, "Handed over: %s"},
+          {TextKey::SByteWithoutField,
+           " Showing Byte %s: it has no field of its own, the keyboard stays in the last field"},
           {TextKey::SUnknownValue, "unknown value"},
           {TextKey::SParameterErrorAtLine, " Faulty parameter in xpl file at line:"},
           {TextKey::SCloseWithoutHandOver, "Close without handing over %d changes?"},

@@ -228,15 +228,14 @@ std::vector<Control*> MainForm::TabOrder() {
   return order;
 }
 
-// Of a long coding's byte fields only the selected byte's is a stop (the last field's, for a byte beyond
-// them): however many bytes the coding has, Tab goes on from there to that byte's values, boxes and lists,
-// and Page Up and Page Down step from byte to byte. A short coding's bit fields are each a stop, as the
-// boxes are.
+// Of a long coding's byte fields only one is a stop (see ByteFieldStop): however many bytes the coding
+// has, Tab goes on from there to that byte's values, boxes and lists, and Page Up and Page Down step from
+// byte to byte. A short coding's bit fields are each a stop, as the boxes are.
 bool MainForm::IsTabStop(const Control& control) const {
   if (control.tabPosition < 0 || !control.visible || !control.enabled) return false;
   const auto field = std::find(byteFields_.begin(), byteFields_.end(), &control);
   if (shortLayout_ || field == byteFields_.end()) return true;
-  return field - byteFields_.begin() == std::min<int>(selectedByte_, kByteFields) - 1;
+  return field - byteFields_.begin() == ByteFieldStop();
 }
 
 Control* MainForm::Find(std::string_view id) {

@@ -262,6 +262,13 @@ class MainForm {
   // Shows a byte's bits in the boxes (none: no byte, cleared boxes that take no clicks).
   void SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value);
   bool SelectedByteHasField() const { return selectedByte_ >= 1 && selectedByte_ <= kByteFields; }
+  // The last byte the keyboard steps to: the coding's last whole byte, or the one its lone last digit
+  // begins where a field shows that digit.
+  int LastByte() const;
+  // The byte field that is the Tab stop of a long coding: the selected byte's while it shows a byte or
+  // the lone last digit (the last field's for a byte beyond the fields), else, when the coding has got
+  // shorter than the selection, the last field that shows one.
+  int ByteFieldStop() const;
 
   // ---- Choosing and editing a byte.
   void ByteFieldChosen(int i);
