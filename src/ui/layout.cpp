@@ -136,10 +136,11 @@ void MainForm::BuildLayout() {
   statusBar_ = &Add<Control>(std::string(kStatusBar), {0, 262, 684, 20}, {}, ControlKind::StatusBar);
   // Beside the designed layout: the changes against the original coding. The button names how many
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
-  // changed bit beside its box.
-  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
+  // changed bit beside its box. Both end before the place the short layout gives the hand-over button
+  // and its step number.
+  changesButton_ = &button(kChangesButton, {175, 29, 105, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
   changesButton_->shortcut = "Ctrl+D";
-  recipeButton_ = &button(kRecipeButton, {310, 29, 130, 21},
+  recipeButton_ = &button(kRecipeButton, {285, 29, 100, 21},
                           {.activated = [this] { OpenRecipe(); }, .hint = TextKey::SRecipeHint});
   recipeButton_->SetText("Recept...");
   recipeButton_->shortcut = "Ctrl+R";
