@@ -151,6 +151,19 @@ TEST_F(Keyboard, TheLoneLastDigitsFieldIsReachedByTheKeyboard) {
   EXPECT_TRUE(reached);
 }
 
+// A short coding's fields are bits, not bytes: Page Up and Page Down have nothing to step through and
+// leave the keyboard where it is, never in the fields of the highest bits.
+TEST_F(Keyboard, InTheShortLayoutPageUpAndPageDownStayPut) {
+  Click(kCodingField);
+  Paste("524288");
+  Click(ByteField(5));
+  for (const tarvo::Key key : {Key::PageUp, Key::PageDown}) {
+    Key(key);
+    EXPECT_EQ(Focused(), ByteField(5));
+  }
+  EXPECT_EQ(Coding(), "524288");
+}
+
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
 // tab order through the exit and enter handlers; edit fields keep those keys for their text.
 TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {
