@@ -92,6 +92,8 @@ enum class TextKey : std::size_t {
   SClipboardBusy,
   // A hand-over has been written ("%s" stands for the coding handed over).
   SHandedOver,
+  // Page Up beyond the byte fields: the byte shown has no field ("%s": its number as the caption names it).
+  SByteWithoutField,
   // Parameters in label files: a value without a name, a faulty parameter.
   SUnknownValue,
   SParameterErrorAtLine,

@@ -89,6 +89,8 @@ const Edition& CzechEdition() {
           {TextKey::SClipboardBusy,
            " Schranku drzi jiny program: kod do ni nebyl zkopirovan (from-lch.txt je zapsan)"},
           {TextKey::SHandedOver, "Predano: %s"},
+          {TextKey::SByteWithoutField,
+           " Zobrazen Byte %s: nema vlastni pole, klavesnice zustava v poslednim poli"},
           {TextKey::SUnknownValue, "neznama hodnota"},
           {TextKey::SParameterErrorAtLine, " Chybny parametr v xpl souboru na radku:"},
           {TextKey::SCloseWithoutHandOverOne, "1 zmena nebyla predana. Presto zavrit?"},

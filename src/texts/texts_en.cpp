@@ -88,6 +88,8 @@ const Edition& EnglishEdition() {
           {TextKey::SClipboardBusy,
            " Another program holds the clipboard: the coding was not copied (from-lch.txt was written)"},
           {TextKey::SHandedOver, "Handed over: %s"},
+          {TextKey::SByteWithoutField,
+           " Showing Byte %s: it has no field of its own, the keyboard stays in the last field"},
           {TextKey::SUnknownValue, "unknown value"},
           {TextKey::SParameterErrorAtLine, " Faulty parameter in xpl file at line:"},
           {TextKey::SCloseWithoutHandOverOne, "Close without handing over 1 change?"},

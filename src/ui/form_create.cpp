@@ -33,7 +33,7 @@ void MainForm::StartUp(const std::vector<std::string>& args) {
   boxEditPending_ = false;
 
   codingField_->SetText(handOverCoding_);
-  caption_ = longCaption_ = EditionToUtf8(Text(TextKey::SCaptionLong)) + " " + moduleText_;
+  caption_ = longCaption_ = moduleCaption_ = EditionToUtf8(Text(TextKey::SCaptionLong)) + " " + moduleText_;
   ResetShortRows();
 
   if (!handOverCoding_.empty()) {

@@ -23,8 +23,8 @@ void MainForm::HandOver() {
   WriteHandOverFile(programFolder_, EditionToUtf8(handOverCoding_), moduleKey_, moduleText_,
                     platform_.HandOverCodePage());
   // Said once the file is written; a busy clipboard tells the user to take the coding from the file.
-  SetStatus(copied ? FillText(Text(TextKey::SHandedOver), {coding})
-                   : std::string(Text(TextKey::SClipboardBusy)));
+  SetStatus(copied ? FillText(Text(TextKey::SHandedOver), {coding}) : std::string(Text(TextKey::SClipboardBusy)),
+            true);
   handedOver_ = HandedOver{original_, coding};
   LogHandOver(coding);
 }

@@ -65,6 +65,9 @@ void MainForm::ReadLabelsChosen() {
   for (auto& row : labelTexts_) row.fill({});
   parameters_ = {};
   const bool shortCoding = shortLayout_;
+  // The long layout's caption no longer names a label file whose texts are gone.
+  longCaption_ = moduleCaption_;
+  if (!shortCoding) caption_ = longCaption_;
   FileDialogRequest request;
   request.title = std::string(Text(shortCoding ? TextKey::SOpenSxpTitle : TextKey::SOpenXplTitle));
   request.filter = std::string(Text(shortCoding ? TextKey::SSxpFilter : TextKey::SXplFilter));

@@ -136,10 +136,11 @@ void MainForm::BuildLayout() {
   statusBar_ = &Add<Control>(std::string(kStatusBar), {0, 262, 684, 20}, {}, ControlKind::StatusBar);
   // Beside the designed layout: the changes against the original coding. The button names how many
   // bits differ and opens the changes view; a red bar marks a changed byte under its field and a
-  // changed bit beside its box.
-  changesButton_ = &button(kChangesButton, {175, 29, 130, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
+  // changed bit beside its box. Both end before the place the short layout gives the hand-over button
+  // and its step number.
+  changesButton_ = &button(kChangesButton, {175, 29, 105, 21}, {.activated = [this] { OpenChangesView(); }, .hint = TextKey::SChangesHint});
   changesButton_->shortcut = "Ctrl+D";
-  recipeButton_ = &button(kRecipeButton, {310, 29, 130, 21},
+  recipeButton_ = &button(kRecipeButton, {285, 29, 100, 21},
                           {.activated = [this] { OpenRecipe(); }, .hint = TextKey::SRecipeHint});
   recipeButton_->SetText("Recept...");
   recipeButton_->shortcut = "Ctrl+R";
@@ -206,7 +207,7 @@ void MainForm::BuildLayout() {
     list.visible = false;
     parameterLists_[static_cast<std::size_t>(k)] = &list;
   }
-  caption_ = longCaption_ = EditionToUtf8(kApplicationTitle);
+  caption_ = longCaption_ = moduleCaption_ = EditionToUtf8(kApplicationTitle);
   SetBoxes(std::nullopt, 0);  // before any coding no byte is shown: the boxes and value fields take nothing
 
   // The Tab order follows the screen: the coding field, the read-labels, changes and recipe buttons beside
@@ -228,15 +229,14 @@ std::vector<Control*> MainForm::TabOrder() {
   return order;
 }
 
-// Of a long coding's byte fields only the selected byte's is a stop (the last field's, for a byte beyond
-// them): however many bytes the coding has, Tab goes on from there to that byte's values, boxes and lists,
-// and Page Up and Page Down step from byte to byte. A short coding's bit fields are each a stop, as the
-// boxes are.
+// Of a long coding's byte fields only one is a stop (see ByteFieldStop): however many bytes the coding
+// has, Tab goes on from there to that byte's values, boxes and lists, and Page Up and Page Down step from
+// byte to byte. A short coding's bit fields are each a stop, as the boxes are.
 bool MainForm::IsTabStop(const Control& control) const {
   if (control.tabPosition < 0 || !control.visible || !control.enabled) return false;
   const auto field = std::find(byteFields_.begin(), byteFields_.end(), &control);
   if (shortLayout_ || field == byteFields_.end()) return true;
-  return field - byteFields_.begin() == std::min<int>(selectedByte_, kByteFields) - 1;
+  return field - byteFields_.begin() == ByteFieldStop();
 }
 
 Control* MainForm::Find(std::string_view id) {

@@ -58,10 +58,24 @@ void MainForm::RunEvent(Handler&& handler) {
   }
 }
 
+// The user has seen the last message: it ends with this action, and one about the coding as it was (a
+// hand-over) leaves the status bar empty unless the action tells a message or a hint of its own. A key the
+// window leaves to its control (Alt or Shift alone, a caret key) ends nothing: what the key does there
+// comes as an event of its own.
 template <class Handler>
 void MainForm::RunUserAction(Handler&& handler) {
-  if (eventDepth_ == 0) messageStands_ = false;  // the user has seen the last message
+  if (eventDepth_ > 0) return RunEvent(std::forward<Handler>(handler));
+  const bool stood = messageStands_;
+  const int told = statusMessages_;
+  const std::string message = statusBar_->Text();
+  messageStands_ = false;
+  keyLeftToControl_ = false;
   RunEvent(std::forward<Handler>(handler));
+  if (!stood || statusMessages_ != told) return;
+  if (keyLeftToControl_)
+    messageStands_ = true;
+  else if (messageEndsWithAction_ && statusBar_->Text() == message)
+    statusBar_->SetText("");
 }
 
 void MainForm::Start(const std::vector<std::string>& args) {
@@ -311,17 +325,14 @@ bool MainForm::UserKeyDown(Key key, Modifiers modifiers) {
     return true;
   }
   bool used = false;
-  const bool messageStood = messageStands_;
   RunUserAction([&] {
     // The key preview sees every key first.
     used = KeyPreview(key, modifiers) || ShortcutKey(key, modifiers) || DialogKey(key, modifiers);
     // A key left to the coding field is part of the typing there: it does not end the run of typing.
     typingInCodingField_ = !used && focus_ == codingField_;
+    keyLeftToControl_ = !used;
   });
   typingInCodingField_ = false;
-  // Nor does a key the window leaves to its control (Alt or Shift alone, a caret key) end a message:
-  // what the key does there comes as an event of its own.
-  if (!used && messageStood) messageStands_ = true;
   return used;
 }
 

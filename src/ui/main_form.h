@@ -266,6 +266,13 @@ class MainForm {
   // Shows a byte's bits in the boxes (none: no byte, cleared boxes that take no clicks).
   void SetBoxes(std::optional<std::uint8_t> byte, std::int32_t value);
   bool SelectedByteHasField() const { return selectedByte_ >= 1 && selectedByte_ <= kByteFields; }
+  // The last byte the keyboard steps to: the coding's last whole byte, or the one its lone last digit
+  // begins where a field shows that digit.
+  int LastByte() const;
+  // The byte field that is the Tab stop of a long coding: the selected byte's while it shows a byte or
+  // the lone last digit (the last field's for a byte beyond the fields), else, when the coding has got
+  // shorter than the selection, the last field that shows one.
+  int ByteFieldStop() const;
 
   // ---- Choosing and editing a byte.
   void ByteFieldChosen(int i);
@@ -307,9 +314,11 @@ class MainForm {
   void CheckStopFile();
   void StoreWindowPlace();
   // A message of a handler: it stands in the status bar until the next user action, whatever the mouse
-  // moves over; a hint then takes its place again.
-  void SetStatus(std::string text) {
+  // moves over; a hint then takes its place again. One about the coding or byte as shown now (a hand-over)
+  // goes at the next action even where no hint takes its place.
+  void SetStatus(std::string text, bool endsWithNextAction = false) {
     messageStands_ = !text.empty();
+    messageEndsWithAction_ = endsWithNextAction && messageStands_;
     if (messageStands_) ++statusMessages_;
     statusBar_->SetText(std::move(text));
   }
@@ -403,10 +412,13 @@ class MainForm {
   // ---- Window.
   std::string caption_;  // in UTF-8: it shows the module text as received
   std::string longCaption_;  // the long layout's caption, put back when the short layout's ends
+  std::string moduleCaption_;  // the long layout's caption while no label file's texts are shown
   int left_ = 0, top_ = 0;
   Control* focus_ = nullptr;
   bool focusByKeyboard_ = false;
   bool messageStands_ = false;  // the status bar holds a handler's message, not a hint
+  bool messageEndsWithAction_ = false;  // the standing message goes at the next action, hint or none
+  bool keyLeftToControl_ = false;  // the running key goes on to the focused control, unused by the window
   int statusMessages_ = 0;
   bool activatedOnce_ = false;
   bool activationPending_ = false;

@@ -170,6 +170,26 @@ TEST_F(AccessibleNames, EachStatusMessageIsAnnounced) {
   EXPECT_GT(View().statusMessages, once);
 }
 
+// Page Up from the 25th byte selects the 26th, which has no field: the keyboard stays in field 24 and
+// the window shows byte 25 in its caption, values and boxes. A screen reader hears only what changes on
+// the focused control or a new status message: it must learn that the byte shown is now byte 25.
+TEST_F(AccessibleNames, PageUpBeyondTheFieldsTellsWhichByteIsShown) {
+  Start();
+  Paste(CountingBytes(30));
+  ClickByte(24);
+  const FormView before = View();
+  Key(Key::PageUp);
+  ASSERT_EQ(Text(kByteCaption), " Byte 25");
+  ASSERT_EQ(Focused(), ByteField(24));
+  const ControlView& was = Of(before, ByteField(24));
+  const ControlView is = Shown(ByteField(24));
+  const bool focusedReadsAnew =
+      is.accessibleName != was.accessibleName || is.accessibleDescription != was.accessibleDescription;
+  EXPECT_TRUE(focusedReadsAnew || View().statusMessages != before.statusMessages)
+      << "the focused field still reads \"" << is.accessibleName << ", " << is.accessibleDescription
+      << "\" and no message is told";
+}
+
 TEST_F(AccessibleNames, TheAboutBoxControlsAreNamed) {
   Start();
   Key(Key::F1);

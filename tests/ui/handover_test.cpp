@@ -1,4 +1,6 @@
 // The hand-over to the diagnostic program and the stop request.
+#include <functional>
+
 #include "texts/text_fill.h"
 #include "handover/program_files.h"
 #include "ui/form_fixture.h"
@@ -67,6 +69,36 @@ TEST_F(HandOver, TheStatusBarConfirmsEachHandOverUntilTheNextAction) {
   Tab();  // the next action: the hint of the control the focus arrives at
   EXPECT_EQ(Focused(), kAboutButton);
   EXPECT_EQ(Status(), T(TextKey::SAboutCaption));
+}
+
+// "Predano: <coding>" says which coding was handed over. Once the user changes the coding again by a box,
+// a list, a typed value or a paste, the window no longer holds that coding: the status bar must not go on
+// saying it was handed over (with the mouse resting over the control just used, no hint replaces it).
+TEST_F(HandOver, TheConfirmationEndsWithTheNextChangeOfTheCoding) {
+  const std::string handedOver = FillText(T(TextKey::SHandedOver), {"3D0F0340078002"});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a box", [this] { Toggle(3); }},
+      {"the decimal field",
+       [this] {
+         TypeInto(kDecimalField, "7");
+         Click(kCodingField);
+       }},
+      {"a paste",
+       [this] {
+         Click(kCodingField);
+         Paste("3D0F0340078003");
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    Start({"3D0F0340078002", "19", "CAN Gateway"});
+    ClickByte(1);
+    PressHandOver();
+    ASSERT_EQ(Status(), handedOver);
+    change();
+    ASSERT_NE(Coding(), "3D0F0340078002");
+    EXPECT_NE(Status(), handedOver);
+  }
 }
 
 TEST_F(HandOver, AClipboardHeldByAnotherProgramIsReportedAndTheFileIsWrittenAllTheSame) {

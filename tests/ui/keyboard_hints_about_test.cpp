@@ -115,6 +115,55 @@ TEST_F(Keyboard, TabGoesFromTheChosenBytesFieldToItsValuesAndBoxes) {
   expectTabs(true, {ByteField(20), ByteField(21), std::string(kHandOverButton)});
 }
 
+// A mechanic looks at byte 20 of one module's coding and then pastes a 7-byte coding of another: the Tab
+// stop among the byte fields must still be a byte the coding has, from which Tab reaches its values and
+// boxes, not the empty field 19 from which Tab skips the disabled boxes to the hand-over button.
+TEST_F(Keyboard, AfterAShorterCodingTabStillReachesAByteAndItsBoxes) {
+  Click(kCodingField);
+  Paste(CountingBytes(30));
+  ClickByte(19);
+  Click(kCodingField);
+  Paste("3D0F0340078002");
+  for (int i = 0; i < 4; ++i) Tab();  // the read-labels, changes and recipe buttons, the byte field
+  const std::string field = Focused();
+  ASSERT_EQ(field.rfind(std::string(kByteField), 0), 0u) << field;
+  EXPECT_FALSE(Text(field).empty()) << field << " is beyond the coding's end";
+  Tab();
+  EXPECT_EQ(Focused(), kBinaryField);
+}
+
+// An odd-length coding's lone last digit stands in field 7, where typing a second digit completes byte 7
+// (0-based). A mouse user clicks it; Tab and Page Up, which stop at the last whole byte, never get there.
+TEST_F(Keyboard, TheLoneLastDigitsFieldIsReachedByTheKeyboard) {
+  Click(kCodingField);
+  Paste("3D0F03400780026");
+  ASSERT_EQ(Text(ByteField(7)), "6");
+  ClickByte(0);
+  bool reached = false;
+  for (int i = 0; i < 10 && !reached; ++i) {
+    Key(Key::PageUp);
+    reached = Focused() == ByteField(7);
+  }
+  for (int i = 0; i < 40 && !reached; ++i) {
+    Tab();
+    reached = Focused() == ByteField(7);
+  }
+  EXPECT_TRUE(reached);
+}
+
+// A short coding's fields are bits, not bytes: Page Up and Page Down have nothing to step through and
+// leave the keyboard where it is, never in the fields of the highest bits.
+TEST_F(Keyboard, InTheShortLayoutPageUpAndPageDownStayPut) {
+  Click(kCodingField);
+  Paste("524288");
+  Click(ByteField(5));
+  for (const tarvo::Key key : {Key::PageUp, Key::PageDown}) {
+    Key(key);
+    EXPECT_EQ(Focused(), ByteField(5));
+  }
+  EXPECT_EQ(Coding(), "524288");
+}
+
 // As in a native window: Enter presses the focused button, the arrows move on from a button or box in
 // tab order through the exit and enter handlers; edit fields keep those keys for their text.
 TEST_F(Keyboard, DialogKeysOnButtonsAndBoxes) {

@@ -114,7 +114,7 @@ TEST_F(LabelLoading, ThroughTheDialogInLongMode) {
   CancelLabelDialog();  // every text empty, the last name offered again
   EXPECT_EQ(platform.dialogs[1].lastChosen, folder.path() / "Labels" / "lights.xpl");
   EXPECT_EQ(BitTexts(), std::vector<std::string>(8));
-  EXPECT_EQ(Caption(), "lights.xpl");
+  EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " ");  // no longer the file whose texts are gone
 }
 
 TEST_F(LabelLoading, ThroughTheDialogErrors) {

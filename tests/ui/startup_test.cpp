@@ -180,6 +180,35 @@ TEST_F(Layouts, TheLongLayoutPutsItsCaptionBack) {
   EXPECT_EQ(Caption(), "lights.xpl");
 }
 
+// The long caption names a label file only while its texts are shown: reading (or only trying to read) a
+// short coding's file in the short layout empties the long one's texts, and the long layout must not name
+// that file as loaded when it comes back.
+TEST_F(Layouts, TheLongCaptionNamesNoLabelFileWhoseTextsAreGone) {
+  std::string lights = "Lights;Byte 0\r\n";
+  for (int k = 0; k < 8; ++k)
+    lights += "Byte 00 Bit " + std::to_string(k) + (k ? " Other" : " Coming home") + "\r\n";
+  folder.Write("Labels/lights.xpl", lights);
+  folder.Write("Labels/comfort.sxp", "Comfort;Short\r\n+1 Central locking\r\n");
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "short file dialog cancelled" : "short file read");
+    Start({"3D0F0340078002", "19", "CAN Gateway"});
+    LoadLabels("lights.xpl");
+    ASSERT_EQ(Caption(), "lights.xpl");
+    ASSERT_EQ(LabelText(0, 0), "Coming home");
+    Paste("19");
+    if (cancelled)
+      CancelLabelDialog();
+    else
+      LoadLabels("comfort.sxp");
+    Paste("3D0F0340078002");
+    if (Caption() == "lights.xpl") {
+      EXPECT_EQ(LabelText(0, 0), "Coming home") << "the caption names a label file whose texts are gone";
+    } else {
+      EXPECT_EQ(Caption(), T(TextKey::SCaptionLong) + " CAN Gateway");
+    }
+  }
+}
+
 TEST_F(Layouts, PastingALongCodingOverAShortOneAndEmptyingTheField) {
   Start();
   Paste("19");

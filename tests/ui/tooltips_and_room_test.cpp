@@ -73,22 +73,29 @@ TEST_F(Tooltips, TheAboutBoxTextsStandClearOfOneAnother) {
       EXPECT_FALSE(Overlap(texts[i]->place, texts[j]->place)) << texts[i]->Id() << " and " << texts[j]->Id();
 }
 
-// Every visible control of the long layout keeps to its own room, so that a text a little wider at some
-// scale than at 96 dpi runs into nothing. The byte fields share their borders.
-TEST_F(Tooltips, TheControlsOfTheLongLayoutStandClearOfOneAnother) {
-  Start();
-  Paste("3D0F0340078002");
-  Toggle(3);  // shows the marks
-  const FormView view = View();
-  for (std::size_t i = 0; i < view.controls.size(); ++i)
-    for (std::size_t j = i + 1; j < view.controls.size(); ++j) {
-      const ControlView& a = view.controls[i];
-      const ControlView& b = view.controls[j];
-      const bool byteFields = a.id.starts_with(kByteField) && b.id.starts_with(kByteField);
-      if (a.visible && b.visible && !byteFields) {
-        EXPECT_FALSE(Overlap(a.place, b.place)) << a.id << " and " << b.id;
+// Every visible control of either layout keeps to its own room, so that a text a little wider at some
+// scale than at 96 dpi runs into nothing. The byte fields share their borders. (The short layout moves
+// the hand-over button up beside the read-labels button, into the recipe button's room.)
+TEST_F(Tooltips, TheControlsOfEachLayoutStandClearOfOneAnother) {
+  for (const char* coding : {"3D0F0340078002", "524288"}) {
+    SCOPED_TRACE(coding);
+    Start();
+    Paste(coding);
+    if (ShortLayout())
+      Click(kCodingField);
+    else
+      Toggle(3);  // shows the marks
+    const FormView view = View();
+    for (std::size_t i = 0; i < view.controls.size(); ++i)
+      for (std::size_t j = i + 1; j < view.controls.size(); ++j) {
+        const ControlView& a = view.controls[i];
+        const ControlView& b = view.controls[j];
+        const bool byteFields = a.id.starts_with(kByteField) && b.id.starts_with(kByteField);
+        if (a.visible && b.visible && !byteFields) {
+          EXPECT_FALSE(Overlap(a.place, b.place)) << a.id << " and " << b.id;
+        }
       }
-    }
+  }
 }
 
 }  // namespace
