@@ -10,6 +10,8 @@ explain="$(dirname "$binary")/tarvo-explain"
 # shellcheck source=x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 run=("$work/prog/tarvo")
+# Yes in the program's questions: Qt speaks Czech (Ano), with its own Alt letter.
+yes_key=alt+a
 
 mkdir -p "$work/prog"
 cp "$binary" "$work/prog/tarvo"
@@ -101,7 +103,7 @@ preview=$(wait_for_window "^Recept: Parkovani" "the recipe opened no preview")
 keys_to "$preview" "the preview of the recipe opened" Return
 question=$(wait_for_window "^Long Coding$" "applying with a refused step asked nothing")
 xdotool windowactivate --sync "$question"
-keys_to "$question" "the question before applying the recipe" alt+y
+keys_to "$question" "the question before applying the recipe" "$yes_key"
 wait_until "the preview closed after applying" window_gone "$preview"
 keys alt+p
 expect_handover "$work/prog" 3D6F0340078082 19 "CAN Gateway" "after the recipe"

@@ -22,6 +22,8 @@ cp "$exe" "$prog/tarvo.exe"
 cp -r "$labels" "$prog/Labels"
 cp -r "$recipes" "$prog/Recepty"
 run=(wine "$prog/tarvo.exe")
+# Yes in the program's questions: Wine's boxes speak the system's language, English here.
+yes_key=alt+y
 
 # Keys to the changes view, which Wine keeps from the window manager: the X keyboard stays with the main
 # window, which hands the keys on to the view, until a click into the view takes it there. The keys'
@@ -115,7 +117,7 @@ question_keeps_the_overview_still() {
   line_x=$((X + 22)) line_y=$((Y + 66))
   xdotool mousemove "$line_x" "$line_y" click 1
   xdotool windowactivate --sync "$box"
-  keys_to "$box" "the hand-over question, activated" alt+y
+  keys_to "$box" "the hand-over question, activated" "$yes_key"
   expect_handover "$prog" $coding 19 "CAN Gateway" "after a click into the overview behind the question"
   wait_until "the coding handed over on the clipboard" clipboard_holds $coding
   wait_until "a log record of the hand-over" file_has "$prog/Tarvo-log.csv" ";3D0F0340078002;$coding;"
@@ -126,7 +128,7 @@ question_keeps_the_overview_still() {
   xdotool mousemove "$line_x" "$line_y" click 1
   click_at $((36 + 60)) $((240 + 10))
   read_message_box "the second hand-over asked nothing"
-  keys_to "$box" "the second hand-over question" alt+y
+  keys_to "$box" "the second hand-over question" "$yes_key"
   expect_handover "$prog" 3C${coding#3D} 19 "CAN Gateway" "after the same click with no question open"
 }
 
@@ -160,7 +162,7 @@ recipe_by_the_keyboard() {
   keys_to "$preview" "the preview, activated" Return
   read_message_box "the second Enter in the preview asked nothing"
   xdotool windowactivate --sync "$box"
-  keys_to "$box" "the question before applying, activated" alt+y
+  keys_to "$box" "the question before applying, activated" "$yes_key"
   expect_box_answered "the question before applying"
   wait_until "the applied recipe's preview closed" window_gone "$preview"
   keys alt+p

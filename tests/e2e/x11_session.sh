@@ -273,7 +273,10 @@ wait_closed() {
 texts_cs="$e2e_dir/../../src/texts/texts_cs.cpp"
 # A Czech text of the program, as its table holds it, by its key.
 czech_text() {
-  sed -n "s|^ *\"\(.*\)\", *// $1\$|\1|p" "$texts_cs"
+  local text
+  text=$(sed -n "s|^ *{TextKey::$1, \"\(.*\)\"},\$|\1|p" "$texts_cs")
+  [ -n "$text" ] || fail "no Czech text $1 in $texts_cs"
+  printf '%s' "$text"
 }
 # Selects the text of the main window's focused field from the keyboard and types over it (alike in a
 # Qt and a Win32 field).
@@ -371,7 +374,7 @@ bit_box_y() { echo $((112 + 16 * $1 + 7)); }
 # without a hand-over file.
 typed_byte_and_close_question() {
   local prog=$1 question
-  question=$(czech_text SCloseWithoutHandOver)
+  question=$(czech_text SCloseWithoutHandOverOne)
   start_app 3D0F0340078002 19 "CAN Gateway"
   click_at "$(byte_field_x 2)" 61
   type_over 7F
@@ -384,12 +387,12 @@ typed_byte_and_close_question() {
   click_at 41 "$(bit_box_y 5)"                 # 0F -> 2F
   keys Escape
   read_message_box "Escape with a change asked nothing"
-  grep -qF "${question/\%d/1}" <<<"$box_text" || fail "the close question reads: $box_text"
+  grep -qF "$question" <<<"$box_text" || fail "the close question reads: $box_text"
   keys_to "$box" "the close question" Return
   expect_box_answered "Enter on the close question"
   keys Escape
   read_message_box "the second Escape asked nothing"
-  keys_to "$box" "the second close question" alt+y
+  keys_to "$box" "the second close question" "$yes_key"
   wait_closed "Yes to the close question did not close the window"
   [ ! -e "$prog/from-lch.txt" ] || fail "closing without a hand-over wrote from-lch.txt"
 }
