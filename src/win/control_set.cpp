@@ -53,6 +53,14 @@ ClassAndStyle ClassFor(ControlKind kind) {
   }
 }
 
+// The text of the control's window. A box's caption of blanks only keeps the box right of its place:
+// the window has none, for the system's classic drawing paints a caption's background over a box that
+// leaves it no room, tick and all.
+std::wstring WindowTextOf(const ControlView& view) {
+  if (view.kind == ControlKind::CheckBox && view.text.find_first_not_of(' ') == std::string::npos) return {};
+  return ToWide(view.text);
+}
+
 void FillItems(HWND list, const ControlView& view) {
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (const std::string& item : view.items)
@@ -91,7 +99,7 @@ void ControlSet::MakeWindow(Binding& binding) const {
   const ClassAndStyle kind = ClassFor(view.kind);
   const RECT rect = WindowRect(binding);
   binding.hwnd = CreateWindowExW(
-      kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
+      kind.extendedStyle, kind.windowClass, WindowTextOf(view).c_str(),
       WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), rect.left,
       rect.top, rect.right - rect.left, rect.bottom - rect.top, binding.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)), GetModuleHandleW(nullptr), nullptr);
@@ -199,7 +207,7 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
   // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
   // did not take as typed (a second line of a paste) is replaced.
   if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text) {
-    SetWindowTextW(hwnd, ToWide(c.text).c_str());
+    SetWindowTextW(hwnd, WindowTextOf(c).c_str());
     // The program changed what the field holds.
     if (c.kind == ControlKind::Edit) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
   }
@@ -309,7 +317,7 @@ void ControlSet::UpdateAccessible(Binding& binding, bool announce) const {
   if (!binding.hwnd) return;
   AccessibleText wanted{ToWide(c.accessibleName), ToWide(c.accessibleDescription), c.kind == ControlKind::Link,
                         c.kind == ControlKind::StatusBar};
-  if (wanted.name == ToWide(c.text)) wanted.name.clear();  // the window says it itself
+  if (wanted.name == WindowTextOf(c)) wanted.name.clear();  // the window says it itself
   const bool told = binding.accessible != nullptr;
   if (!told && wanted.name.empty() && wanted.description.empty() && !wanted.link && !wanted.liveRegion) return;
   // A name the window says itself changes with its text, and the system tells of that.

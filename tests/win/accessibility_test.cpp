@@ -1,7 +1,7 @@
 // What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
 // API (here Wine): every control of the main window and of the tool windows with its name, the names
 // following the shown byte, the events that tell of a change, a link reached by Tab and worked by
-// Enter, and the window drawn in the system's colours.
+// Enter, and the window drawn in the system's colours, its boxes ticked without visual styles.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
@@ -474,6 +474,51 @@ TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
       Pump();
       Sleep(20);
     }
+  }
+}
+
+// A child window's pixels as it draws itself into a bitmap.
+std::vector<COLORREF> PrintedColors(HWND child) {
+  RECT client;
+  GetClientRect(child, &client);
+  HDC screen = GetDC(child);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  std::vector<COLORREF> colors;
+  for (LONG y = 0; y < client.bottom; ++y)
+    for (LONG x = 0; x < client.right; ++x) colors.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(child, screen);
+  return colors;
+}
+
+// Drawn classic, as visual styles are off under high contrast (this test program has none), a set bit's
+// box shows its tick at 96 and at 144 dpi; a clear bit's shows none.
+TEST_F(MainWindowHighContrast, ABitsBoxShowsItsTickWithoutVisualStyles) {
+  const auto tickPixels = [&](int bit) -> long {
+    HWND box = WindowNamed(form->View().Find(Numbered(kBitBox, bit))->accessibleName);
+    if (!box) {
+      ADD_FAILURE() << "no box of bit " << bit;
+      return -1;
+    }
+    const std::vector<COLORREF> colors = PrintedColors(box);
+    return std::count(colors.begin(), colors.end(), GetSysColor(COLOR_WINDOWTEXT));
+  };
+  for (const int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    RECT frame;
+    GetWindowRect(window->Handle(), &frame);
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    Pump();
+    RECT box;
+    GetClientRect(WindowNamed(form->View().Find(Numbered(kBitBox, 0))->accessibleName), &box);
+    EXPECT_EQ(box.right, MulDiv(15, dpi, 96)) << "the window is not at the scale";
+    EXPECT_GT(tickPixels(0), 8) << "byte 0 is 3D: bit 0 is set, its box shows no tick";
+    EXPECT_EQ(tickPixels(1), 0) << "bit 1 is clear";
   }
 }
 
