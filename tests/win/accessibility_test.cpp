@@ -1,7 +1,8 @@
-// What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
-// API (here Wine): every control of the main window and of the tool windows with its name, the names
-// following the shown byte, the events that tell of a change, a link reached by Tab and worked by
-// Enter, and the window drawn in the system's colours, its boxes ticked without visual styles.
+// What a screen reader, a user of the keyboard and a user of a high-contrast theme find in the windows
+// under the real Windows API (here Wine): every control of the main window and of the tool windows with
+// its name, the names following the shown byte, the events that tell of a change, a link reached by Tab
+// and worked by Enter, a dialog giving the keyboard back to the window it came from, and the window
+// drawn in the system's colours, its boxes ticked without visual styles.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
@@ -332,6 +333,43 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   wchar_t typed[16]{};
   GetWindowTextW(field, typed, 16);
   EXPECT_STREQ(typed, L"3D0");
+}
+
+// A dialog over a tool window belongs to it, as a mechanic using the keyboard expects: the save dialog
+// that the changes view's button opens is owned by the view, and the view has the keyboard again when
+// the dialog closes.
+TEST_F(MainWindowAccessibility, TheSaveDialogBelongsToTheChangesViewAndGivesTheKeyboardBack) {
+  form->UserActivates(Numbered(kBitBox, 1));
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  HWND tool = ToolWindowTitled(TextKey::SChangesTitle);
+  ASSERT_TRUE(tool);
+  ASSERT_EQ(GetActiveWindow(), tool);
+  HWND save = FindWindowExW(tool, nullptr, L"Button", ToWide(Text(TextKey::SSaveRecipeButton)).c_str());
+  ASSERT_TRUE(save);
+
+  // The dialog, once it shows: its owner noted, then cancelled.
+  static HWND dialogOwner;
+  dialogOwner = nullptr;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) {
+          wchar_t kind[16]{};
+          GetClassNameW(hwnd, kind, 16);
+          if (!IsWindowVisible(hwnd) || lstrcmpW(kind, L"#32770") != 0) return TRUE;
+          dialogOwner = GetWindow(hwnd, GW_OWNER);
+          PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+          return FALSE;
+        },
+        0);
+  });
+  SendMessageW(save, BM_CLICK, 0, 0);
+  KillTimer(nullptr, timer);
+  window->AfterEvent();
+  Pump();
+  EXPECT_EQ(dialogOwner, tool) << "the dialog was not the changes view's";
+  EXPECT_EQ(GetActiveWindow(), tool) << "the keyboard did not come back to the changes view";
+  EXPECT_TRUE(IsChild(tool, GetFocus()));
 }
 
 // The recipe's preview reads its name and note as they show, its list as the recipe's steps with each
