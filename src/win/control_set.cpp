@@ -204,9 +204,12 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
 
   if (before.font != c.font)
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
-  // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
-  // did not take as typed (a second line of a paste) is replaced.
-  if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text) {
+  // An edit field the user changed is compared with what it holds: the typing keeps its caret, and what
+  // the model did not take as typed (a second line of a paste) is replaced. Asking every field for its
+  // text at every render would cost the start-up a message to each.
+  const bool differs = binding.edited ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text;
+  binding.edited = false;
+  if (differs) {
     SetWindowTextW(hwnd, WindowTextOf(c).c_str());
     // The program changed what the field holds.
     if (c.kind == ControlKind::Edit) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
@@ -264,7 +267,13 @@ void ControlSet::Measure(Binding& binding) const {
   binding.rect = rect;
 }
 
+void ControlSet::ShowTooltips() {
+  tooltipsHeld_ = false;
+  for (Binding& binding : bindings_) UpdateTooltip(binding);
+}
+
 void ControlSet::UpdateTooltip(Binding& binding) {
+  if (tooltipsHeld_) return;
   const ControlView& c = binding.drawn;
   const std::wstring tip = ToWide(binding.cut ? c.text : c.tooltip);
   const bool shown = c.visible && (!binding.native || binding.hwnd);
@@ -436,7 +445,10 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_DRAWITEM:
       result = TRUE;
       return DrawTextWindow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_COMMAND:  // a link worked by the keyboard or a screen reader
+    case WM_COMMAND:  // a field's text changed in its window, or a link worked by the keyboard or a screen
+                      // reader
+      if (HIWORD(wParam) == EN_CHANGE && !rendering_)
+        if (Binding* field = BindingOf(reinterpret_cast<HWND>(lParam))) field->edited = true;
       if (const Binding* link = BindingOf(reinterpret_cast<HWND>(lParam));
           link && HIWORD(wParam) == STN_CLICKED && link->drawn.kind == ControlKind::Link && onLinkClicked_) {
         onLinkClicked_(link->drawn.id);

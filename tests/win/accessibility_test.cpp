@@ -335,6 +335,43 @@ TEST_F(MainWindowAccessibility, TheChangesViewReadsItsFieldAndListAndShowsTheCho
   EXPECT_STREQ(typed, L"3D0");
 }
 
+// A field shows what the model took of the user's change, also where the model's text stays as it was:
+// a paste keeps its first line.
+TEST_F(MainWindowAccessibility, AFieldShowsWhatTheModelTookOfAPaste) {
+  HWND field = WindowNamed("Byte 1");
+  ASSERT_TRUE(field);
+  ASSERT_EQ(WindowText(field), L"0F");
+  SetWindowTextW(field, L"0F\r\n12");  // as a paste into the field tells its window
+  Pump();
+  EXPECT_EQ(WindowText(field), L"0F");
+}
+
+// The controls' tooltips, which wait at start-up until the window has been drawn, are there soon after.
+TEST_F(MainWindowAccessibility, TheControlsGetTheirTooltipsOnceTheWindowIsDrawn) {
+  static HWND tips;
+  tips = nullptr;
+  for (int tries = 0; tries < 100 && !tips; ++tries) {
+    Pump();
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM owner) {
+          wchar_t kind[32]{};
+          GetClassNameW(hwnd, kind, 32);
+          if (lstrcmpiW(kind, TOOLTIPS_CLASSW) == 0 && GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner))
+            tips = hwnd;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(window->Handle()));
+    if (!tips) Sleep(20);
+  }
+  ASSERT_TRUE(tips) << "no tooltips for the main window";
+  const std::vector<ControlView>& controls = form->View().controls;
+  const auto withTooltip = std::count_if(controls.begin(), controls.end(),
+                                         [](const ControlView& c) { return c.visible && !c.tooltip.empty(); });
+  ASSERT_GT(withTooltip, 0);
+  EXPECT_GE(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), withTooltip);
+}
+
 // A dialog over a tool window belongs to it, as a mechanic using the keyboard expects: the save dialog
 // that the changes view's button opens is owned by the view, and the view has the keyboard again when
 // the dialog closes.
