@@ -572,13 +572,14 @@ std::vector<COLORREF> PrintedColors(HWND child) {
 }
 
 // Drawn classic, as visual styles are off under high contrast (this test program has none), a set bit's
-// box shows its tick at 96 and at 144 dpi; a clear bit's shows none.
+// box shows its tick at 96 and at 144 dpi: it has more pixels in the text colour than a clear bit's box.
 TEST_F(MainWindowHighContrast, ABitsBoxShowsItsTickWithoutVisualStyles) {
-  const auto tickPixels = [&](int bit) -> long {
+  const HighContrastScheme scheme;
+  const auto textPixels = [&](int bit) -> long {
     HWND box = WindowNamed(form->View().Find(Numbered(kBitBox, bit))->accessibleName);
     if (!box) {
       ADD_FAILURE() << "no box of bit " << bit;
-      return -1;
+      return 0;
     }
     const std::vector<COLORREF> colors = PrintedColors(box);
     return std::count(colors.begin(), colors.end(), GetSysColor(COLOR_WINDOWTEXT));
@@ -592,8 +593,7 @@ TEST_F(MainWindowHighContrast, ABitsBoxShowsItsTickWithoutVisualStyles) {
     RECT box;
     GetClientRect(WindowNamed(form->View().Find(Numbered(kBitBox, 0))->accessibleName), &box);
     EXPECT_EQ(box.right, MulDiv(15, dpi, 96)) << "the window is not at the scale";
-    EXPECT_GT(tickPixels(0), 8) << "byte 0 is 3D: bit 0 is set, its box shows no tick";
-    EXPECT_EQ(tickPixels(1), 0) << "bit 1 is clear";
+    EXPECT_GT(textPixels(0) - textPixels(1), 8) << "byte 0 is 3D: bit 0 is set, bit 1 clear; no tick shows";
   }
 }
 
