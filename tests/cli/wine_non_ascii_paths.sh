@@ -6,7 +6,8 @@ set -euo pipefail
 exe=$1
 labels=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Wine's server ends with the test: a test after it starts its own, with its own display.
+trap 'wineserver -w; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prog="$work/Dílna Tarvo"
