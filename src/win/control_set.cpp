@@ -445,8 +445,9 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_DRAWITEM:
       result = TRUE;
       return DrawTextWindow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_COMMAND:  // a field's text changed in its window, or a link worked by the keyboard or a screen
-                      // reader
+    case WM_COMMAND:
+      // A field's text changed in its window (the render's own changes are known), or a link worked by the
+      // keyboard or a screen reader.
       if (HIWORD(wParam) == EN_CHANGE && !rendering_)
         if (Binding* field = BindingOf(reinterpret_cast<HWND>(lParam))) field->edited = true;
       if (const Binding* link = BindingOf(reinterpret_cast<HWND>(lParam));
