@@ -10,12 +10,13 @@ namespace tarvo::win {
 
 namespace {
 
-// oleacc.dll and oleaut32.dll are loaded when a screen reader first asks: start-up does not pay for
-// them.
+// oleacc.dll, oleaut32.dll and ole32.dll are loaded when a screen reader first asks: start-up does not
+// pay for them.
 using CreateStdAccessibleObjectFunction = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using LresultFromObjectFunction = LRESULT(WINAPI*)(REFIID, WPARAM, IUnknown*);
 using SysAllocStringFunction = BSTR(WINAPI*)(const OLECHAR*);
 using CoInitializeExFunction = HRESULT(WINAPI*)(void*, DWORD);
+using CoCreateInstanceFunction = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
 
 struct Oleacc {
   CreateStdAccessibleObjectFunction createStandard =
@@ -23,6 +24,8 @@ struct Oleacc {
   LresultFromObjectFunction lresultFromObject =
       SystemFunction<LresultFromObjectFunction>(L"oleacc.dll", "LresultFromObject");
   SysAllocStringFunction allocString = SystemFunction<SysAllocStringFunction>(L"oleaut32.dll", "SysAllocString");
+  CoCreateInstanceFunction createInstance =
+      SystemFunction<CoCreateInstanceFunction>(L"ole32.dll", "CoCreateInstance");
   bool comReady = [] {
     // The object is handed over through COM, which this thread may not have started yet.
     const auto initialize = SystemFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
@@ -51,8 +54,9 @@ void MarkLiveRegion(HWND window) {
   static constexpr GUID kLiveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
   constexpr LONG kPolite = 1;
   IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
-                              reinterpret_cast<void**>(&services))))
+  const auto create = TheOleacc().createInstance;
+  if (!create || FAILED(create(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
+                               reinterpret_cast<void**>(&services))))
     return;
   VARIANT polite{};
   polite.vt = VT_I4;

@@ -53,6 +53,14 @@ ClassAndStyle ClassFor(ControlKind kind) {
   }
 }
 
+// The text of the control's window. A box's caption of blanks only keeps the box right of its place:
+// the window has none, for the system's classic drawing paints a caption's background over a box that
+// leaves it no room, tick and all.
+std::wstring WindowTextOf(const ControlView& view) {
+  if (view.kind == ControlKind::CheckBox && view.text.find_first_not_of(' ') == std::string::npos) return {};
+  return ToWide(view.text);
+}
+
 void FillItems(HWND list, const ControlView& view) {
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (const std::string& item : view.items)
@@ -91,7 +99,7 @@ void ControlSet::MakeWindow(Binding& binding) const {
   const ClassAndStyle kind = ClassFor(view.kind);
   const RECT rect = WindowRect(binding);
   binding.hwnd = CreateWindowExW(
-      kind.extendedStyle, kind.windowClass, ToWide(view.text).c_str(),
+      kind.extendedStyle, kind.windowClass, WindowTextOf(view).c_str(),
       WS_CHILD | kind.style | (view.visible ? WS_VISIBLE : 0) | (view.enabled ? 0 : WS_DISABLED), rect.left,
       rect.top, rect.right - rect.left, rect.bottom - rect.top, binding.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(binding.id)), GetModuleHandleW(nullptr), nullptr);
@@ -196,10 +204,13 @@ void ControlSet::RenderOne(Binding& binding, const ControlView& c) {
 
   if (before.font != c.font)
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(pixels_.Font(c.font)), TRUE);
-  // An edit field is compared with what it holds: the user's typing keeps its caret, and what the model
-  // did not take as typed (a second line of a paste) is replaced.
-  if (c.kind == ControlKind::Edit ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text) {
-    SetWindowTextW(hwnd, ToWide(c.text).c_str());
+  // An edit field the user changed is compared with what it holds: the typing keeps its caret, and what
+  // the model did not take as typed (a second line of a paste) is replaced. Asking every field for its
+  // text at every render would cost the start-up a message to each.
+  const bool differs = binding.edited ? WindowText(hwnd) != ToWide(c.text) : before.text != c.text;
+  binding.edited = false;
+  if (differs) {
+    SetWindowTextW(hwnd, WindowTextOf(c).c_str());
     // The program changed what the field holds.
     if (c.kind == ControlKind::Edit) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
   }
@@ -256,7 +267,13 @@ void ControlSet::Measure(Binding& binding) const {
   binding.rect = rect;
 }
 
+void ControlSet::ShowTooltips() {
+  tooltipsHeld_ = false;
+  for (Binding& binding : bindings_) UpdateTooltip(binding);
+}
+
 void ControlSet::UpdateTooltip(Binding& binding) {
+  if (tooltipsHeld_) return;
   const ControlView& c = binding.drawn;
   const std::wstring tip = ToWide(binding.cut ? c.text : c.tooltip);
   const bool shown = c.visible && (!binding.native || binding.hwnd);
@@ -309,7 +326,7 @@ void ControlSet::UpdateAccessible(Binding& binding, bool announce) const {
   if (!binding.hwnd) return;
   AccessibleText wanted{ToWide(c.accessibleName), ToWide(c.accessibleDescription), c.kind == ControlKind::Link,
                         c.kind == ControlKind::StatusBar};
-  if (wanted.name == ToWide(c.text)) wanted.name.clear();  // the window says it itself
+  if (wanted.name == WindowTextOf(c)) wanted.name.clear();  // the window says it itself
   const bool told = binding.accessible != nullptr;
   if (!told && wanted.name.empty() && wanted.description.empty() && !wanted.link && !wanted.liveRegion) return;
   // A name the window says itself changes with its text, and the system tells of that.
@@ -428,7 +445,11 @@ bool ControlSet::ParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     case WM_DRAWITEM:
       result = TRUE;
       return DrawTextWindow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_COMMAND:  // a link worked by the keyboard or a screen reader
+    case WM_COMMAND:
+      // A field's text changed in its window (the render's own changes are known), or a link worked by the
+      // keyboard or a screen reader.
+      if (HIWORD(wParam) == EN_CHANGE && !rendering_)
+        if (Binding* field = BindingOf(reinterpret_cast<HWND>(lParam))) field->edited = true;
       if (const Binding* link = BindingOf(reinterpret_cast<HWND>(lParam));
           link && HIWORD(wParam) == STN_CLICKED && link->drawn.kind == ControlKind::Link && onLinkClicked_) {
         onLinkClicked_(link->drawn.id);

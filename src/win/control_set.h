@@ -62,6 +62,10 @@ class ControlSet {
   void SetLinkHandler(std::function<void(const std::string& id)> onLinkClicked) {
     onLinkClicked_ = std::move(onLinkClicked);
   }
+  // Tooltips wait until the window has been drawn: their window and tools would cost the start-up, and
+  // no one points at a control before it shows. ShowTooltips registers every control's.
+  void HoldTooltips() { tooltipsHeld_ = true; }
+  void ShowTooltips();
   // The visible label or link at a point of the parent's client area; nullptr: none.
   const ControlView* LabelAt(POINT point) const;
 
@@ -78,6 +82,7 @@ class ControlSet {
     RECT rect{};  // where a text, a panel or a mark is drawn, in the parent
     bool cut = false;  // painted up to the parent's edge, ending in "…"
     bool hovered = false;
+    bool edited = false;  // an edit field whose window changed its text (typing, a paste) since the render
     std::wstring tip = {};  // the tooltip registered for it
     RECT tipRect{};
     std::shared_ptr<AccessibleText> accessible = {};  // what its window tells beyond its own text
@@ -117,6 +122,7 @@ class ControlSet {
   HWND tooltips_ = nullptr;  // made with the first tooltip
   std::function<void(const std::string& id)> onLinkClicked_;
   bool rendering_ = false;
+  bool tooltipsHeld_ = false;
 };
 
 }  // namespace tarvo::win

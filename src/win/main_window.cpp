@@ -13,6 +13,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TarvoMainWindow";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // fixed size, no maximize
 constexpr UINT_PTR kStopTimer = 1;
+constexpr UINT_PTR kTooltipTimer = 2;  // once: a timer comes after the window's first painting
 constexpr int kFirstControlId = 100;
 
 bool Held(int virtualKey) {
@@ -67,6 +68,7 @@ Key KeyOf(WPARAM virtualKey) {
 MainWindow::MainWindow(MainForm& form, ModalBoxes& modals) : form_(form), modals_(modals) {
   Create(kClassName, kStyle, 0, L"", {MainForm::kClientWidth, MainForm::kClientHeight}, nullptr);
   controls_.Rescale(pixels_);
+  controls_.HoldTooltips();
   controls_.SetLinkHandler([this](const std::string& id) { form_.UserClicksLink(id); });
   SetTimer(hwnd_, kStopTimer, MainForm::kTimerIntervalMs, nullptr);
 }
@@ -155,6 +157,7 @@ void MainWindow::ShowAtStoredPlace() {
   // The outer frame; the window is activated once, as it is shown.
   SetWindowPos(hwnd_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
+  SetTimer(hwnd_, kTooltipTimer, 0, nullptr);
 }
 
 void MainWindow::AfterEvent() {
@@ -228,7 +231,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(brush);
       break;
     case WM_TIMER:
-      if (wParam == kStopTimer) {
+      if (wParam == kTooltipTimer) {
+        KillTimer(hwnd_, kTooltipTimer);
+        controls_.ShowTooltips();
+      } else if (wParam == kStopTimer) {
         form_.TimerTick();
         // The stop asked for while a box is open closes the box unanswered; the window follows once
         // the event that opened it has ended.

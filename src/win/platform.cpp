@@ -26,11 +26,25 @@ WinPlatform::~WinPlatform() {
     uninitialize();
 }
 
-
+// A box or dialog belongs to the window with the keyboard, a tool window or the main window, and gives
+// the keyboard back to it when it closes: the system, or the window manager, would give it to the main
+// window.
+template <class Show>
+auto WinPlatform::Modal(int cancelAnswer, Show show) {
+  HWND active = GetActiveWindow();
+  HWND owner = active && GetWindow(active, GW_OWNER) == mainWindow_ ? active : mainWindow_;
+  const auto answer = [&] {
+    ModalBoxes::Scope modal(modals_, owner, cancelAnswer);
+    return show(owner);
+  }();
+  if (owner != mainWindow_ && IsWindowVisible(owner)) SetForegroundWindow(owner);
+  return answer;
+}
 
 int WinPlatform::Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer) {
-  ModalBoxes::Scope modal(modals_, mainWindow_, cancelAnswer);
-  return MessageBoxW(mainWindow_, ToWide(text).c_str(), applicationTitle_.c_str(), buttonsAndIcon);
+  return Modal(cancelAnswer, [&](HWND owner) {
+    return MessageBoxW(owner, ToWide(text).c_str(), applicationTitle_.c_str(), buttonsAndIcon);
+  });
 }
 
 void WinPlatform::ShowMessage(std::string_view text) {
@@ -69,7 +83,6 @@ std::optional<std::filesystem::path> WinPlatform::FileDialog(const FileDialogReq
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = mainWindow_;
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = static_cast<DWORD>(file.size());
@@ -83,8 +96,12 @@ std::optional<std::filesystem::path> WinPlatform::FileDialog(const FileDialogReq
   static const auto getOpenFileName = SystemFunction<FileDialogFunction>(L"comdlg32.dll", "GetOpenFileNameW");
   static const auto getSaveFileName = SystemFunction<FileDialogFunction>(L"comdlg32.dll", "GetSaveFileNameW");
   const auto run = save ? getSaveFileName : getOpenFileName;
-  ModalBoxes::Scope modal(modals_, mainWindow_, IDCANCEL);
-  if (!run || !run(&dialog)) return std::nullopt;
+  if (!run) return std::nullopt;
+  const bool chosen = Modal(IDCANCEL, [&](HWND owner) {
+    dialog.hwndOwner = owner;
+    return run(&dialog) != FALSE;
+  });
+  if (!chosen) return std::nullopt;
   return std::filesystem::path(file.c_str());
 }
 

@@ -23,7 +23,7 @@ class WinPlatform : public Platform {
   // The boxes this platform opens; a stop request closes them.
   ModalBoxes& Modals() { return modals_; }
 
-  // The main window owns the dialogs.
+  // The main window, or the tool window of it that has the keyboard, owns the dialogs.
   void Attach(HWND mainWindow) { mainWindow_ = mainWindow; }
 
   void ShowMessage(std::string_view text) override;
@@ -39,6 +39,10 @@ class WinPlatform : public Platform {
   CodePage HandOverCodePage() override;
 
  private:
+  // Shows a box or dialog, show(owner), over the window with the keyboard, which has it again after;
+  // while it is open, the stop request closes it with the cancelAnswer command.
+  template <class Show>
+  auto Modal(int cancelAnswer, Show show);
   // A message box; a box closed by the stop request answers cancelAnswer.
   int Box(std::string_view text, UINT buttonsAndIcon, int cancelAnswer);
   // The open or save dialog for the request.

@@ -1,7 +1,9 @@
-// What a screen reader and a user of a high-contrast theme find in the windows under the real Windows
-// API (here Wine): every control of the main window and of the tool windows with its name, the names
-// following the shown byte, the events that tell of a change, the way of Tab through the byte fields, a
-// link reached by Tab and worked by Enter, and the window drawn in the system's colours.
+// What a screen reader, a user of the keyboard and a user of a high-contrast theme find in the windows
+// under the real Windows API (here Wine): every control of the main window and of the tool windows with
+// its name, the names following the shown byte, the events that tell of a change, the way of Tab through
+// the byte fields, a link reached by Tab and worked by Enter, a dialog giving the keyboard back to the
+// window it came from, and the window drawn in the system's colours, its boxes ticked without visual
+// styles.
 #include <windows.h>
 // The system headers below need windows.h first.
 #include <commctrl.h>
@@ -406,6 +408,80 @@ TEST_F(MainWindowAccessibility, TheReferenceListSaysWhileItFillsAndEndActsOnTheW
   EXPECT_NE(Accessible::Of(references).Description(), loading);
 }
 
+// A field shows what the model took of the user's change, also where the model's text stays as it was:
+// a paste keeps its first line.
+TEST_F(MainWindowAccessibility, AFieldShowsWhatTheModelTookOfAPaste) {
+  HWND field = WindowNamed("Byte 1");
+  ASSERT_TRUE(field);
+  ASSERT_EQ(WindowText(field), L"0F");
+  SetWindowTextW(field, L"0F\r\n12");  // as a paste into the field tells its window
+  Pump();
+  EXPECT_EQ(WindowText(field), L"0F");
+}
+
+// The controls' tooltips, which wait at start-up until the window has been drawn, are there soon after.
+TEST_F(MainWindowAccessibility, TheControlsGetTheirTooltipsOnceTheWindowIsDrawn) {
+  static HWND tips;
+  tips = nullptr;
+  for (int tries = 0; tries < 100 && !tips; ++tries) {
+    Pump();
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM owner) {
+          wchar_t kind[32]{};
+          GetClassNameW(hwnd, kind, 32);
+          if (lstrcmpiW(kind, TOOLTIPS_CLASSW) == 0 && GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner))
+            tips = hwnd;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(window->Handle()));
+    if (!tips) Sleep(20);
+  }
+  ASSERT_TRUE(tips) << "no tooltips for the main window";
+  const std::vector<ControlView>& controls = form->View().controls;
+  const auto withTooltip = std::count_if(controls.begin(), controls.end(),
+                                         [](const ControlView& c) { return c.visible && !c.tooltip.empty(); });
+  ASSERT_GT(withTooltip, 0);
+  EXPECT_GE(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), withTooltip);
+}
+
+// A dialog over a tool window belongs to it, as a mechanic using the keyboard expects: the save dialog
+// that the changes view's button opens is owned by the view, and the view has the keyboard again when
+// the dialog closes.
+TEST_F(MainWindowAccessibility, TheSaveDialogBelongsToTheChangesViewAndGivesTheKeyboardBack) {
+  form->UserActivates(Numbered(kBitBox, 1));
+  form->UserKeyDown(Key::D, Modifiers{.ctrl = true});
+  HWND tool = ToolWindowTitled(TextKey::SChangesTitle);
+  ASSERT_TRUE(tool);
+  ASSERT_EQ(GetActiveWindow(), tool);
+  HWND save = FindWindowExW(tool, nullptr, L"Button", ToWide(Text(TextKey::SSaveRecipeButton)).c_str());
+  ASSERT_TRUE(save);
+
+  // The dialog, once it shows: its owner noted, then cancelled.
+  static HWND dialogOwner;
+  dialogOwner = nullptr;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) {
+          wchar_t kind[16]{};
+          GetClassNameW(hwnd, kind, 16);
+          if (!IsWindowVisible(hwnd) || lstrcmpW(kind, L"#32770") != 0) return TRUE;
+          dialogOwner = GetWindow(hwnd, GW_OWNER);
+          PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+          return FALSE;
+        },
+        0);
+  });
+  SendMessageW(save, BM_CLICK, 0, 0);
+  KillTimer(nullptr, timer);
+  window->AfterEvent();
+  Pump();
+  EXPECT_EQ(dialogOwner, tool) << "the dialog was not the changes view's";
+  EXPECT_EQ(GetActiveWindow(), tool) << "the keyboard did not come back to the changes view";
+  EXPECT_TRUE(IsChild(tool, GetFocus()));
+}
+
 // The recipe's preview reads its name and note as they show, its list as the recipe's steps with each
 // step in words (a refused one with its reason), its button as its caption; and they lie apart, each
 // whole inside the window.
@@ -568,6 +644,51 @@ TEST_F(MainWindowHighContrast, DrawsInTheSystemsColours) {
       Pump();
       Sleep(20);
     }
+  }
+}
+
+// A child window's pixels as it draws itself into a bitmap.
+std::vector<COLORREF> PrintedColors(HWND child) {
+  RECT client;
+  GetClientRect(child, &client);
+  HDC screen = GetDC(child);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  std::vector<COLORREF> colors;
+  for (LONG y = 0; y < client.bottom; ++y)
+    for (LONG x = 0; x < client.right; ++x) colors.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(child, screen);
+  return colors;
+}
+
+// Drawn classic, as visual styles are off under high contrast (this test program has none), a set bit's
+// box shows its tick at 96 and at 144 dpi: it has more pixels in the text colour than a clear bit's box.
+TEST_F(MainWindowHighContrast, ABitsBoxShowsItsTickWithoutVisualStyles) {
+  const HighContrastScheme scheme;
+  const auto textPixels = [&](int bit) -> long {
+    HWND box = WindowNamed(form->View().Find(Numbered(kBitBox, bit))->accessibleName);
+    if (!box) {
+      ADD_FAILURE() << "no box of bit " << bit;
+      return 0;
+    }
+    const std::vector<COLORREF> colors = PrintedColors(box);
+    return std::count(colors.begin(), colors.end(), GetSysColor(COLOR_WINDOWTEXT));
+  };
+  for (const int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    RECT frame;
+    GetWindowRect(window->Handle(), &frame);
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    Pump();
+    RECT box;
+    GetClientRect(WindowNamed(form->View().Find(Numbered(kBitBox, 0))->accessibleName), &box);
+    EXPECT_EQ(box.right, MulDiv(15, dpi, 96)) << "the window is not at the scale";
+    EXPECT_GT(textPixels(0) - textPixels(1), 8) << "byte 0 is 3D: bit 0 is set, bit 1 clear; no tick shows";
   }
 }
 
