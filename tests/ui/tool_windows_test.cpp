@@ -103,6 +103,21 @@ TEST_F(ToolWindows, UndoAndRedoWorkFromTheToolWindows) {
   EXPECT_EQ(Coding(), twoChanges);
 }
 
+// Typing left in a main window's value field (not taken yet) while the user goes to the changes view:
+// Ctrl+Z there still undoes something the user can see, the typing or the last edit, and is not a
+// key that does nothing.
+TEST_F(ToolWindows, UndoFromAToolWindowWhileAValueFieldHoldsTyping) {
+  MakeTwoChanges();
+  const std::string twoChanges = Coding();
+  Key(Key::D, {.ctrl = true});
+  TypeInto(ByteField(1), "AA");  // typed in byte 1's field, never left
+  ASSERT_EQ(Coding(), twoChanges);
+  EXPECT_TRUE(form->UserKeyInToolWindow(FormWindow::Changes, Key::Z, {.ctrl = true}));
+  EXPECT_TRUE(Coding() != twoChanges || Text(ByteField(1)) != "AA")
+      << "Ctrl+Z in the changes view changed nothing: coding " << Coding() << ", byte 1 field "
+      << Text(ByteField(1));
+}
+
 // A log far too big for memory (64 GB, sparse) ends no event: Ctrl+D from the overview opens the
 // changes view, whose reference list names the log with its path and why it was not read.
 TEST_F(ToolWindows, ALogTooBigForMemoryIsNamedInTheReferenceList) {
