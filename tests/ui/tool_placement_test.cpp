@@ -253,6 +253,27 @@ TEST(ReopenedToolWindowPlace, AtLeastTheSmallestAtMostTheScreenAndWithinReach) {
   }
 }
 
+// Tarvo.ini edited by hand: a frame of any numbers the file can hold opens on the screen, no larger
+// than it, whatever the scale it names.
+TEST(ReopenedToolWindowPlace, AnyNumbersInTheFileOpenOnTheScreen) {
+  struct Case {
+    const char* name;
+    ScaledFrame stored;
+    Place expected;
+  };
+  const std::vector<Case> cases{
+      {"the largest width and height", {{0, 0, 2147483647, 2147483647}, kBaseDpi}, {0, 0, 1280, 760}},
+      {"a width of two thousand million at 144 dpi", {{0, 0, 2000000000, 500}, 144}, {0, 0, 1280, 333}},
+      {"the largest left and top", {{2147483647, 2147483647, 300, 500}, kBaseDpi}, {980, 260, 300, 500}},
+      {"the smallest left and top", {{-2147483647 - 1, -2147483647 - 1, 300, 500}, kBaseDpi}, {0, 0, 300, 500}},
+  };
+  const ToolWindowSurroundings around{kMain, kScreen, {566, 456}, {566, 456}, {}, {}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReopenedToolWindowPlace(c.stored, kBaseDpi, kScreen, around), c.expected);
+  }
+}
+
 // A frame is stored in the pixels of its scale: at another scale it takes the same room beside the
 // main window's contents, and where it would then cover one of the main window's working controls, it
 // opens where a new tool window would.
