@@ -227,6 +227,9 @@ TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen)
       {"above the screen", {200, -40, 690, 310}, {200, 0, 690, 310}},
       {"far up and left", {-5000, -5000, 690, 310}, {0, 0, 690, 310}},
       {"larger than the screen: its top left corner on it", {3000, 3000, 1400, 900}, {0, 0, 1400, 900}},
+      // Screen-x and Screen-y edited by hand in Tarvo.ini.
+      {"the largest left and top", {2147483647, 2147483647, 690, 310}, {590, 450, 690, 310}},
+      {"the smallest left and top", {-2147483647 - 1, -2147483647 - 1, 690, 310}, {0, 0, 690, 310}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
