@@ -21,9 +21,10 @@ namespace tarvo {
 
 inline constexpr int kRecipeShortBits = 32;  // a short coding's bits 0 … 31
 inline constexpr int kRecipeMaxByte = 999;   // the highest byte a step may name
-// The longest step line read; a longer one is a fault (no label is that long, and checking it against
-// every label would stall the window).
-inline constexpr std::size_t kRecipeMaxStepLine = 65536;
+// The longest line of a recipe read, its name and comments too; a longer one is a fault (no label is
+// that long, checking it against every label would stall the window, and a name that long would fill
+// the window's title).
+inline constexpr std::size_t kRecipeMaxLine = 65536;
 
 struct RecipeStep {
   enum class Kind { LongBit, Parameter, ShortBit };

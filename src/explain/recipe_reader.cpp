@@ -168,6 +168,10 @@ RecipeReading ReadRecipeText(std::string_view codePageText) {
     const std::string_view line = TrimmedBlanks(lines.Current());
     const std::size_t number = lines.LineNumber();
     if (line.empty()) continue;
+    if (line.size() > kRecipeMaxLine) {
+      reading.faults.push_back({number, FillText(Text(TextKey::SRecipeLineTooLong), {std::to_string(kRecipeMaxLine)})});
+      continue;
+    }
     if (line.front() == ';') {
       if (number == 1) {
         const std::string_view title = line.substr(1);
@@ -177,10 +181,6 @@ RecipeReading ReadRecipeText(std::string_view codePageText) {
       } else {
         TakeSavedCodings(line, reading.recipe);
       }
-      continue;
-    }
-    if (line.size() > kRecipeMaxStepLine) {
-      reading.faults.push_back({number, FillText(Text(TextKey::SRecipeLineTooLong), {std::to_string(kRecipeMaxStepLine)})});
       continue;
     }
     StepOrFault read = ReadStep(line, number);

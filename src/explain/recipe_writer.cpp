@@ -86,6 +86,15 @@ std::string ByteLine(const ByteChange& change) {
                   {std::to_string(change.byte), change.hex});
 }
 
+// A line no longer than the reader takes (cut where a character begins): a recipe saved is read back.
+std::string WithinLineCap(std::string line) {
+  if (line.size() <= kRecipeMaxLine) return line;
+  std::size_t end = kRecipeMaxLine;
+  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  line.resize(end);
+  return line;
+}
+
 }  // namespace
 
 std::string WriteRecipe(const CodingDiff& diff, const RecipeTitle& title) {
@@ -93,8 +102,11 @@ std::string WriteRecipe(const CodingDiff& diff, const RecipeTitle& title) {
       EditionToUtf8(Text(TextKey::SRecipeNote)),
       {AsUtf8(title.moduleKey), AsUtf8(title.moduleText), EditionToUtf8(diff.oldCoding),
        EditionToUtf8(diff.newCoding)});
-  std::string file = ";" + OneLine(AsUtf8(title.name), ";") + ";" + OneLine(note, "") + "\r\n";
-  file += EditionToUtf8(OneLine(SavedCodingsLine(diff.oldCoding, diff.newCoding), "")) + "\r\n";
+  std::string file = WithinLineCap(";" + OneLine(AsUtf8(title.name), ";") + ";" + OneLine(note, "")) + "\r\n";
+  // Codings too long for a line are not saved as written: the steps alone give the coding.
+  if (const std::string saved = EditionToUtf8(OneLine(SavedCodingsLine(diff.oldCoding, diff.newCoding), ""));
+      saved.size() <= kRecipeMaxLine)
+    file += saved + "\r\n";
   for (const DiffLine& line : DiffLines(diff)) {
     std::string text;
     switch (line.kind) {
@@ -108,11 +120,11 @@ std::string WriteRecipe(const CodingDiff& diff, const RecipeTitle& title) {
         text = ByteLine(diff.bytes[line.index]);
         break;
     }
-    file += EditionToUtf8(OneLine(text, "")) + "\r\n";
+    file += WithinLineCap(EditionToUtf8(OneLine(text, ""))) + "\r\n";
   }
   if (diff.oldRest != diff.newRest)
-    file += EditionToUtf8("; " + FillText(Text(TextKey::SRecipeCommentRest),
-                                          {diff.oldRest.value_or(""), diff.newRest.value_or("")})) +
+    file += WithinLineCap(EditionToUtf8("; " + FillText(Text(TextKey::SRecipeCommentRest),
+                                                        {diff.oldRest.value_or(""), diff.newRest.value_or("")}))) +
             "\r\n";
   return file;
 }

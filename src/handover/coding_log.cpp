@@ -122,22 +122,44 @@ void ReadRow(std::string_view text, std::size_t& i, std::size_t& line, char sepa
   }
 }
 
-// Whether a line of the text begins as a record does: with its time ("2026-12-16T…"), quoted or not.
-bool StartsLikeARecord(std::string_view line) {
-  if (line.starts_with('"')) line.remove_prefix(1);
-  constexpr std::string_view kTimePattern = "dddd-dd-ddT";
-  if (line.size() < kTimePattern.size()) return false;
-  for (std::size_t k = 0; k < kTimePattern.size(); ++k)
-    if (kTimePattern[k] == 'd' ? line[k] < '0' || line[k] > '9' : line[k] != kTimePattern[k]) return false;
-  return true;
+// How many digits (up to five) the text holds from at on.
+std::size_t DigitsAt(std::string_view text, std::size_t at) {
+  std::size_t n = 0;
+  while (n < 5 && at + n < text.size() && text[at + n] >= '0' && text[at + n] <= '9') ++n;
+  return n;
+}
+
+// Whether a text begins with a date or a time as Tarvo or a spreadsheet writes one: 2026-12-16,
+// 16.12.2026, 6.1.26, 12/16/2026, 10:00.
+bool StartsWithDateOrTime(std::string_view text) {
+  const std::size_t first = DigitsAt(text, 0);
+  if (first == 0 || first > 4 || first == text.size()) return false;
+  const char mark = text[first];
+  const std::size_t second = DigitsAt(text, first + 1), third = first + 1 + second;
+  if (mark == ':') return first <= 2 && second >= 2;
+  if (mark != '-' && mark != '.' && mark != '/') return false;
+  return second >= 1 && second <= 2 && third < text.size() && text[third] == mark &&
+         DigitsAt(text, third + 1) >= 1 && DigitsAt(text, third + 1) <= 4;
+}
+
+// Whether a line of the text begins as a record does: with its time, in any common form, alone or in
+// quotes of its own, and then the separator. (A line of a field in quotes that ends the field, as
+// `20:15";`, is that field's last line.)
+bool StartsLikeARecord(std::string_view line, char separator) {
+  const std::size_t end = std::min(line.find_first_of(std::string{separator, '\r', '\n'}), line.size());
+  if (end == line.size() || line[end] != separator) return false;
+  std::string_view time = line.substr(0, end);
+  if (time.size() >= 2 && time.starts_with('"') && time.ends_with('"')) time = time.substr(1, time.size() - 2);
+  return time.find('"') == std::string_view::npos && StartsWithDateOrTime(time);
 }
 
 // Whether a row that runs over the lines from start to end is one record as the log is written: fields
 // wholly in quotes hold its line breaks, and none of its later lines begins as a record.
-bool IsWholeRecord(std::string_view text, std::size_t start, std::size_t end, const Row& row, std::size_t fields) {
+bool IsWholeRecord(std::string_view text, std::size_t start, std::size_t end, const Row& row, char separator,
+                   std::size_t fields) {
   if (row.strayQuote || row.fields.size() != fields) return false;
   for (std::size_t k = start; k < end; ++k)
-    if (EndsLine(text, k) && StartsLikeARecord(text.substr(k + 1, end - k - 1))) return false;
+    if (EndsLine(text, k) && StartsLikeARecord(text.substr(k + 1, end - k - 1), separator)) return false;
   return true;
 }
 
@@ -151,7 +173,7 @@ bool NextRow(std::string_view text, std::size_t& i, std::size_t& line, char sepa
   if (i >= text.size()) return false;
   const std::size_t start = i, startLine = line;
   ReadRow(text, i, line, separator, row);
-  const bool runsOver = line > startLine + 1 && !IsWholeRecord(text, start, i, row, fields);
+  const bool runsOver = line > startLine + 1 && !IsWholeRecord(text, start, i, row, separator, fields);
   if (row.quoteLeftOpen || runsOver) {
     row.quoteLeftOpen = true;
     row.fields.clear();

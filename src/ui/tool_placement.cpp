@@ -1,6 +1,8 @@
 #include "ui/tool_placement.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -11,21 +13,27 @@ namespace tarvo {
 
 namespace {
 
+// A place's numbers may come from Tarvo.ini as edited by hand: sums of any of them are taken in wide
+// arithmetic, and an edge beyond what an int holds stays at its end.
+int Saturated(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 int Right(const Place& p) {
-  return p.left + p.width;
+  return Saturated(std::int64_t{p.left} + p.width);
 }
 int Bottom(const Place& p) {
-  return p.top + p.height;
+  return Saturated(std::int64_t{p.top} + p.height);
 }
 
-int Overlap(const Place& a, const Place& b) {
-  const int width = std::min(Right(a), Right(b)) - std::max(a.left, b.left);
-  const int height = std::min(Bottom(a), Bottom(b)) - std::max(a.top, b.top);
+std::int64_t Overlap(const Place& a, const Place& b) {
+  const std::int64_t width = std::int64_t{std::min(Right(a), Right(b))} - std::max(a.left, b.left);
+  const std::int64_t height = std::int64_t{std::min(Bottom(a), Bottom(b))} - std::max(a.top, b.top);
   return width > 0 && height > 0 ? width * height : 0;
 }
 
-int OverlapWithAny(const Place& p, const std::vector<Place>& windows) {
-  int covered = 0;
+std::int64_t OverlapWithAny(const Place& p, const std::vector<Place>& windows) {
+  std::int64_t covered = 0;
   for (const Place& window : windows) covered += Overlap(p, window);
   return covered;
 }
@@ -41,8 +49,8 @@ int Clamp(int value, int low, int high) {
 
 // Moved just far enough to lie in the area; one larger than the area keeps its top left corner there.
 Place MovedInto(Place p, const Place& area) {
-  p.left = Clamp(p.left, area.left, Right(area) - p.width);
-  p.top = Clamp(p.top, area.top, Bottom(area) - p.height);
+  p.left = Clamp(p.left, area.left, Saturated(std::int64_t{Right(area)} - p.width));
+  p.top = Clamp(p.top, area.top, Saturated(std::int64_t{Bottom(area)} - p.height));
   return p;
 }
 
@@ -125,7 +133,7 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
     tops.insert(tops.end(), {Bottom(p), p.top - height});
   }
   std::optional<Place> best;
-  std::tuple<int, int, int> bestCover;
+  std::tuple<std::int64_t, std::int64_t, std::int64_t> bestCover;
   for (const int left : lefts)
     for (const int top : tops) {
       const Place candidate = MovedInto({left, top, width, height}, work);
@@ -146,7 +154,7 @@ Place LeastCovering(const ToolWindowSurroundings& around) {
 std::optional<Place> ShrunkBesideKeptControls(const ToolWindowSurroundings& around) {
   const Size smallest = SmallestToolWindow(around.minimum);
   std::optional<Place> best;
-  std::tuple<int, int, int> bestRank;
+  std::tuple<std::int64_t, std::int64_t, std::int64_t> bestRank;
   for (const Place& part : FreeParts(around.workArea, around.keepClear)) {
     const int width = std::min(around.minimum.width, part.width);
     const int height = std::min(around.minimum.height, part.height);
@@ -154,7 +162,7 @@ std::optional<Place> ShrunkBesideKeptControls(const ToolWindowSurroundings& arou
     for (const int left : {part.left, Right(part) - width})
       for (const int top : {part.top, Bottom(part) - height}) {
         const Place candidate{left, top, width, height};
-        const std::tuple rank{-width * height, Overlap(candidate, around.mainFrame),
+        const std::tuple rank{-std::int64_t{width} * height, Overlap(candidate, around.mainFrame),
                               OverlapWithAny(candidate, around.otherTools)};
         if (!best || rank < bestRank) {
           best = candidate;
@@ -192,7 +200,8 @@ Place VisibleWindowPlace(const Place& frame, const Place& workArea) {
   // Enough of the title bar to take it by the mouse: its top 20 pixels, 40 of them wide.
   constexpr int kGripWidth = 40, kGripHeight = 20;
   const Place titleBar{frame.left, frame.top, frame.width, std::min(frame.height, kGripHeight)};
-  const int widthSeen = std::min(Right(titleBar), Right(workArea)) - std::max(titleBar.left, workArea.left);
+  const std::int64_t widthSeen =
+      std::int64_t{std::min(Right(titleBar), Right(workArea))} - std::max(titleBar.left, workArea.left);
   const bool reachable = frame.top >= workArea.top && Bottom(titleBar) <= Bottom(workArea) &&
                          widthSeen >= std::min(kGripWidth, frame.width);
   return reachable ? frame : MovedInto(frame, workArea);
@@ -200,11 +209,14 @@ Place VisibleWindowPlace(const Place& frame, const Place& workArea) {
 
 Place ReopenedToolWindowPlace(const ScaledFrame& stored, int dpi, const Place& workArea,
                               const ToolWindowSurroundings& around) {
-  const auto scaled = [&](int length) { return (length * dpi + stored.dpi / 2) / stored.dpi; };
+  // At most the screen's length, whatever the stored one.
+  const auto scaled = [&](int length, int screen) {
+    return static_cast<int>(std::min<std::int64_t>((std::int64_t{length} * dpi + stored.dpi / 2) / stored.dpi, screen));
+  };
   const Size smallest = SmallestToolWindow(around.minimum);
   Place sized = stored.place;
-  sized.width = std::max(smallest.width, std::min(scaled(stored.place.width), workArea.width));
-  sized.height = std::max(smallest.height, std::min(scaled(stored.place.height), workArea.height));
+  sized.width = std::max(smallest.width, scaled(stored.place.width, workArea.width));
+  sized.height = std::max(smallest.height, scaled(stored.place.height, workArea.height));
   const Place place = VisibleWindowPlace(sized, workArea);
   return OverlapWithAny(place, around.keepClear) == 0 ? place : ToolWindowPlace(around);
 }

@@ -67,8 +67,15 @@ bool MainForm::KeyInToolWindow(FormWindow window, Key key, Modifiers modifiers, 
                                bool textFieldFocused) {
   activeWindow_ = window;  // the key came from there, whatever the model heard last
   // The main window's shortcuts work here too: the other tool windows, and undo and redo of the
-  // coding, whose take-overs and toggles are made here; a text field keeps its own undo.
-  if (modifiers.ctrl) return !(textFieldFocused && (key == Key::Z || key == Key::Y)) && ShortcutKey(key, modifiers);
+  // coding, whose take-overs and toggles are made here; a text field keeps its own undo. A value left
+  // typed in a main window's field is taken (or refused, and the event stops) before undo or redo
+  // changes the coding, as a step of its own: the one Ctrl+Z then undoes.
+  if (modifiers.ctrl && (key == Key::Z || key == Key::Y)) {
+    if (textFieldFocused) return false;
+    TakePendingValue();
+    history_.Record({coding_, original_}, false);
+  }
+  if (modifiers.ctrl) return ShortcutKey(key, modifiers);
   switch (key) {
     case Key::Escape:
       CloseToolWindow(window, frame);

@@ -56,6 +56,7 @@ TEST_F(RecipeTest, EveryLineThatIsNoStepIsAFaultWithItsLine) {
   struct Case {
     std::string line;
     std::string fault;  // empty: the line is a step
+    std::size_t lineNumber = 2;  // 1: the recipe's first line, its name
   } cases[] = {
       {"byte 01 BIT 5 = 1 Parking aid", ""},
       {"Byte 1 Bit 5 =1 Parking aid", ""},
@@ -78,19 +79,23 @@ TEST_F(RecipeTest, EveryLineThatIsNoStepIsAFaultWithItsLine) {
       {"Parking aid = 1", std::string(Text(TextKey::SRecipeNotAStep))},
       {"Bytes 01 Bit 1 = 1 x", std::string(Text(TextKey::SRecipeNotAStep))},
       // No label is that long: checked against every label, it would stall the window.
-      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 18, 'x'), ""},
-      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 17, 'x'),
+      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxLine - 18, 'x'), ""},
+      {"Byte 01 Bit 5 = 1 " + std::string(kRecipeMaxLine - 17, 'x'),
        FillText(Text(TextKey::SRecipeLineTooLong), {"65536"})},
+      // Every line has the cap: the name would fill the window's title, a comment takes as long to read.
+      {";" + std::string(kRecipeMaxLine, 'x'), FillText(Text(TextKey::SRecipeLineTooLong), {"65536"}), 1},
+      {";= " + std::string(kRecipeMaxLine, 'x'), FillText(Text(TextKey::SRecipeLineTooLong), {"65536"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 40));
-    const RecipeReading reading = ReadRecipe(";t\r\n" + c.line + "\r\n");
+    const RecipeReading reading = ReadRecipe((c.lineNumber == 1 ? "" : ";t\r\n") + c.line + "\r\n");
     if (c.fault.empty()) {
       EXPECT_TRUE(reading.Ok());
       EXPECT_EQ(reading.recipe.steps.size(), 1u);
     } else {
-      EXPECT_EQ(reading.faults, (std::vector<RecipeFault>{{2, c.fault}}));
+      EXPECT_EQ(reading.faults, (std::vector<RecipeFault>{{c.lineNumber, c.fault}}));
       EXPECT_TRUE(reading.recipe.steps.empty());
+      EXPECT_EQ(reading.recipe.name, c.lineNumber == 1 ? "" : "t");
     }
   }
 }
@@ -342,6 +347,21 @@ TEST_F(RecipeTest, ASavedRecipeAppliedToTheOriginalGivesTheCoding) {
       EXPECT_EQ(check.coding, c.coding);
     }
   }
+}
+
+// Every line of a saved recipe stays within the reader's cap, whatever the codings' length: it reads
+// back and gives the coding.
+TEST_F(RecipeTest, ARecipeOfCodingsLongerThanALineIsReadBack) {
+  const std::string original(80000, '0');
+  const std::string coding = "0020" + original.substr(4);
+  const std::string file =
+      WriteRecipe(DiffCodings(original, coding, bitTexts, slots, parameters), {"Svetla", "09", "Osvetleni"});
+  for (std::size_t at = 0; at < file.size(); at = file.find('\n', at) + 1)
+    EXPECT_LE(file.find('\n', at) - at, kRecipeMaxLine + 1);
+  const RecipeReading reading = ReadRecipe(file);
+  ASSERT_TRUE(reading.Ok());
+  EXPECT_EQ(reading.recipe.name, "Svetla");
+  EXPECT_EQ(CheckRecipe(reading.recipe, original, Labels()).coding, coding);
 }
 
 // How the saved coding was written is kept for the coding it was saved from alone: on another car only

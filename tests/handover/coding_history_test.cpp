@@ -87,6 +87,21 @@ TEST(ReadLog, NoRecordIsMadeOfTwoRows) {
   EXPECT_EQ(written.lines, (std::vector<std::size_t>{2, 5}));
 }
 
+// A spreadsheet saves the times in its own format ("16.12.2026 10:00", "2026-12-16 10:00:00"): two
+// rows whose quotes pair up over the line break are still two broken rows, not the first row's time
+// with the second row's codings.
+TEST(ReadLog, NoRecordIsMadeOfTwoRowsWhateverTheirTimesLookLike) {
+  EditionScope czech("cs");
+  const std::string good = Row({"19", "3D0F0340078002", "3D2F0340078002"});
+  for (const std::string time : {"16.12.2026 10:00", "2026-12-16 10:00:00", "10:00"}) {
+    SCOPED_TRACE(time);
+    const LogReading log = ReadLog(Header() + time + ";19;\"CAN Gateway;3D0F;3D1F;a\r\n" + time +
+                                   ";19;CAN\";3D2F;3D3F;b\r\n" + good);
+    EXPECT_EQ(log.lines, std::vector<std::size_t>{4});  // the good row alone
+    EXPECT_EQ(log.problems.size(), 2u);
+  }
+}
+
 TEST(ReadLog, AFileThatCannotBeReadIsOneProblemNamingIt) {
   TempFolder folder;
   const LogReading missing = ReadLogFile(folder.path() / "Tarvo-log.csv");

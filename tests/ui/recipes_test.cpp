@@ -125,7 +125,7 @@ TEST_F(Recipes, ThePreviewFollowsTheLabelsLoaded) {
 // draws: a hundred events, each with its view, take far less than twenty openings that check it.
 TEST_F(Recipes, ARecipeOfOneLongLineIsNotCheckedForEveryView) {
   using Clock = std::chrono::steady_clock;
-  const std::string recipe = ";Long\r\nByte 01 Bit 5 = 1 " + std::string(kRecipeMaxStepLine - 18, 'x') + "\r\n";
+  const std::string recipe = ";Long\r\nByte 01 Bit 5 = 1 " + std::string(kRecipeMaxLine - 18, 'x') + "\r\n";
   const Clock::time_point start = Clock::now();
   OpenRecipe("long.tvr", recipe.c_str());
   ASSERT_EQ(Preview().lines.size(), 1u);

@@ -227,6 +227,9 @@ TEST(VisibleWindowPlace, KeptWhileItsTitleBarCanBeTakenElseBroughtOntoTheScreen)
       {"above the screen", {200, -40, 690, 310}, {200, 0, 690, 310}},
       {"far up and left", {-5000, -5000, 690, 310}, {0, 0, 690, 310}},
       {"larger than the screen: its top left corner on it", {3000, 3000, 1400, 900}, {0, 0, 1400, 900}},
+      // Screen-x and Screen-y edited by hand in Tarvo.ini.
+      {"the largest left and top", {2147483647, 2147483647, 690, 310}, {590, 450, 690, 310}},
+      {"the smallest left and top", {-2147483647 - 1, -2147483647 - 1, 690, 310}, {0, 0, 690, 310}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,6 +253,27 @@ TEST(ReopenedToolWindowPlace, AtLeastTheSmallestAtMostTheScreenAndWithinReach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReopenedToolWindowPlace({c.stored}, kBaseDpi, kScreen, around), c.expected);
+  }
+}
+
+// Tarvo.ini edited by hand: a frame of any numbers the file can hold opens on the screen, no larger
+// than it, whatever the scale it names.
+TEST(ReopenedToolWindowPlace, AnyNumbersInTheFileOpenOnTheScreen) {
+  struct Case {
+    const char* name;
+    ScaledFrame stored;
+    Place expected;
+  };
+  const std::vector<Case> cases{
+      {"the largest width and height", {{0, 0, 2147483647, 2147483647}, kBaseDpi}, {0, 0, 1280, 760}},
+      {"a width of two thousand million at 144 dpi", {{0, 0, 2000000000, 500}, 144}, {0, 0, 1280, 333}},
+      {"the largest left and top", {{2147483647, 2147483647, 300, 500}, kBaseDpi}, {980, 260, 300, 500}},
+      {"the smallest left and top", {{-2147483647 - 1, -2147483647 - 1, 300, 500}, kBaseDpi}, {0, 0, 300, 500}},
+  };
+  const ToolWindowSurroundings around{kMain, kScreen, {566, 456}, {566, 456}, {}, {}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReopenedToolWindowPlace(c.stored, kBaseDpi, kScreen, around), c.expected);
   }
 }
 

@@ -103,6 +103,43 @@ TEST_F(ToolWindows, UndoAndRedoWorkFromTheToolWindows) {
   EXPECT_EQ(Coding(), twoChanges);
 }
 
+// A value left typed in a main window's field while the user goes to a tool window: Ctrl+Z there
+// takes it first, as its own step, and undoes it; a value that cannot be taken is refused with a
+// message and stays in its field, the coding as it was.
+TEST_F(ToolWindows, UndoFromAToolWindowWhileAValueFieldHoldsTyping) {
+  ClickByte(6);
+  Toggle(0);
+  const std::string oneChange = Coding();
+  ClickByte(1);
+  Toggle(5);
+  const std::string twoChanges = Coding();
+  Key(Key::D, {.ctrl = true});
+  const auto undo = [this](tarvo::Key key = Key::Z) {
+    return form->UserKeyInToolWindow(FormWindow::Changes, key, {.ctrl = true});
+  };
+  TypeInto(kDecimalField, "255");  // never left
+  ASSERT_EQ(Coding(), twoChanges);
+  EXPECT_TRUE(undo());
+  EXPECT_EQ(Coding(), twoChanges);
+  EXPECT_EQ(Text(kDecimalField), "47");  // byte 1 as it is again: 2F
+  EXPECT_TRUE(undo(Key::Y));  // the typed value was a step of its own
+  EXPECT_EQ(Coding().substr(0, 4), "3DFF");
+  EXPECT_TRUE(undo());
+  EXPECT_TRUE(undo());
+  EXPECT_EQ(Coding(), oneChange);
+  EXPECT_TRUE(platform.errors.empty());
+
+  for (const tarvo::Key key : {Key::Z, Key::Y}) {
+    TypeInto(kDecimalField, "300");
+    const std::string before = Coding();
+    platform.errors.clear();
+    undo(key);
+    EXPECT_EQ(platform.errors, std::vector<std::string>{T(TextKey::SValueOutOfRange)});
+    EXPECT_EQ(Coding(), before);
+    EXPECT_EQ(Text(kDecimalField), "300");
+  }
+}
+
 // A log far too big for memory (64 GB, sparse) ends no event: Ctrl+D from the overview opens the
 // changes view, whose reference list names the log with its path and why it was not read.
 TEST_F(ToolWindows, ALogTooBigForMemoryIsNamedInTheReferenceList) {
