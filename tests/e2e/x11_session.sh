@@ -208,12 +208,16 @@ click_at() {
 # Ctrl+F opens the overview with the cursor in its search field: finds a bit by its text and toggles it
 # there (Down into the list, onto its first line, and the space bar on its box).
 toggle_in_overview() {
-  local overview
+  local overview count
+  # The changes button counts the changed bits: its picture tells when the toggle has been made, before
+  # the next step clicks elsewhere.
+  count=$(picture_of "$window" 105x21+175+29)
   keys ctrl+f
   overview=$(wait_for_window "^Prehled kodovani" "Ctrl+F opened no overview")
   keys_to "$overview" "the overview that Ctrl+F opened" ctrl+a
   xdotool type --delay 40 "$1"
   xdotool key Down space
+  wait_until "the toggle in the overview counted on the changes button" picture_changed "$window" 105x21+175+29 "$count"
 }
 
 # The lighting module's headlight type (byte 1 bits 0-2) set without knowing its bits: to LED through
